@@ -1,0 +1,24 @@
+// The program's rounding rules. Region geometry, replay and every pixel worker
+// depend on these exact definitions.
+#pragma once
+
+#include <cstdint>
+
+namespace fravo {
+
+// Halves of positive numbers go up (2.5 → 3), halves of negative numbers towards
+// zero (−2.5 → −2). Not banker's rounding.
+int32_t zaokrouhli(double x);
+
+// Truncation that forgives a value a hair below the next integer:
+// 2.9999995 → 3, −2.9999995 → −3, but 2.5 → 2.
+int32_t truncper(double a);
+
+// Truncation towards zero, saturated to the 32-bit range (NaN gives 0), so that
+// no out-of-range double ever reaches an undefined conversion.
+int32_t orizni(double x);
+
+// Smallest integer not below x, saturated like orizni.
+int32_t strop(double x);
+
+} // namespace fravo
