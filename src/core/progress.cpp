@@ -25,8 +25,10 @@ const QString& prazdny()
 
 } // namespace
 
-void ProgressBase::obnovObcas()
+void ProgressBase::krokAObnova()
 {
+    if (++kroky_ == zavritPri_)
+        zavri();
     const int64_t ted = nyniMs();
     if (ted - posledniObnova_ < obnovaMs)
         return;
@@ -77,7 +79,7 @@ bool TFormMessageProgress::step(TFormMessageProgress* f, const QString& Caption)
     f->info_ = Caption;
     if (!f->skryty_ && f->pozice_ < f->maximum_)
         ++f->pozice_;
-    f->obnovObcas();
+    f->krokAObnova();
     return f->zavreno();
 }
 
@@ -124,7 +126,7 @@ bool TFormMessageDoubleProgress::UpperStep(TFormMessageDoubleProgress* f, const 
     f->dolniMaximum_ = countLowerSteps;
     if (f->horniPozice_ < f->horniMaximum_)
         ++f->horniPozice_;
-    f->obnovObcas();
+    f->krokAObnova();
     return f->zavreno();
 }
 
@@ -140,7 +142,7 @@ bool TFormMessageDoubleProgress::LowerStep(TFormMessageDoubleProgress* f, const 
     f->dolniInfo_ = Caption;
     if (f->dolniPozice_ < f->dolniMaximum_)
         ++f->dolniPozice_;
-    f->obnovObcas();
+    f->krokAObnova();
     return f->zavreno();
 }
 

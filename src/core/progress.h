@@ -29,6 +29,14 @@ public:
     void zavri() { zavreno_.store(true, std::memory_order_relaxed); }
     bool zavreno() const { return zavreno_.load(std::memory_order_relaxed); }
 
+    // Steps (of any kind) since the window was created.
+    int64_t pocetKroku() const { return kroky_; }
+
+    // Makes the window behave as if the user closed it during its nth step (counted
+    // from creation, n ≥ 1), so that step returns true. For scripted runs and tests;
+    // 0 switches it off.
+    void zavriPriKroku(int64_t n) { zavritPri_ = n; }
+
     const QString& titulek() const { return titulek_; }
     int sirka() const { return sirka_; }
 
@@ -44,8 +52,8 @@ protected:
     // Removes the window; called once, from ending.
     virtual void skryj() = 0;
 
-    // Refreshes the view when the last refresh is older than obnovaMs.
-    void obnovObcas();
+    // Counts the step and refreshes the view when the last refresh is older than obnovaMs.
+    void krokAObnova();
     void obnovHned();
 
     QString titulek_ = QStringLiteral("Průběh");
@@ -54,6 +62,8 @@ protected:
 private:
     std::atomic<bool> zavreno_{false};
     int64_t posledniObnova_ = 0;
+    int64_t kroky_ = 0;
+    int64_t zavritPri_ = 0;
 };
 
 class TFormMessageProgress : public ProgressBase {
