@@ -90,7 +90,9 @@ QString Parametr::naText() const
         {
             QLocale loc;
             loc.setNumberOptions(QLocale::OmitGroupSeparator);
-            return loc.toString(v, 'g', 15);
+            // The shortest text that reads back to the same double, so a replayed procedure
+            // sees exactly the recorded value.
+            return loc.toString(v, 'g', QLocale::FloatingPointShortest);
         }
         QString operator()(bool v) const { return v ? QStringLiteral("True") : QStringLiteral("False"); }
         QString operator()(const QString& s) const { return s; }
