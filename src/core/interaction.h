@@ -10,11 +10,24 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
+#include <vector>
 
 namespace fravo {
 
 class TFormMessageProgress;
 class TFormMessageDoubleProgress;
+
+// One entry of a file chooser's type list: what the user reads and the masks it matches.
+struct FiltrSouboru {
+    QString popis; // e.g. "*.bmp"
+    QString maska; // e.g. "*.bmp *.BMP"
+};
+
+struct VybranySoubor {
+    QString cesta;
+    int filtr = 0; // index of the filter entry the user had chosen
+};
 
 class Interaction {
 public:
@@ -29,6 +42,23 @@ public:
 
     // A new double progress window, not yet shown. Never null.
     virtual std::unique_ptr<TFormMessageDoubleProgress> novyDvojityProgress() = 0;
+
+    // A save-file chooser; nothing when the user cancelled. Without a person at the
+    // screen there is nobody to choose: the default answers "cancelled".
+    virtual std::optional<VybranySoubor> vyberSouborKUlozeni(const std::vector<FiltrSouboru>& filtry,
+                                                              const QString& pocatecniSlozka)
+    {
+        return std::nullopt;
+    }
+
+    // The question what to do with a target that exists already: true to go on, with
+    // prepisovat true to replace it and false to keep both; false to abandon (prepisovat
+    // is then true). The default answers as if the window were closed.
+    virtual bool overeniExistence(const QString& popis, bool& prepisovat)
+    {
+        prepisovat = true;
+        return false;
+    }
 };
 
 } // namespace fravo
