@@ -36,6 +36,24 @@ void ProgressBase::krokAObnova()
     obnov();
 }
 
+int64_t ProgressBase::kroky(int64_t n)
+{
+    int64_t k = n;
+    if (zavreno())
+        k = std::min<int64_t>(n, 1);
+    else if (zavritPri_ > kroky_ && zavritPri_ <= kroky_ + n)
+        k = zavritPri_ - kroky_;
+    kroky_ += k;
+    if (kroky_ == zavritPri_)
+        zavri();
+    const int64_t ted = nyniMs();
+    if (ted - posledniObnova_ >= obnovaMs) {
+        posledniObnova_ = ted;
+        obnov();
+    }
+    return k;
+}
+
 void ProgressBase::obnovHned()
 {
     posledniObnova_ = nyniMs();
@@ -81,6 +99,19 @@ bool TFormMessageProgress::step(TFormMessageProgress* f, const QString& Caption)
         ++f->pozice_;
     f->krokAObnova();
     return f->zavreno();
+}
+
+int64_t TFormMessageProgress::steps(TFormMessageProgress* f, int64_t n, bool& zruseno)
+{
+    zruseno = false;
+    if (!f || n <= 0)
+        return std::max<int64_t>(n, 0);
+    f->info_ = prazdny();
+    const int64_t k = f->kroky(n);
+    if (!f->skryty_)
+        f->pozice_ = int(std::min<int64_t>(f->maximum_, int64_t(f->pozice_) + k));
+    zruseno = f->zavreno();
+    return zruseno ? k : n;
 }
 
 void TFormMessageProgress::ending(std::unique_ptr<TFormMessageProgress>& f)

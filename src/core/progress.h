@@ -54,6 +54,8 @@ protected:
 
     // Counts the step and refreshes the view when the last refresh is older than obnovaMs.
     void krokAObnova();
+    // Counts up to n steps, stopping at a scripted close; returns how many were counted.
+    int64_t kroky(int64_t n);
     void obnovHned();
 
     QString titulek_ = QStringLiteral("Průběh");
@@ -76,6 +78,10 @@ public:
     // One unit of work; true when the user has closed the window.
     static bool step(TFormMessageProgress* f);
     static bool step(TFormMessageProgress* f, const QString& Caption);
+    // n steps at once for workers that walk a run of pixels: returns how many of the n
+    // units to do, exactly as many as n single steps would have let run before one
+    // returned true (the unit whose step cancels is done), and sets zruseno.
+    static int64_t steps(TFormMessageProgress* f, int64_t n, bool& zruseno);
     // Closes and destroys the window; f becomes null.
     static void ending(std::unique_ptr<TFormMessageProgress>& f);
 

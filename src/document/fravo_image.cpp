@@ -1,0 +1,363 @@
+#include "document/fravo_image.h"
+
+#include "core/colour.h"
+#include "core/constants.h"
+#include "core/geometry.h"
+#include "core/image_io.h"
+#include "core/interaction.h"
+#include "core/paths.h"
+#include "core/progress.h"
+#include "regions/family.h"
+#include "regions/rectangle.h"
+#include "regions/region.h"
+
+#include <QFileInfo>
+
+#include <algorithm>
+#include <cstring>
+
+namespace fravo {
+namespace {
+
+std::shared_ptr<TOblast> oblastCelehoSnimku(TRodina* rodina, int sirka, int vyska)
+{
+    const ParametryObdelniku p = parametryObdelniku(0, 0, sirka - 1, vyska - 1);
+    return TObdelnikova::create(rodina, p.pulUhloprickaA, p.pulUhloprickaB, p.stredX, p.stredY, p.sklonA, p.sklonB);
+}
+
+// Keeps the existing pixels where they are; the added area is black, like a freshly
+// made bitmap.
+void zmenVelikost(Bitmap& bmp, int sirka, int vyska)
+{
+    if (bmp.width() == sirka && bmp.height() == vyska)
+        return;
+    Bitmap nova(sirka, vyska);
+    const int w = std::min(sirka, bmp.width());
+    const int h = std::min(vyska, bmp.height());
+    for (int y = 0; y < h; ++y)
+        std::memcpy(nova.radek(y), bmp.radek(y), size_t(w) * sizeof(TColor));
+    bmp = std::move(nova);
+}
+
+bool jeGeometrickaRoztazeni(TTypOperace t)
+{
+    return t == iRoztahnout || t == iRoztahnoutNastrojove || t == iRoztahnoutNelinDetek || t == iRoztahnoutCanny;
+}
+
+} // namespace
+
+TFravoImage::TFravoImage(Interaction& ui, const Bitmap& aBmp, const QString& aCesta)
+    : cestaZdroj(aCesta), ui_(ui)
+{
+    aktivRodina_ = pridejRodinu(std::make_unique<TRodina>(QStringLiteral("Celý snímek"), 0, true));
+    TFravoOperace* hlava = log_.zaradOperaciNaKonec(std::make_unique<TFravoOperace>(nullptr, nullptr, iNeni));
+    auto prvni = std::make_unique<TFravoBitmap>();
+    prvni->bmp = aBmp;
+    prvni->OperaceVzniku = hlava;
+    prvni->addOblast(oblastCelehoSnimku(aktivRodina_, aBmp.width(), aBmp.height()));
+    stavy_.push_back(std::move(prvni));
+    aktualizujImage();
+}
+
+// States and records go first (they hold the regions), the families last, since
+// regions point at them.
+TFravoImage::~TFravoImage()
+{
+    stavy_.clear();
+    log_ = LogOperaci();
+}
+
+TRodina* TFravoImage::pridejRodinu(std::unique_ptr<TRodina> rodina)
+{
+    listRodin_.push_back(std::move(rodina));
+    return listRodin_.back().get();
+}
+
+TRodina* TFravoImage::uchovejRodinu(std::unique_ptr<TRodina> rodina)
+{
+    dalsiRodiny_.push_back(std::move(rodina));
+    return dalsiRodiny_.back().get();
+}
+
+std::shared_ptr<TOblast> TFravoImage::getAktivniOblast() const
+{
+    for (const auto& o : aktivBitmap().listOblasti)
+        if (o->rodina() == aktivRodina_)
+            return o;
+    return nullptr;
+}
+
+std::shared_ptr<TOblast> TFravoImage::getOblastCelehoSnimku(const TFravoBitmap& stav)
+{
+    for (const auto& o : stav.listOblasti)
+        if (o->rodina()->celySnimek())
+            return o;
+    return nullptr;
+}
+
+void TFravoImage::aktualizujImage()
+{
+    obraz_ = aktivBitmap().bmp;
+    if (const auto oblast = getAktivniOblast())
+        vykresliHraniciOblasti(*oblast);
+}
+
+void TFravoImage::vykresliHraniciOblasti(const TOblast& oblast)
+{
+    const Bitmap& zdroj = aktivBitmap().bmp;
+    const int64_t nejvic = int64_t(oblast.pocetBodu()) + 1;
+    int32_t X = -1, Y = -1, J = -1;
+    for (int64_t n = 0; n < nejvic; ++n) {
+        oblast.vratNasledujiciBodHranice(X, Y, J);
+        if (J == -2)
+            break;
+        if (X >= 0 && Y >= 0 && X < obraz_.width() && Y < obraz_.height())
+            obraz_.radek(Y)[X] = inverzniBarva(zdroj.radek(Y)[X]);
+    }
+}
+
+TFravoOperace* TFravoImage::zaznamenejOperaci(std::unique_ptr<TFravoOperace> operaceVlastni)
+{
+    TFravoOperace* operace = log_.zaradOperaciNaKonec(std::move(operaceVlastni));
+    const std::shared_ptr<TOblast> W = getOblastCelehoSnimku(aktivBitmap());
+    stary_ = aktivni_;
+
+    if (!jeOblastniOperace(operace->typOperace)) {
+        zrusVetevVpred();
+        auto novy = std::make_unique<TFravoBitmap>();
+        novy->bmp = stavy_[stary_]->bmp;
+        novy->OperaceVzniku = operace;
+        if (operace->oblast)
+            novy->addOblast(operace->oblast);
+        stavy_.push_back(std::move(novy));
+        aktivni_ = stavy_.size() - 1;
+    }
+
+    const TOblast* r = operace->oblast.get();
+    if (r && W && !r->rodina()->celySnimek() && (W->KoncX() < r->KoncX() || W->KoncY() < r->KoncY())) {
+        const ParametryObdelniku p = parametryObdelniku(0, 0, std::max(W->KoncX(), r->KoncX()),
+                                                        std::max(W->KoncY(), r->KoncY()));
+        auto vetsi = TObdelnikova::create(W->rodina(), p.pulUhloprickaA, p.pulUhloprickaB, p.stredX, p.stredY,
+                                          p.sklonA, p.sklonB);
+        auto& list = aktivBitmap().listOblasti;
+        // A region-producing operation stays in the state that already holds W: the
+        // grown rectangle takes W's place there, so the state never has two.
+        const auto it = std::find(list.begin(), list.end(), W);
+        if (it != list.end())
+            *it = std::move(vetsi);
+        else
+            list.push_back(std::move(vetsi));
+    }
+
+    if (stary_ != aktivni_)
+        prenesOblasti(*stavy_[stary_], aktivBitmap(), true, operace);
+    return operace;
+}
+
+void TFravoImage::prenesOblasti(const TFravoBitmap& zdroj, TFravoBitmap& cil, bool vpred, const TFravoOperace* operace)
+{
+    const bool celySnimek = operace && operace->oblast && operace->oblast->rodina()->celySnimek();
+    for (const auto& R : zdroj.listOblasti) {
+        const bool maRodinu = std::any_of(cil.listOblasti.begin(), cil.listOblasti.end(),
+                                          [&](const auto& o) { return o->rodina() == R->rodina(); });
+        if (maRodinu)
+            continue;
+        if (!celySnimek) {
+            cil.addOblast(R);
+            continue;
+        }
+        const TParametry& par = operace->par;
+        if (jeGeometrickaRoztazeni(operace->typOperace)) {
+            const double kx = par[0].naRealne();
+            const double ky = par[1].naRealne();
+            cil.addOblast(vpred ? R->newOblastRoztazena(kx, ky, true) : R->newOblastRoztazena(1 / kx, 1 / ky, true));
+        } else if (operace->typOperace == iPreklopit) {
+            cil.addOblast(R->newOblastPreklopena(par[0].naBool(), true, cil.bmp.width(), cil.bmp.height()));
+        } else if (operace->typOperace == iOtocitLib) {
+            double sx = par[1].naRealne();
+            double sy = par[2].naRealne();
+            const double uhel = par[0].naRealne();
+            cil.addOblast(R->newOblastOtocenaLib(vpred ? uhel : -uhel, sx, sy, true));
+        } else {
+            cil.addOblast(R);
+        }
+    }
+}
+
+void TFravoImage::zrusVetevVpred()
+{
+    const TFravoOperace* od = stavy_[stary_]->OperaceVzniku;
+    bool odebrano = true;
+    while (odebrano) {
+        odebrano = false;
+        ptrdiff_t i = log_.pozice(od) + 1;
+        while (i + 1 < ptrdiff_t(log_.size())) {
+            const TFravoOperace& a = log_[size_t(i)];
+            const TFravoOperace& b = log_[size_t(i + 1)];
+            if (!jeOblastniOperace(a.typOperace) && a.typOperace != iZpet && b.typOperace == iZpet) {
+                log_.odeber(&b);
+                log_.odeber(&a);
+                odebrano = true;
+            } else {
+                ++i;
+            }
+        }
+    }
+    stavy_.erase(stavy_.begin() + ptrdiff_t(stary_) + 1, stavy_.end());
+}
+
+void TFravoImage::smazNejstarsiStav()
+{
+    if (stavy_.size() < 2)
+        return;
+    stavy_.erase(stavy_.begin());
+    --aktivni_;
+    if (stary_ > 0)
+        --stary_;
+}
+
+void TFravoImage::dokonciOperaci()
+{
+    while (stavy_.size() > size_t(GpocetZpet))
+        smazNejstarsiStav();
+    aktualizujImage();
+}
+
+void TFravoImage::pripravOblast(std::shared_ptr<TOblast>& oblast)
+{
+    if (!oblast)
+        return;
+    for (const auto& o : aktivBitmap().listOblasti)
+        if (o->getObtainedIndex() == oblast->getObtainedIndex()) {
+            oblast = o;
+            break;
+        }
+    Bitmap& bmp = aktivBitmap().bmp;
+    if (oblast->rodina()->celySnimek())
+        zmenVelikost(bmp, oblast->KoncX() + 1, oblast->KoncY() + 1);
+    else
+        zmenVelikost(bmp, std::max(bmp.width(), oblast->KoncX() + 1), std::max(bmp.height(), oblast->KoncY() + 1));
+}
+
+void TFravoImage::zpetUV()
+{
+    if (aktivni_ == 0)
+        return;
+    log_.zaradOperaciNaKonec(std::make_unique<TFravoOperace>(nullptr, nullptr, iZpet));
+    --aktivni_;
+    const TFravoBitmap& opusteny = *stavy_[aktivni_ + 1];
+    prenesOblasti(opusteny, aktivBitmap(), false, opusteny.OperaceVzniku);
+    aktualizujImage();
+}
+
+void TFravoImage::vpredUV()
+{
+    if (aktivni_ + 1 >= stavy_.size())
+        return;
+    const TFravoOperace* posledni = log_.getPosledniOperace();
+    if (posledni && posledni->typOperace == iZpet)
+        log_.odeber(posledni);
+    else
+        log_.zaradOperaciNaKonec(std::make_unique<TFravoOperace>(nullptr, nullptr, iVpred));
+    ++aktivni_;
+    prenesOblasti(*stavy_[aktivni_ - 1], aktivBitmap(), true, aktivBitmap().OperaceVzniku);
+    aktualizujImage();
+}
+
+bool TFravoImage::jeNastrojVSeznamuOperaci(const TFravoPerceptronova* nastroj) const
+{
+    for (size_t i = 0; i < log_.size(); ++i)
+        if (log_[i].nastroj == nastroj)
+            return true;
+    return false;
+}
+
+bool TFravoImage::ulozit(bool zeptatSeNaCestu)
+{
+    bool prepisovat = true;
+    if (zeptatSeNaCestu || cestaCil.isEmpty()) {
+        if (!vyberCestu())
+            return false;
+        if (!overPrepsani(prepisovat))
+            return false;
+    }
+    ulozDoSouboru(prepisovat);
+    upraveno = false;
+    return true;
+}
+
+bool TFravoImage::vyberCestu()
+{
+    const std::vector<FiltrSouboru> filtry{{QStringLiteral("*.bmp"), QStringLiteral("*.bmp *.BMP")},
+                                           {QStringLiteral("*.jpg"), QStringLiteral("*.jpg *.JPG")}};
+    const auto vyber = ui_.vyberSouborKUlozeni(filtry, cestaCil.isEmpty() ? cestaZdroj : cestaCil);
+    if (!vyber)
+        return false;
+    cestaCil = vyber->cesta;
+    const QString pripona = rozdelCestu(cestaCil).pripona.toUpper();
+    if (vyber->filtr == 0 && pripona != QLatin1String("BMP"))
+        cestaCil += QStringLiteral(".bmp");
+    else if (vyber->filtr == 1 && pripona != QLatin1String("JPG"))
+        cestaCil += QStringLiteral(".jpg");
+    return true;
+}
+
+bool TFravoImage::overPrepsani(bool& prepisovat)
+{
+    if (!QFileInfo::exists(cestaCil)) {
+        prepisovat = true;
+        return true;
+    }
+    return ui_.overeniExistence(QStringLiteral("Soubor \"") + cestaCil + QStringLiteral("\" už existuje."), prepisovat);
+}
+
+void TFravoImage::ulozDoSouboru(bool prepisovat)
+{
+    const QString pripona = rozdelCestu(cestaCil).pripona.toUpper();
+    if (pripona != QLatin1String("BMP") && pripona != QLatin1String("JPG"))
+        cestaCil += QLatin1Char('.') + rozdelCestu(cestaZdroj).pripona;
+    ulozObrazek(cestaCil, aktivBitmap().bmp, prepisovat);
+}
+
+// --- BehOperace
+
+BehOperace::BehOperace(TFravoImage& doc, std::shared_ptr<TOblast>& oblast, const QString& caption)
+    : doc_(doc)
+{
+    doc_.pripravOblast(oblast);
+    if (doc_.zobrazDilciProgress && oblast)
+        TFormMessageProgress::beginning(doc_.ui(), progress_, caption, oblast->pocetBodu(), false, 250);
+}
+
+BehOperace::BehOperace(TFravoImage& doc, std::shared_ptr<TOblast>& oblast, int kroky, const QString& caption,
+                       Druh druh)
+    : doc_(doc)
+{
+    doc_.pripravOblast(oblast);
+    if (!doc_.zobrazDilciProgress)
+        return;
+    if (druh == Druh::dvojity)
+        TFormMessageDoubleProgress::beginning(doc_.ui(), dvojity_, caption, kroky, 250);
+    else
+        TFormMessageProgress::beginning(doc_.ui(), progress_, caption,
+                                        druh == Druh::body && oblast ? oblast->pocetBodu() : kroky, false, 250);
+}
+
+BehOperace::~BehOperace()
+{
+    doc_.nastavUpraveno();
+    TFormMessageProgress::ending(progress_);
+    TFormMessageDoubleProgress::ending(dvojity_);
+}
+
+int64_t BehOperace::kroky(int64_t n, bool& zruseno)
+{
+    return TFormMessageProgress::steps(progress_.get(), n, zruseno);
+}
+
+bool BehOperace::krok()
+{
+    return TFormMessageProgress::step(progress_.get());
+}
+
+} // namespace fravo

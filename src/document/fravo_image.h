@@ -1,0 +1,152 @@
+// The image document: one open picture with its region families, a short history of
+// states and the log of every operation applied.
+//
+// Every image operation runs the same protocol:
+//   1. fill its TParametry and choose its region (usually getAktivniOblast());
+//   2. zaznamenejOperaci(record): log it and open the next history state;
+//   3. run the worker inside a BehOperace (region prepared, progress shown, the
+//      document marked changed when it ends, also on an error or a cancel), reading
+//      from oldBitmap() and writing into aktivBitmap();
+//   4. dokonciOperaci(): keep at most GpocetZpet states, refresh the shown picture.
+// Operations live beside the document (src/operations), never inside this class.
+//
+// Ownership: the document owns its states, its log, its families and (through
+// shared_ptr, together with the log) every region; a region is freed once, when the
+// last state or record that refers to it goes. A document belongs to one thread.
+#pragma once
+
+#include "core/bitmap.h"
+#include "core/lists.h"
+#include "document/history_state.h"
+#include "document/operation_log.h"
+
+#include <QString>
+
+#include <memory>
+#include <vector>
+
+namespace fravo {
+
+class Interaction;
+class TFormMessageProgress;
+class TFormMessageDoubleProgress;
+class TOblast;
+class TRodina;
+class TFravoPerceptronova;
+
+class TFravoImage {
+public:
+    // A document over a copy of aBmp opened from aCesta, with the whole-image family
+    // "Celý snímek" (index 0) active. ui must outlive the document.
+    TFravoImage(Interaction& ui, const Bitmap& aBmp, const QString& aCesta);
+    virtual ~TFravoImage();
+    TFravoImage(const TFravoImage&) = delete;
+    TFravoImage& operator=(const TFravoImage&) = delete;
+
+    Interaction& ui() const { return ui_; }
+
+    // --- what the document shows and holds
+    // The current state's picture with the active region's outline inverted on it.
+    const Bitmap& zobrazenyObraz() const { return obraz_; }
+    void aktualizujImage();
+
+    QString cestaZdroj;
+    QString cestaCil;
+    bool upraveno = false;
+    bool zobrazDilciProgress = true; // workers open their own progress windows
+    TSeznamBodu gHranice;            // the outline being drawn
+
+    // --- families
+    const std::vector<std::unique_ptr<TRodina>>& listRodin() const { return listRodin_; }
+    TRodina* aktivRodina() const { return aktivRodina_; }
+    // Adds a family the document will own and returns it.
+    TRodina* pridejRodinu(std::unique_ptr<TRodina> rodina);
+    // Keeps a family alive for the document's life without listing it (families of
+    // regions that replay brings in).
+    TRodina* uchovejRodinu(std::unique_ptr<TRodina> rodina);
+
+    // --- history
+    TFravoBitmap& aktivBitmap() { return *stavy_[aktivni_]; }
+    const TFravoBitmap& aktivBitmap() const { return *stavy_[aktivni_]; }
+    // During an operation: the state it started from (workers read from it).
+    const TFravoBitmap& oldBitmap() const { return *stavy_[stary_]; }
+    int pocetBMP() const { return int(stavy_.size()); }
+    int pocetBMPprev() const { return int(aktivni_); }
+    int pocetBMPnext() const { return int(stavy_.size() - aktivni_ - 1); }
+    const TFravoBitmap& stav(int i) const { return *stavy_[size_t(i)]; }
+    const LogOperaci& log() const { return log_; }
+
+    std::shared_ptr<TOblast> getAktivniOblast() const;
+    static std::shared_ptr<TOblast> getOblastCelehoSnimku(const TFravoBitmap& stav);
+
+    void zpetUV();
+    void vpredUV();
+
+    // Saves, asking for the path when asked to or when none is known yet; false when
+    // the user gave up. File errors throw ChybaSouboru and leave upraveno set.
+    bool ulozit(bool zeptatSeNaCestu);
+
+    bool jeNastrojVSeznamuOperaci(const TFravoPerceptronova* nastroj) const;
+
+    // --- the operation protocol, for operations
+    // Logs the record and, for picture-changing types, opens the next state. Returns
+    // the record as the log keeps it.
+    TFravoOperace* zaznamenejOperaci(std::unique_ptr<TFravoOperace> operace);
+    // Maps oblast to the current state's region of the same obtained index and grows
+    // (or, for the whole image, sizes) the current bitmap to cover it.
+    void pripravOblast(std::shared_ptr<TOblast>& oblast);
+    void nastavUpraveno() { upraveno = true; }
+    void dokonciOperaci();
+
+protected:
+    virtual void ulozDoSouboru(bool prepisovat);
+    virtual bool overPrepsani(bool& prepisovat);
+    virtual bool vyberCestu();
+
+private:
+    void prenesOblasti(const TFravoBitmap& zdroj, TFravoBitmap& cil, bool vpred, const TFravoOperace* operace);
+    void zrusVetevVpred();
+    void smazNejstarsiStav();
+    void vykresliHraniciOblasti(const TOblast& oblast);
+
+    Interaction& ui_;
+    std::vector<std::unique_ptr<TRodina>> listRodin_;
+    std::vector<std::unique_ptr<TRodina>> dalsiRodiny_;
+    TRodina* aktivRodina_ = nullptr;
+    LogOperaci log_;
+    std::vector<std::unique_ptr<TFravoBitmap>> stavy_; // oldest first
+    size_t aktivni_ = 0;
+    size_t stary_ = 0;
+    Bitmap obraz_;
+};
+
+// One run of an operation's worker: prepares the region, opens the progress window
+// the document wants, and on leaving (normally, by a cancel or by an error) closes
+// it and marks the document changed.
+class BehOperace {
+public:
+    enum class Druh { body, kroky, dvojity };
+
+    // Progress of oblast->pocetBodu() steps (Druh::body) or of the given count.
+    BehOperace(TFravoImage& doc, std::shared_ptr<TOblast>& oblast, const QString& caption);
+    BehOperace(TFravoImage& doc, std::shared_ptr<TOblast>& oblast, int kroky, const QString& caption,
+               Druh druh = Druh::kroky);
+    ~BehOperace();
+    BehOperace(const BehOperace&) = delete;
+    BehOperace& operator=(const BehOperace&) = delete;
+
+    TFormMessageProgress* progress() const { return progress_.get(); }
+    TFormMessageDoubleProgress* dvojityProgress() const { return dvojity_.get(); }
+
+    // n units of work at once; returns how many to do (see TFormMessageProgress::steps).
+    int64_t kroky(int64_t n, bool& zruseno);
+    // One unit; true means stop.
+    bool krok();
+
+private:
+    TFravoImage& doc_;
+    std::unique_ptr<TFormMessageProgress> progress_;
+    std::unique_ptr<TFormMessageDoubleProgress> dvojity_;
+};
+
+} // namespace fravo
