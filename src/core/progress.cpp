@@ -57,7 +57,7 @@ int64_t ProgressBase::kroky(int64_t n)
 void ProgressBase::obnovHned()
 {
     posledniObnova_ = nyniMs();
-    obnov();
+    novaFaze();
 }
 
 void TFormMessageProgress::beginning(Interaction& ui, std::unique_ptr<TFormMessageProgress>& f,

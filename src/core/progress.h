@@ -51,6 +51,8 @@ protected:
     virtual void obnov() = 0;
     // Removes the window; called once, from ending.
     virtual void skryj() = 0;
+    // A new phase began (rebeginning); by default just a refresh.
+    virtual void novaFaze() { obnov(); }
 
     // Counts the step and refreshes the view when the last refresh is older than obnovaMs.
     void krokAObnova();

@@ -1,0 +1,46 @@
+// Writing a file so that a failed write never destroys the file it replaces: the
+// content goes into a temporary file beside the target, which takes the target's
+// name only once everything has been written and flushed.
+#pragma once
+
+#include <QIODevice>
+#include <QString>
+#include <QTemporaryFile>
+
+#include <functional>
+
+namespace fravo {
+
+// Creates cesta with the content that zapis writes into the device. zapis may throw
+// (a ChybaSouboru naming cesta) for a failure of its own; the old file then stays.
+// Throws ChybaSouboru when the file cannot be created, written or put in place.
+void writeAtomically(const QString& cesta, const std::function<void(QIODevice&)>& zapis);
+
+// For writers that open the file themselves by name (C libraries): reserves a
+// temporary name beside the target. The temporary file is removed when the object
+// goes, unless commit() has moved it into the target's place.
+class SiblingTempFile {
+public:
+    explicit SiblingTempFile(const QString& cil);
+
+    SiblingTempFile(const SiblingTempFile&) = delete;
+    SiblingTempFile& operator=(const SiblingTempFile&) = delete;
+
+    // Whether the temporary name could be reserved (false when the target's folder
+    // is missing or not writable).
+    bool ok() const { return ok_; }
+
+    // The temporary file to write.
+    QString path() const { return docasny_.fileName(); }
+
+    // Replaces the target by the temporary file in one rename. A replaced target
+    // lends its permissions, a new one gets rw-r--r--. False when the rename fails.
+    bool commit();
+
+private:
+    QString cil_;
+    QTemporaryFile docasny_;
+    bool ok_ = false;
+};
+
+} // namespace fravo

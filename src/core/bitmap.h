@@ -1,0 +1,64 @@
+// The picture every document, operation and file routine works on: 32-bit pixels
+// as TColor (0x00BBGGRR, R the low byte, top byte always 0), rows stored top to
+// bottom, each row contiguous and exactly width() pixels long.
+//
+// A plain value: copying copies the pixels, moving leaves the source empty (0 × 0).
+// Hot loops fetch a row pointer once per row with radek() and index it directly;
+// pixel() and nastavPixel() are for the occasional single pixel.
+#pragma once
+
+#include "core/types.h"
+
+#include <QImage>
+
+#include <cstdint>
+#include <vector>
+
+namespace fravo {
+
+class Bitmap {
+public:
+    // An empty picture, 0 × 0.
+    Bitmap() = default;
+
+    // A picture filled with barva. Throws ChybaVelikosti for a negative size or more
+    // than GmaxPixelu pixels, before any memory is taken.
+    Bitmap(int width, int height, TColor barva = 0);
+
+    Bitmap(const Bitmap&) = default;
+    Bitmap& operator=(const Bitmap&) = default;
+    Bitmap(Bitmap&& other) noexcept;
+    Bitmap& operator=(Bitmap&& other) noexcept;
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+    bool prazdna() const { return width_ == 0 || height_ == 0; }
+    int64_t pocetPixelu() const { return int64_t(width_) * height_; }
+
+    // Row y, 0 ≤ y < height(): width() pixels, left to right.
+    TColor* radek(int y);
+    const TColor* radek(int y) const;
+
+    // The pixel at column x, row y; both must lie inside the picture.
+    TColor pixel(int x, int y) const;
+    void nastavPixel(int x, int y, TColor barva);
+
+    void vypln(TColor barva);
+
+    // A Format_RGB32 copy for display and for the image writers.
+    QImage naQImage() const;
+
+    // A copy of any QImage, converted to 32 bits; alpha is dropped (colours are
+    // taken unpremultiplied). A null image gives an empty Bitmap. Throws
+    // ChybaVelikosti when the image has more than GmaxPixelu pixels.
+    static Bitmap zQImage(const QImage& obraz);
+
+    friend bool operator==(const Bitmap&, const Bitmap&) = default;
+
+private:
+    int width_ = 0;
+    int height_ = 0;
+    std::vector<TColor> pixely_;
+};
+
+} // namespace fravo

@@ -1,0 +1,235 @@
+#include "core/image_io.h"
+
+#include "core/atomic_file.h"
+#include "core/constants.h"
+#include "core/errors.h"
+#include "core/paths.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QImageWriter>
+
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+
+namespace fravo {
+
+namespace {
+
+uint32_t le16(const QByteArray& d, qsizetype i)
+{
+    return uint32_t(uint8_t(d[i])) | uint32_t(uint8_t(d[i + 1])) << 8;
+}
+
+uint32_t le32(const QByteArray& d, qsizetype i)
+{
+    return le16(d, i) | le16(d, i + 2) << 16;
+}
+
+uint32_t be32(const QByteArray& d, qsizetype i)
+{
+    return uint32_t(uint8_t(d[i])) << 24 | uint32_t(uint8_t(d[i + 1])) << 16
+           | uint32_t(uint8_t(d[i + 2])) << 8 | uint32_t(uint8_t(d[i + 3]));
+}
+
+QByteArray formatDlePripony(const QString& cesta)
+{
+    const QString pripona = priponaSouboru(cesta).toUpper();
+    if (pripona == QLatin1String("JPG") || pripona == QLatin1String("JPEG"))
+        return "jpeg";
+    if (pripona == QLatin1String("PNG"))
+        return "png";
+    return "bmp";
+}
+
+// The format whose signature the data starts with; empty when none matches.
+QByteArray formatObsahu(const QByteArray& data)
+{
+    if (data.startsWith("BM"))
+        return "bmp";
+    if (data.startsWith("\xFF\xD8\xFF"))
+        return "jpeg";
+    if (data.startsWith("\x89PNG\r\n\x1A\n"))
+        return "png";
+    return {};
+}
+
+[[noreturn]] void prilisVelky(const QString& cesta, int64_t width, int64_t height)
+{
+    throw ChybaVelikosti(QStringLiteral("%1: obrázek %2 × %3 pixelů je příliš velký (nejvýše %4 pixelů)")
+                             .arg(cesta)
+                             .arg(width)
+                             .arg(height)
+                             .arg(GmaxPixelu));
+}
+
+// Qt's decoders fill what they can from a cut-off file and report success, so a
+// truncated picture would arrive as a silently half-black or grey one. These checks
+// read the file's structure to find where its data must end, and throw when it
+// ends sooner.
+
+void overBmp(const QString& cesta, const QByteArray& d)
+{
+    if (d.size() < 26)
+        throw ChybaSouboru(cesta, QStringLiteral("hlavička BMP je zkrácená"));
+    const uint32_t zacatekDat = le32(d, 10);
+    const uint32_t velikostHlavicky = le32(d, 14);
+    int64_t width = 0;
+    int64_t height = 0;
+    uint32_t bity = 0;
+    uint32_t komprese = 0;
+    if (velikostHlavicky == 12) {
+        width = le16(d, 18);
+        height = int16_t(le16(d, 20));
+        bity = le16(d, 24);
+    } else {
+        if (d.size() < 34)
+            throw ChybaSouboru(cesta, QStringLiteral("hlavička BMP je zkrácená"));
+        width = int32_t(le32(d, 18));
+        height = int32_t(le32(d, 22));
+        bity = le16(d, 28);
+        komprese = le32(d, 30);
+    }
+    height = std::abs(height);
+    // Qt refuses such sizes with a vague message of its own; ours says what is wrong.
+    if (width * height > GmaxPixelu)
+        prilisVelky(cesta, width, height);
+    // Only uncompressed rows have a size known in advance (BI_RGB, BI_BITFIELDS,
+    // BI_ALPHABITFIELDS); the decoder itself rejects nonsense headers.
+    const bool nekomprimovany = komprese == 0 || komprese == 3 || komprese == 6;
+    if (!nekomprimovany || width <= 0 || bity == 0 || bity > 64)
+        return;
+    const int64_t radek = (width * bity + 31) / 32 * 4;
+    const int64_t konecDat = int64_t(zacatekDat) + radek * height;
+    if (d.size() < konecDat)
+        throw ChybaSouboru(cesta, QStringLiteral("soubor BMP je zkrácený (má %1 bajtů, obrazová data končí až na %2)")
+                                      .arg(d.size())
+                                      .arg(konecDat));
+}
+
+void overJpeg(const QString& cesta, const QByteArray& d)
+{
+    // The entropy-coded data cannot contain FF D9 or FF DA (every FF in it is
+    // stuffed), so the last start-of-scan must be followed by an end-of-image.
+    // Thumbnails inside EXIF end before the main picture's scans begin.
+    qsizetype posledniSken = -1;
+    qsizetype konecObrazu = -1;
+    const char* zacatek = d.constData();
+    const char* konec = zacatek + d.size() - 1; // a marker needs one byte after the FF
+    for (const char* p = zacatek; p < konec; ++p) {
+        p = static_cast<const char*>(std::memchr(p, 0xFF, size_t(konec - p)));
+        if (!p)
+            break;
+        if (uint8_t(p[1]) == 0xDA)
+            posledniSken = p - zacatek;
+        else if (uint8_t(p[1]) == 0xD9)
+            konecObrazu = p - zacatek;
+    }
+    if (posledniSken < 0)
+        throw ChybaSouboru(cesta, QStringLiteral("soubor JPEG je zkrácený nebo poškozený (chybí obrazová data)"));
+    if (konecObrazu < posledniSken)
+        throw ChybaSouboru(cesta, QStringLiteral("soubor JPEG je zkrácený (chybí značka konce obrázku)"));
+}
+
+void overPng(const QString& cesta, const QByteArray& d)
+{
+    qsizetype pozice = 8;
+    while (pozice + 8 <= d.size()) {
+        const int64_t delka = be32(d, pozice);
+        const QByteArrayView typ(d.constData() + pozice + 4, 4);
+        pozice += 12 + delka;
+        if (pozice > d.size())
+            break;
+        if (typ == "IEND")
+            return;
+    }
+    throw ChybaSouboru(cesta, QStringLiteral("soubor PNG je zkrácený nebo poškozený (chybí blok IEND)"));
+}
+
+void overCelistvost(const QString& cesta, const QByteArray& data, const QByteArray& format)
+{
+    if (format == "bmp" && data.startsWith("BM"))
+        overBmp(cesta, data);
+    else if (format == "jpeg" && data.startsWith("\xFF\xD8"))
+        overJpeg(cesta, data);
+    else if (format == "png" && data.startsWith("\x89PNG"))
+        overPng(cesta, data);
+}
+
+QImage dekoduj(const QString& cesta, const QByteArray& data)
+{
+    const QByteArray obsah = formatObsahu(data);
+    const QByteArray format = obsah.isEmpty() ? formatDlePripony(cesta) : obsah;
+    overCelistvost(cesta, data, format);
+
+    QBuffer buffer;
+    buffer.setData(data);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, format);
+    reader.setAutoTransform(false);
+    // Qt's own guard (256 MB) is below our largest picture; ours is checked here.
+    reader.setAllocationLimit(int(GmaxPixelu * 4 / (1024 * 1024)) + 1);
+    const QSize velikost = reader.size();
+    if (velikost.isValid() && int64_t(velikost.width()) * velikost.height() > GmaxPixelu)
+        prilisVelky(cesta, velikost.width(), velikost.height());
+    QImage obraz;
+    if (!reader.read(&obraz) || obraz.isNull())
+        throw ChybaSouboru(cesta, QStringLiteral("soubor není platný obrázek %1 (%2)")
+                                      .arg(QString::fromLatin1(format).toUpper(), reader.errorString()));
+    return obraz;
+}
+
+} // namespace
+
+Bitmap nactiObrazek(const QString& cesta)
+{
+    const QFileInfo info(cesta);
+    if (!info.exists())
+        throw ChybaSouboru(cesta, QStringLiteral("soubor neexistuje"));
+    if (info.isDir())
+        throw ChybaSouboru(cesta, QStringLiteral("je to složka, ne soubor"));
+
+    // No picture we agree to hold needs more: 2^28 pixels of 64 bits, plus headers.
+    const qint64 nejvetsiSoubor = GmaxPixelu * 8 + (qint64(1) << 20);
+    if (info.size() > nejvetsiSoubor)
+        throw ChybaVelikosti(QStringLiteral("%1: soubor má %2 bajtů, na obrázek je příliš velký (nejvýše %3 bajtů)")
+                                 .arg(cesta)
+                                 .arg(info.size())
+                                 .arg(nejvetsiSoubor));
+
+    QImage obraz;
+    {
+        QFile soubor(cesta);
+        if (!soubor.open(QIODevice::ReadOnly))
+            throw ChybaSouboru(cesta, QStringLiteral("soubor nelze otevřít (%1)").arg(soubor.errorString()));
+        const QByteArray data = soubor.readAll();
+        if (soubor.error() != QFileDevice::NoError)
+            throw ChybaSouboru(cesta, QStringLiteral("soubor nelze přečíst (%1)").arg(soubor.errorString()));
+        if (data.isEmpty())
+            throw ChybaSouboru(cesta, QStringLiteral("soubor je prázdný"));
+        obraz = dekoduj(cesta, data);
+    } // the file's bytes go before the bitmap copy is made
+    return Bitmap::zQImage(obraz);
+}
+
+QString ulozObrazek(const QString& cesta, const Bitmap& bitmap, bool prepisovat)
+{
+    const QString cil = prepisovat ? cesta : volnaCesta(cesta);
+    if (bitmap.prazdna())
+        throw ChybaSouboru(cil, QStringLiteral("prázdný obrázek nelze uložit"));
+    const QByteArray format = formatDlePripony(cil);
+    const QImage obraz = bitmap.naQImage();
+    writeAtomically(cil, [&](QIODevice& soubor) {
+        QImageWriter writer(&soubor, format);
+        if (format == "jpeg")
+            writer.setQuality(90);
+        if (!writer.write(obraz))
+            throw ChybaSouboru(cil, QStringLiteral("obrázek nelze zapsat (%1)").arg(writer.errorString()));
+    });
+    return cil;
+}
+
+} // namespace fravo

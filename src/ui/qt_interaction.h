@@ -1,0 +1,30 @@
+// The Interaction of the fravo program: real message boxes and progress windows.
+// Use it on the GUI thread only; that is where Qt widgets live.
+#pragma once
+
+#include "core/interaction.h"
+
+#include <QPointer>
+#include <QWidget>
+
+namespace fravo {
+
+class QtInteraction final : public Interaction {
+public:
+    // parent (usually the main window) owns the boxes and keeps the progress windows
+    // above it; it may be null, and may go away before this object.
+    explicit QtInteraction(QWidget* parent = nullptr);
+
+    // An information box with the application's caption; returns when the user closes it.
+    void zprava(const QString& text) override;
+
+    // A MessageProgressWindow.
+    std::unique_ptr<TFormMessageProgress> novyProgress() override;
+    // A MessageDoubleProgressWindow.
+    std::unique_ptr<TFormMessageDoubleProgress> novyDvojityProgress() override;
+
+private:
+    QPointer<QWidget> parent_;
+};
+
+} // namespace fravo

@@ -1,0 +1,273 @@
+#include "core/image_io.h"
+
+#include "core/colour.h"
+#include "core/errors.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <functional>
+
+namespace fravo {
+namespace {
+
+void pridej16(QByteArray& d, uint32_t v)
+{
+    d.append(char(v & 0xFF));
+    d.append(char((v >> 8) & 0xFF));
+}
+
+void pridej32(QByteArray& d, uint32_t v)
+{
+    pridej16(d, v & 0xFFFF);
+    pridej16(d, v >> 16);
+}
+
+// A minimal uncompressed BMP: BITMAPINFOHEADER, palette for up to 8 bits, rows
+// bottom-up (top-down when shoraDolu) padded to 4 bytes. hodnota gives a palette
+// index for indexed pictures and a TColor otherwise.
+QByteArray bmp(int width, int height, int bity, const std::vector<TColor>& paleta,
+               const std::function<uint32_t(int, int)>& hodnota, bool shoraDolu = false)
+{
+    const int radek = (width * bity + 31) / 32 * 4;
+    const int zacatekDat = 14 + 40 + 4 * int(paleta.size());
+    QByteArray d("BM");
+    pridej32(d, zacatekDat + radek * height);
+    pridej32(d, 0);
+    pridej32(d, zacatekDat);
+    pridej32(d, 40);
+    pridej32(d, width);
+    pridej32(d, shoraDolu ? uint32_t(-height) : uint32_t(height));
+    pridej16(d, 1);
+    pridej16(d, bity);
+    pridej32(d, 0); // BI_RGB
+    pridej32(d, radek * height);
+    pridej32(d, 2835);
+    pridej32(d, 2835);
+    pridej32(d, paleta.size());
+    pridej32(d, 0);
+    for (TColor c : paleta) {
+        const SlozkyBarvy s = rozlozBarvu(c);
+        d.append(char(s.B)).append(char(s.G)).append(char(s.R)).append('\0');
+    }
+    for (int i = 0; i < height; ++i) {
+        const int y = shoraDolu ? i : height - 1 - i;
+        QByteArray r(radek, '\0');
+        for (int x = 0; x < width; ++x) {
+            const uint32_t v = hodnota(x, y);
+            if (bity <= 8) {
+                const int bit = x * bity;
+                r[bit / 8] = char(uint8_t(r[bit / 8]) | (v << (8 - bity - bit % 8)));
+            } else {
+                const SlozkyBarvy s = rozlozBarvu(v);
+                const int o = x * bity / 8;
+                r[o] = char(s.B);
+                r[o + 1] = char(s.G);
+                r[o + 2] = char(s.R);
+            }
+        }
+        d += r;
+    }
+    return d;
+}
+
+class ImageFiles : public ::testing::Test {
+protected:
+    QString zapis(const QString& jmeno, const QByteArray& obsah)
+    {
+        const QString cesta = dir.filePath(jmeno);
+        QFile f(cesta);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(obsah);
+        return cesta;
+    }
+
+    QByteArray precti(const QString& cesta)
+    {
+        QFile f(cesta);
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << cesta.toStdString();
+        return f.readAll();
+    }
+
+    static Bitmap prechod(int width, int height)
+    {
+        Bitmap b(width, height);
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x)
+                b.nastavPixel(x, y, slozBarvu(4 * x, 4 * y, 128));
+        return b;
+    }
+
+    QTemporaryDir dir;
+};
+
+TEST_F(ImageFiles, ReadsEveryBmpDepthPixelForPixel)
+{
+    const std::vector<TColor> dvoubarevna{0x000000, 0xFFFFFF};
+    const std::vector<TColor> sestnact = [] {
+        std::vector<TColor> p;
+        for (int i = 0; i < 16; ++i)
+            p.push_back(slozBarvu(i * 16, 255 - i * 16, i * 7));
+        return p;
+    }();
+    const std::vector<TColor> stovka = [] {
+        std::vector<TColor> p;
+        for (int i = 0; i < 100; ++i)
+            p.push_back(slozBarvu(i * 2, i, 255 - i));
+        return p;
+    }();
+    const auto barva = [](int x, int y) { return slozBarvu(40 * x + 1, 70 * y + 2, 20 * (x + y) + 3); };
+
+    struct Case {
+        const char* nazev;
+        int width, height, bity;
+        std::vector<TColor> paleta;
+        std::function<uint32_t(int, int)> hodnota;
+        bool shoraDolu = false;
+    };
+    const Case cases[] = {
+        {"1 bpp, 11 wide", 11, 3, 1, dvoubarevna, [](int x, int y) { return uint32_t((x + y) % 2); }},
+        {"4 bpp, odd width", 5, 3, 4, sestnact, [](int x, int y) { return uint32_t((x * 3 + y * 5) % 16); }},
+        {"8 bpp, padded rows", 7, 3, 8, stovka, [](int x, int y) { return uint32_t((x * 13 + y * 31) % 100); }},
+        {"24 bpp, padded rows", 5, 3, 24, {}, barva},
+        {"24 bpp, top-down", 5, 3, 24, {}, barva, true},
+        {"32 bpp", 3, 2, 32, {}, barva},
+    };
+    for (const Case& c : cases) {
+        const QString cesta = zapis(QStringLiteral("vzor.bmp"), bmp(c.width, c.height, c.bity, c.paleta, c.hodnota, c.shoraDolu));
+        Bitmap ocekavany(c.width, c.height);
+        for (int y = 0; y < c.height; ++y)
+            for (int x = 0; x < c.width; ++x)
+                ocekavany.nastavPixel(x, y, c.paleta.empty() ? c.hodnota(x, y) : c.paleta[c.hodnota(x, y)]);
+        EXPECT_EQ(nactiObrazek(cesta), ocekavany) << c.nazev;
+    }
+}
+
+TEST_F(ImageFiles, BadFilesFailWithTheFileAndTheReason)
+{
+    const QByteArray dobry = bmp(20, 10, 24, {}, [](int x, int y) { return slozBarvu(x, y, 9); });
+    const QString png = ulozObrazek(dir.filePath(QStringLiteral("zdroj.png")), prechod(40, 30), true);
+    const QString jpg = dir.filePath(QStringLiteral("zdroj.jpg"));
+    ulozObrazek(jpg, prechod(64, 64), true);
+    QDir(dir.path()).mkdir(QStringLiteral("slozka.bmp"));
+
+    struct Case { const char* jmeno; QByteArray obsah; const char* duvod; };
+    const Case cases[] = {
+        {"chybi.bmp", {}, "neexistuje"},
+        {"prazdny.bmp", "", "prázdný"},
+        {"text.bmp", "Toto není obrázek.\r\n", "není platný obrázek BMP"},
+        {"zkraceny.bmp", dobry.left(dobry.size() - 7), "zkrácený"},
+        {"jen_hlavicka.bmp", dobry.left(20), "zkrácená"},
+        {"zkraceny.png", precti(png).left(precti(png).size() / 2), "zkrácený"},
+        {"zkraceny.jpg", precti(jpg).left(precti(jpg).size() / 2), "zkrácený"},
+        // Cut inside the scan: the decoder alone would paint the rest grey and succeed.
+        {"bez_konce.jpg", precti(jpg).left(precti(jpg).size() - 40), "chybí značka konce"},
+        {"rozbita_hlavicka.bmp", QByteArray("BM") + QByteArray(60, '\xFF'), "není platný obrázek BMP"},
+        {"rozbity.png", QByteArray("\x89PNG\r\n\x1A\n") + QByteArray(40, 'x'), "PNG"},
+        {"slozka.bmp", {}, "složka"},
+    };
+    for (const Case& c : cases) {
+        const QString jmeno = QString::fromUtf8(c.jmeno);
+        const QString cesta = dir.filePath(jmeno);
+        if (jmeno != QLatin1String("chybi.bmp") && jmeno != QLatin1String("slozka.bmp"))
+            zapis(jmeno, c.obsah);
+        try {
+            nactiObrazek(cesta);
+            ADD_FAILURE() << c.jmeno << " was read";
+        } catch (const ChybaSouboru& e) {
+            EXPECT_EQ(e.cesta(), cesta) << c.jmeno;
+            EXPECT_TRUE(e.zprava().contains(QString::fromUtf8(c.duvod))) << c.jmeno << ": " << e.what();
+        }
+    }
+}
+
+TEST_F(ImageFiles, RefusesAPictureLargerThanTheLimitFromItsHeader)
+{
+    // Only the header: the size alone must stop the reader.
+    QByteArray hlavicka = bmp(1, 1, 24, {}, [](int, int) { return 0u; });
+    hlavicka[18] = char(0x70), hlavicka[19] = char(0x11), hlavicka[20] = 1; // width 70 000
+    hlavicka[22] = char(0x70), hlavicka[23] = char(0x11), hlavicka[24] = 1; // height 70 000
+    EXPECT_THROW(nactiObrazek(zapis(QStringLiteral("obri.bmp"), hlavicka)), ChybaVelikosti);
+
+    // A sparse 3 GiB file: refused by its size, never read into memory.
+    QFile obriSoubor(zapis(QStringLiteral("obri2.bmp"), hlavicka));
+    ASSERT_TRUE(obriSoubor.resize(qint64(3) << 30));
+    EXPECT_THROW(nactiObrazek(obriSoubor.fileName()), ChybaVelikosti);
+}
+
+TEST_F(ImageFiles, ContentDecidesWhenTheExtensionLies)
+{
+    const Bitmap b = prechod(9, 7);
+    const QString png = ulozObrazek(dir.filePath(QStringLiteral("x.png")), b, true);
+    const QString bmpJmeno = zapis(QStringLiteral("ve_skutecnosti_png.bmp"), precti(png));
+    EXPECT_EQ(nactiObrazek(bmpJmeno), b);
+}
+
+TEST_F(ImageFiles, WritesTheFormatOfTheExtension)
+{
+    const Bitmap b = prechod(31, 17);
+
+    const QString bmpCesta = ulozObrazek(dir.filePath(QStringLiteral("a.bmp")), b, true);
+    const QByteArray bmpData = precti(bmpCesta);
+    EXPECT_TRUE(bmpData.startsWith("BM"));
+    EXPECT_EQ(uint8_t(bmpData[28]), 24) << "bits per pixel";
+    EXPECT_EQ(nactiObrazek(bmpCesta), b);
+
+    const QString pngCesta = ulozObrazek(dir.filePath(QStringLiteral("a.PNG")), b, true);
+    EXPECT_TRUE(precti(pngCesta).startsWith("\x89PNG"));
+    EXPECT_EQ(nactiObrazek(pngCesta), b);
+
+    // Unknown extensions get BMP, as always.
+    EXPECT_TRUE(precti(ulozObrazek(dir.filePath(QStringLiteral("a.tif")), b, true)).startsWith("BM"));
+
+    for (const char* jmeno : {"a.jpg", "a.JPEG"}) {
+        const QString jpgCesta = ulozObrazek(dir.filePath(QString::fromUtf8(jmeno)), b, true);
+        EXPECT_TRUE(precti(jpgCesta).startsWith("\xFF\xD8\xFF")) << jmeno;
+        const Bitmap zpet = nactiObrazek(jpgCesta);
+        ASSERT_EQ(zpet.width(), b.width());
+        ASSERT_EQ(zpet.height(), b.height());
+        int nejvetsiOdchylka = 0;
+        for (int y = 0; y < b.height(); ++y)
+            for (int x = 0; x < b.width(); ++x) {
+                const SlozkyBarvy p = rozlozBarvu(b.pixel(x, y));
+                const SlozkyBarvy q = rozlozBarvu(zpet.pixel(x, y));
+                nejvetsiOdchylka = std::max({nejvetsiOdchylka, std::abs(p.R - q.R), std::abs(p.G - q.G),
+                                             std::abs(p.B - q.B)});
+            }
+        EXPECT_LE(nejvetsiOdchylka, 12) << jmeno << ": quality 90 keeps a smooth picture close";
+    }
+}
+
+TEST_F(ImageFiles, KeepsExistingFilesUnlessTold)
+{
+    const Bitmap b = prechod(8, 8);
+    const QString a = zapis(QStringLiteral("a.jpg"), "stary");
+    zapis(QStringLiteral("a_n.jpg"), "taky stary");
+
+    const QString zapsano = ulozObrazek(a, b, false);
+    EXPECT_EQ(zapsano, dir.filePath(QStringLiteral("a_n_n.jpg")));
+    EXPECT_TRUE(precti(zapsano).startsWith("\xFF\xD8\xFF"));
+    EXPECT_EQ(precti(a), "stary");
+    EXPECT_EQ(precti(dir.filePath(QStringLiteral("a_n.jpg"))), "taky stary");
+
+    EXPECT_EQ(ulozObrazek(a, b, true), a);
+    EXPECT_TRUE(precti(a).startsWith("\xFF\xD8\xFF"));
+}
+
+TEST_F(ImageFiles, AFailedWriteLeavesTheOldFileAndNoLitter)
+{
+    const QString a = zapis(QStringLiteral("a.jpg"), "stary");
+    // JPEG cannot hold more than 65 500 pixels in a row.
+    EXPECT_THROW(ulozObrazek(a, Bitmap(70000, 1), true), ChybaSouboru);
+    EXPECT_THROW(ulozObrazek(a, Bitmap(), true), ChybaSouboru);
+    EXPECT_THROW(ulozObrazek(dir.filePath(QStringLiteral("chybi/a.bmp")), prechod(2, 2), true), ChybaSouboru);
+    EXPECT_EQ(precti(a), "stary");
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("a.jpg")});
+}
+
+} // namespace
+} // namespace fravo
