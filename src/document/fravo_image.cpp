@@ -95,14 +95,18 @@ std::shared_ptr<TOblast> TFravoImage::getOblastCelehoSnimku(const TFravoBitmap& 
     return nullptr;
 }
 
-void TFravoImage::aktualizujImage()
+const Bitmap& TFravoImage::zobrazenyObraz() const
 {
-    obraz_ = aktivBitmap().bmp;
-    if (const auto oblast = getAktivniOblast())
-        vykresliHraniciOblasti(*oblast);
+    if (!obrazPlatny_) {
+        obraz_ = aktivBitmap().bmp;
+        if (const auto oblast = getAktivniOblast())
+            vykresliHraniciOblasti(*oblast);
+        obrazPlatny_ = true;
+    }
+    return obraz_;
 }
 
-void TFravoImage::vykresliHraniciOblasti(const TOblast& oblast)
+void TFravoImage::vykresliHraniciOblasti(const TOblast& oblast) const
 {
     const Bitmap& zdroj = aktivBitmap().bmp;
     const int64_t nejvic = int64_t(oblast.pocetBodu()) + 1;

@@ -46,9 +46,12 @@ public:
     Interaction& ui() const { return ui_; }
 
     // --- what the document shows and holds
-    // The current state's picture with the active region's outline inverted on it.
-    const Bitmap& zobrazenyObraz() const { return obraz_; }
-    void aktualizujImage();
+    // The current state's picture with the active region's outline inverted on it,
+    // built when first asked for after a change, so a batch of operations that nobody
+    // looks at never pays for it.
+    const Bitmap& zobrazenyObraz() const;
+    // Marks the shown picture out of date.
+    void aktualizujImage() { obrazPlatny_ = false; }
 
     QString cestaZdroj;
     QString cestaCil;
@@ -107,7 +110,7 @@ private:
     void prenesOblasti(const TFravoBitmap& zdroj, TFravoBitmap& cil, bool vpred, const TFravoOperace* operace);
     void zrusVetevVpred();
     void smazNejstarsiStav();
-    void vykresliHraniciOblasti(const TOblast& oblast);
+    void vykresliHraniciOblasti(const TOblast& oblast) const;
 
     Interaction& ui_;
     std::vector<std::unique_ptr<TRodina>> listRodin_;
@@ -117,7 +120,8 @@ private:
     std::vector<std::unique_ptr<TFravoBitmap>> stavy_; // oldest first
     size_t aktivni_ = 0;
     size_t stary_ = 0;
-    Bitmap obraz_;
+    mutable Bitmap obraz_;
+    mutable bool obrazPlatny_ = false;
 };
 
 // One run of an operation's worker: prepares the region, opens the progress window
