@@ -102,6 +102,8 @@ const Bitmap& TFravoImage::zobrazenyObraz() const
         if (const auto oblast = getAktivniOblast())
             vykresliHraniciOblasti(*oblast);
         obrazPlatny_ = true;
+        for (const TBod& b : gHranice)
+            ukazInvertovane(b);
     }
     return obraz_;
 }
@@ -109,7 +111,9 @@ const Bitmap& TFravoImage::zobrazenyObraz() const
 void TFravoImage::vykresliHraniciOblasti(const TOblast& oblast) const
 {
     const Bitmap& zdroj = aktivBitmap().bmp;
-    const int64_t nejvic = int64_t(oblast.pocetBodu()) + 1;
+    // The estimate pocetBodu() is the parallelogram's area, smaller than the outline of
+    // a small rectangle; the exact pixel count bounds every outline as well.
+    const int64_t nejvic = std::max<int64_t>(oblast.pocetBodu(), oblast.radky().pocetPixelu()) + 1;
     int32_t X = -1, Y = -1, J = -1;
     for (int64_t n = 0; n < nejvic; ++n) {
         oblast.vratNasledujiciBodHranice(X, Y, J);

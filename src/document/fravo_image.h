@@ -91,6 +91,61 @@ public:
 
     bool jeNastrojVSeznamuOperaci(const TFravoPerceptronova* nastroj) const;
 
+    // --- region editing (region_editing.cpp). Every creation makes a new family
+    // (whole-image flag false), makes it active, adds the region to the current state
+    // only and records nothing.
+    TOblast* vytvorObdelnikovouOblast(const QString& aNazev, int32_t aPocX, int32_t aPocY, int32_t aKoncX,
+                                      int32_t aKoncY, int32_t aObtainedIndex);
+    TOblast* vytvorObdelnikovouOblast(const QString& aNazev, double pulUhloprickaA, double pulUhloprickaB,
+                                      double stredX, double stredY, double sklonUhloprickyA,
+                                      double sklonUhloprickyB, int32_t aObtainedIndex);
+    TOblast* vytvorKruhOblast(const QString& aNazev, double aStredX, double aStredY, int32_t aObtainedIndex,
+                              double aPolomer);
+    TOblast* vytvorElyptickouOblast(const QString& aNazev, double aStredX, double aStredY, int32_t aObtainedIndex,
+                                    double aPoloosaX, double aPoloosaY);
+    TOblast* vytvorElyptickouOblast(const QString& aNazev, int32_t aObtainedIndex, double aStredX, double aStredY,
+                                    double aPoloosaX, double aPoloosaY, double uhelNatoceni);
+    TOblast* vytvorVolnouOblast(const QString& aNazev, const TSeznamBodu& aHranice, int32_t aObtainedIndex);
+    // From gHranice, which is emptied.
+    TOblast* vytvorVnitrekVolneOblasti(const QString& aNazevOblasti, int32_t aObtainedIndex);
+    TOblast* vytvorKrivkuOblast(const QString& aNazev, const TSeznamBodu& aHranice, int32_t aObtainedIndex);
+    // From gHranice, which is emptied.
+    TOblast* vytvorKrivkuOblast(const QString& aNazev, int32_t aObtainedIndex);
+    // The straight line through (X, Y) at angle uhel across the whole picture.
+    TOblast* vytvorOblastSklon(double uhel, int32_t X, int32_t Y, const QString& aNazev, int32_t aObtainedIndex);
+
+    // Free-hand drawing into gHranice. oznacUsecku stops and returns true when the
+    // outline closes on itself; vytvorHraniceVolneOblasti closes it with a straight
+    // segment, refusing ("Nepovolená oblast") one that crosses the outline.
+    bool oznacUsecku(int32_t pX, int32_t pY, int32_t kX, int32_t kY);
+    void oznacUseckuNeresPrunik(int32_t pX, int32_t pY, int32_t kX, int32_t kY);
+    bool vytvorHraniceVolneOblasti();
+    void snulujHranici();
+
+    void zmenaAktivniRodiny(TRodina* rodina);
+    void NastavOblastCelySnimek();
+    enum VysledekZruseni { zrusenoOk = 0, zrusenoCelySnimek = 1, zrusenoPouzita = 2 };
+    // 1: the whole-image family; 2: a log record uses the family; 0: deleted.
+    int zrusAktivniRodinu();
+
+    std::shared_ptr<TOblast> getOblastDleOI(const std::shared_ptr<TOblast>& oblast) const;
+    std::shared_ptr<TOblast> getObtainedOblast(const TOblast& zdrojovaOblast);
+
+    // The active region into bmpCil (its bounding box; pixels outside the region
+    // black); false when the user cancelled.
+    bool zkopirujOblastDoBMP(Bitmap& bmpCil);
+    // Region-list files: ".txt" is added when missing. Throw ChybaSouboru.
+    void exportSeznamuOblasti(const QString& jmenoSouboru) const;
+    void exportAktualniOblasti(const QString& jmenoSouboru) const;
+    struct VysledekImportu {
+        int nacteno = 0;   // regions added
+        int vynechano = 0; // lines that held a broken region text
+    };
+    // Nothing happens unless the file exists with a ".txt" extension. The whole file
+    // is read and parsed before the document changes: a file that is not text or is
+    // too large throws ChybaSouboru and leaves the document as it was.
+    VysledekImportu importSeznamuOblasti(const QString& jmenoSouboru);
+
     // --- the operation protocol, for operations
     // Logs the record and, for picture-changing types, opens the next state. Returns
     // the record as the log keeps it.
@@ -111,6 +166,9 @@ private:
     void zrusVetevVpred();
     void smazNejstarsiStav();
     void vykresliHraniciOblasti(const TOblast& oblast) const;
+    TOblast* pridejNovouOblast(std::unique_ptr<TRodina> rodina, std::shared_ptr<TOblast> oblast);
+    // Shows a drawn outline pixel inverted on the shown picture.
+    void ukazInvertovane(TBod bod) const;
 
     Interaction& ui_;
     std::vector<std::unique_ptr<TRodina>> listRodin_;

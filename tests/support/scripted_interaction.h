@@ -24,6 +24,8 @@
 #include <deque>
 #include <memory>
 #include <ostream>
+#include <optional>
+#include <utility>
 #include <vector>
 
 namespace fravo::test {
@@ -251,6 +253,37 @@ public:
 
     void zprava(const QString& text) override { zpravy_.push_back(text); }
 
+    // The next save chooser answers with this choice; an unscripted chooser is
+    // cancelled.
+    void odpovedSoubor(const VybranySoubor& vyber) { soubory_.push_back(vyber); }
+    // The next overwrite question answers (ok, prepisovat); an unscripted question is
+    // answered as if its window were closed.
+    void odpovedExistence(bool ok, bool prepisovat) { existence_.push_back({ok, prepisovat}); }
+    // Every overwrite question asked, in order.
+    const QStringList& otazky() const { return otazky_; }
+
+    std::optional<VybranySoubor> vyberSouborKUlozeni(const std::vector<FiltrSouboru>&, const QString&) override
+    {
+        if (soubory_.empty())
+            return std::nullopt;
+        const VybranySoubor v = soubory_.front();
+        soubory_.pop_front();
+        return v;
+    }
+
+    bool overeniExistence(const QString& popis, bool& prepisovat) override
+    {
+        otazky_.push_back(popis);
+        if (existence_.empty()) {
+            prepisovat = true;
+            return false;
+        }
+        const auto [ok, p] = existence_.front();
+        existence_.pop_front();
+        prepisovat = p;
+        return ok;
+    }
+
     std::unique_ptr<TFormMessageProgress> novyProgress() override
     {
         auto window = std::make_unique<ScriptedProgress>(newRecord());
@@ -282,6 +315,9 @@ private:
     }
 
     QStringList zpravy_;
+    QStringList otazky_;
+    std::deque<VybranySoubor> soubory_;
+    std::deque<std::pair<bool, bool>> existence_;
     std::deque<int64_t> plan_;
     // Shared with the windows, so a record outlives the window it describes.
     std::vector<std::shared_ptr<ProgressRecord>> records_;
