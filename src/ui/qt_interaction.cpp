@@ -2,6 +2,10 @@
 
 #include "ui/message_double_progress_window.h"
 #include "ui/message_progress_window.h"
+#include "ui/overeni_existence_dialog.h"
+
+#include <QFileDialog>
+#include <QStringList>
 
 #include <QGuiApplication>
 #include <QMessageBox>
@@ -26,6 +30,26 @@ std::unique_ptr<TFormMessageProgress> QtInteraction::novyProgress()
 std::unique_ptr<TFormMessageDoubleProgress> QtInteraction::novyDvojityProgress()
 {
     return std::make_unique<MessageDoubleProgressWindow>(parent_);
+}
+
+std::optional<VybranySoubor> QtInteraction::vyberSouborKUlozeni(const std::vector<FiltrSouboru>& filtry,
+                                                                const QString& pocatecniSlozka)
+{
+    QStringList nazvy;
+    for (const FiltrSouboru& f : filtry)
+        nazvy << f.popis + QStringLiteral(" (") + f.maska + QLatin1Char(')');
+    QString vybranyFiltr = nazvy.value(0);
+    const QString cesta = QFileDialog::getSaveFileName(parent_, QString(), pocatecniSlozka,
+                                                       nazvy.join(QStringLiteral(";;")), &vybranyFiltr,
+                                                       QFileDialog::DontConfirmOverwrite);
+    if (cesta.isEmpty())
+        return std::nullopt;
+    return VybranySoubor{cesta, int(std::max<qsizetype>(0, nazvy.indexOf(vybranyFiltr)))};
+}
+
+bool QtInteraction::overeniExistence(const QString& popis, bool& prepisovat)
+{
+    return TFormOvereniExistence::go(popis, prepisovat, parent_);
 }
 
 } // namespace fravo

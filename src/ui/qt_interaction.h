@@ -23,6 +23,12 @@ public:
     // A MessageDoubleProgressWindow.
     std::unique_ptr<TFormMessageDoubleProgress> novyDvojityProgress() override;
 
+    // A save dialog offering the filters in order.
+    std::optional<VybranySoubor> vyberSouborKUlozeni(const std::vector<FiltrSouboru>& filtry,
+                                                      const QString& pocatecniSlozka) override;
+    // TFormOvereniExistence.
+    bool overeniExistence(const QString& popis, bool& prepisovat) override;
+
 private:
     QPointer<QWidget> parent_;
 };
