@@ -15,10 +15,23 @@ TPresnyBod otocPresnyBod(double x, double y, double uhel, double stredX, double 
     return {stredX + c * (x - stredX) - s * (y - stredY), stredY + s * (x - stredX) + c * (y - stredY)};
 }
 
+namespace {
+
+// cos(π/2) is not 0 in double, so a pixel turned by a right angle about a half-pixel
+// centre lands a hair off the half it belongs on and rounds the wrong way. Values
+// that close to a multiple of 0.5 are put on it first.
+double naPulce(double v)
+{
+    const double pulky = std::round(v * 2);
+    return std::fabs(v * 2 - pulky) < 1e-9 ? pulky / 2 : v;
+}
+
+} // namespace
+
 TBod otocBod(int32_t X, int32_t Y, double uhel, double stredX, double stredY)
 {
     const TPresnyBod p = otocPresnyBod(X, Y, uhel, stredX, stredY);
-    return {zaokrouhli(p.X), zaokrouhli(p.Y)};
+    return {zaokrouhli(naPulce(p.X)), zaokrouhli(naPulce(p.Y))};
 }
 
 TPresnyBod stredOtoceni(TBod p0, TBod p0c, TBod p1, TBod p1c)

@@ -1,5 +1,8 @@
 #include "operations/replay_table.h"
 
+#include "operations/colour/colour_ops.h"
+#include "operations/geometry/geometry_ops.h"
+
 #include <array>
 #include <utility>
 
@@ -9,6 +12,16 @@ namespace {
 // One row per replayable type; a family adds its rows here and nothing else.
 constexpr std::pair<TTypOperace, Prehravac> radky[] = {
     {iNeni, nullptr},
+    {iRoztahnout, &prehrajRoztahnout},
+    {iPosunout, &prehrajPosunout},
+    {iPreklopit, &prehrajPreklopit},
+    {iOtocitLib, &prehrajOtocitLib},
+    {iInvertujBarvy, &prehrajInvertujBarvy},
+    {iCernobile, &prehrajCernobile},
+    {iStaraFotka, &prehrajStaraFotka},
+    {iUpravJasKontrast, &prehrajUpravJasKontrast},
+    {iRedukceBarev, &prehrajRedukceBarev},
+    {iZmenaRGBIntenzit, &prehrajZmenaRGBIntenzit},
 };
 
 constexpr std::array<Prehravac, pocetTypuOperaci> tabulka()

@@ -102,3 +102,17 @@ TEST(SklonPrimky, VerticalLineIsHalfPi)
 
 } // namespace
 } // namespace fravo
+
+namespace fravo {
+namespace {
+
+TEST(OtocBod, RightAnglesAboutHalfPixelCentresRoundLikeExactArithmetic)
+{
+    // (0, 1) about (1, 0.5) by π/2 is exactly (0.5, −0.5): rounds to (1, 0).
+    EXPECT_EQ(otocBod(0, 1, GpiD / 2, 1, 0.5), (TBod{1, 0}));
+    EXPECT_EQ(otocBod(2, 0, GpiD / 2, 1, 0.5), (TBod{2, 2}));
+    EXPECT_EQ(otocBod(2, 1, -GpiD / 2, 1, 0.5), (TBod{2, 0}));
+}
+
+} // namespace
+} // namespace fravo

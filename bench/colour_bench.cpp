@@ -1,0 +1,258 @@
+// The colour point operations on a 4096 × 4096 picture against plain memory passes
+// over the same picture. Each benchmark reports its time per picture divided by the
+// best time of a loop that reads every pixel and writes it to another picture
+// (x_pass) and of a memcpy of the picture, the physical floor (x_memcpy).
+//
+// Bare_*: the worker's row loop over the whole-image region, no document.
+// UV_*: the whole operation on a document (its new history state is a copy of the
+// picture, then the worker reads the old state and writes the new one), with a
+// progress window that draws nothing.
+#include "operations/colour/brightness_contrast.h"
+#include "operations/colour/colour_ops.h"
+#include "operations/colour/colour_reduction.h"
+#include "operations/colour/grey.h"
+#include "operations/colour/old_photo.h"
+#include "operations/colour/rgb_gain.h"
+#include "operations/point_operation.h"
+
+#include "core/bitmap.h"
+#include "core/colour.h"
+#include "core/geometry.h"
+#include "core/interaction.h"
+#include "core/progress.h"
+#include "document/fravo_image.h"
+#include "regions/family.h"
+#include "regions/rectangle.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstring>
+
+namespace fravo {
+namespace {
+
+constexpr int strana = 4096;
+
+class QuietProgress final : public TFormMessageProgress {
+protected:
+    void zobraz() override {}
+    void obnov() override {}
+    void skryj() override {}
+};
+
+class QuietDoubleProgress final : public TFormMessageDoubleProgress {
+protected:
+    void zobraz() override {}
+    void obnov() override {}
+    void skryj() override {}
+};
+
+class QuietInteraction final : public Interaction {
+public:
+    void zprava(const QString&) override {}
+    std::unique_ptr<TFormMessageProgress> novyProgress() override { return std::make_unique<QuietProgress>(); }
+    std::unique_ptr<TFormMessageDoubleProgress> novyDvojityProgress() override
+    {
+        return std::make_unique<QuietDoubleProgress>();
+    }
+};
+
+const Bitmap& obrazek()
+{
+    static const Bitmap b = [] {
+        Bitmap o(strana, strana);
+        uint32_t s = 12345;
+        for (int y = 0; y < strana; ++y) {
+            TColor* r = o.radek(y);
+            for (int x = 0; x < strana; ++x) {
+                s = s * 1664525u + 1013904223u;
+                r[x] = (s >> 8) & 0xFFFFFF;
+            }
+        }
+        return o;
+    }();
+    return b;
+}
+
+void pruchod(const Bitmap& zdroj, Bitmap& cil)
+{
+    for (int y = 0; y < zdroj.height(); ++y) {
+        const TColor* vstup = zdroj.radek(y);
+        TColor* ven = cil.radek(y);
+        for (int x = 0; x < zdroj.width(); ++x)
+            ven[x] = vstup[x];
+    }
+    benchmark::ClobberMemory();
+}
+
+void kopie(const Bitmap& zdroj, Bitmap& cil)
+{
+    std::memcpy(cil.radek(0), zdroj.radek(0), size_t(zdroj.pocetPixelu()) * sizeof(TColor));
+    benchmark::ClobberMemory();
+}
+
+// The best time of a few runs of a pass over the picture, in seconds.
+template <class Pruchod>
+double nejlepsiCas(Pruchod&& p)
+{
+    Bitmap cil(strana, strana);
+    p(obrazek(), cil);
+    double nejlepsi = 1e9;
+    for (int i = 0; i < 7; ++i) {
+        const auto od = std::chrono::steady_clock::now();
+        p(obrazek(), cil);
+        nejlepsi = std::min(nejlepsi, std::chrono::duration<double>(std::chrono::steady_clock::now() - od).count());
+    }
+    return nejlepsi;
+}
+
+double casPruchodu()
+{
+    static const double cas = nejlepsiCas(pruchod);
+    return cas;
+}
+
+double casKopie()
+{
+    static const double cas = nejlepsiCas(kopie);
+    return cas;
+}
+
+void vykazPomer(benchmark::State& state, double sekund)
+{
+    const double naObraz = sekund / double(state.iterations());
+    state.counters["x_pass"] = naObraz / casPruchodu();
+    state.counters["x_memcpy"] = naObraz / casKopie();
+    state.SetItemsProcessed(state.iterations() * int64_t(strana) * strana);
+}
+
+// Times the loop by hand, so the ratio uses the same clock as the pass.
+template <class F>
+void mer(benchmark::State& state, F&& prace)
+{
+    double celkem = 0;
+    for (auto _ : state) {
+        const auto od = std::chrono::steady_clock::now();
+        prace();
+        celkem += std::chrono::duration<double>(std::chrono::steady_clock::now() - od).count();
+    }
+    vykazPomer(state, celkem);
+}
+
+void BM_PlainPass(benchmark::State& state)
+{
+    Bitmap cil(strana, strana);
+    mer(state, [&] { pruchod(obrazek(), cil); });
+}
+BENCHMARK(BM_PlainPass)->Unit(benchmark::kMillisecond);
+
+void BM_Memcpy(benchmark::State& state)
+{
+    Bitmap cil(strana, strana);
+    mer(state, [&] { kopie(obrazek(), cil); });
+}
+BENCHMARK(BM_Memcpy)->Unit(benchmark::kMillisecond);
+
+// What a new history state costs before any worker runs: a fresh picture copied
+// from the current one, its pages touched for the first time, and freed again as
+// the oldest state is once five exist.
+void BM_StateCopy(benchmark::State& state)
+{
+    mer(state, [&] {
+        Bitmap stav = obrazek();
+        benchmark::DoNotOptimize(stav.radek(0));
+    });
+}
+BENCHMARK(BM_StateCopy)->Unit(benchmark::kMillisecond);
+
+template <class Nova>
+void holaSmycka(benchmark::State& state, const Nova& nova)
+{
+    TRodina rodina(QStringLiteral("Celý snímek"), 0, true);
+    const ParametryObdelniku p = parametryObdelniku(0, 0, strana - 1, strana - 1);
+    const auto oblast =
+        TObdelnikova::create(&rodina, p.pulUhloprickaA, p.pulUhloprickaB, p.stredX, p.stredY, p.sklonA, p.sklonB);
+    const RadkyOblasti& radky = oblast->radky();
+    Bitmap cil(strana, strana);
+    const auto bezProgressu = [](int64_t n, bool& zruseno) {
+        zruseno = false;
+        return n;
+    };
+    mer(state, [&] {
+        prevedBody(radky, obrazek(), cil, nova, bezProgressu);
+        benchmark::ClobberMemory();
+    });
+}
+
+void BM_Bare_Negative(benchmark::State& state)
+{
+    holaSmycka(state, [](TColor c) { return inverzniBarva(c); });
+}
+BENCHMARK(BM_Bare_Negative)->Unit(benchmark::kMillisecond);
+
+void BM_Bare_Grey(benchmark::State& state)
+{
+    holaSmycka(state, [](TColor c) { return sedaPodleJasu(c); });
+}
+BENCHMARK(BM_Bare_Grey)->Unit(benchmark::kMillisecond);
+
+void BM_Bare_OldPhoto(benchmark::State& state)
+{
+    holaSmycka(state, TonStareFotky());
+}
+BENCHMARK(BM_Bare_OldPhoto)->Unit(benchmark::kMillisecond);
+
+void BM_Bare_BrightnessContrast(benchmark::State& state)
+{
+    holaSmycka(state, JasKontrast(12, 1.3));
+}
+BENCHMARK(BM_Bare_BrightnessContrast)->Unit(benchmark::kMillisecond);
+
+void BM_Bare_RgbGain(benchmark::State& state)
+{
+    holaSmycka(state, ZmenaRGB({1.4, 0.8, 1, true, true, false, false, false}));
+}
+BENCHMARK(BM_Bare_RgbGain)->Unit(benchmark::kMillisecond);
+
+void BM_Bare_RgbGainKeptByContrast(benchmark::State& state)
+{
+    holaSmycka(state, ZmenaRGB({1.4, 1, 1, true, false, false, true, true}));
+}
+BENCHMARK(BM_Bare_RgbGainKeptByContrast)->Unit(benchmark::kMillisecond);
+
+void BM_Bare_ColourReduction(benchmark::State& state)
+{
+    holaSmycka(state, RedukceBarev(4, 8, 16));
+}
+BENCHMARK(BM_Bare_ColourReduction)->Unit(benchmark::kMillisecond);
+
+template <class Operace>
+void naDokumentu(benchmark::State& state, Operace&& operace)
+{
+    QuietInteraction ui;
+    TFravoImage doc(ui, obrazek(), QStringLiteral("velky.bmp"));
+    mer(state, [&] { operace(doc); });
+}
+
+void BM_UV_Negative(benchmark::State& state)
+{
+    naDokumentu(state, [](TFravoImage& d) { InvertujBarvyUV(d); });
+}
+BENCHMARK(BM_UV_Negative)->Unit(benchmark::kMillisecond);
+
+void BM_UV_Grey(benchmark::State& state)
+{
+    naDokumentu(state, [](TFravoImage& d) { CernobileUV(d); });
+}
+BENCHMARK(BM_UV_Grey)->Unit(benchmark::kMillisecond);
+
+void BM_UV_BrightnessContrast(benchmark::State& state)
+{
+    naDokumentu(state, [](TFravoImage& d) { UpravJasKontrastUV(d, 12, 1.3); });
+}
+BENCHMARK(BM_UV_BrightnessContrast)->Unit(benchmark::kMillisecond);
+
+} // namespace
+} // namespace fravo

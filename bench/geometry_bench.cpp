@@ -1,0 +1,187 @@
+// The geometric transforms on a 4096 × 4096 picture (the enlargements by 2 start from
+// 2048 × 2048, so that the result, 4095 × 4095, has the same size as the others'
+// sources and memory stays sane), each measured two ways:
+//   Geometry_Kernel/…  the worker's pixel loop alone (detail::…Pixely, no progress);
+//   Geometry_UV/…      the whole operation on a fresh document: the target region,
+//                      the history state copy, the canvas resize, the loop and its
+//                      progress steps (into a window that shows nothing).
+// The counter vs_memcpy is the time per run divided by the time of a memcpy of the
+// target picture (the pixels the transform writes), measured in the same process just
+// before: the physical floor of any transform that writes that picture.
+// Geometry_Memcpy reports that floor for the 4096 × 4096 picture.
+#include "core/bitmap.h"
+#include "core/geometry.h"
+#include "core/interaction.h"
+#include "core/progress.h"
+#include "document/fravo_image.h"
+#include "operations/geometry/geometry_kernels.h"
+#include "operations/geometry/geometry_ops.h"
+#include "regions/family.h"
+#include "regions/rectangle.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstring>
+#include <memory>
+
+namespace {
+
+using namespace fravo;
+
+enum class Druh { roztahnout, otocit };
+
+struct Pripad {
+    Druh druh;
+    int strana;    // of the square source picture
+    double hodnota; // the factor of both directions, or the angle
+    bool zahladit;
+};
+
+Bitmap zdrojovyObraz(int strana)
+{
+    Bitmap b(strana, strana);
+    uint32_t h = 12345;
+    for (int y = 0; y < strana; ++y) {
+        TColor* radek = b.radek(y);
+        for (int x = 0; x < strana; ++x) {
+            h = h * 1664525u + 1013904223u;
+            radek[x] = h >> 8;
+        }
+    }
+    return b;
+}
+
+// Progress windows that count their steps like any other and show nothing, so the
+// operations below pay for their progress as they do in the program.
+class TichyProgress final : public TFormMessageProgress {
+    void zobraz() override {}
+    void obnov() override {}
+    void skryj() override {}
+};
+
+class TichyDvojityProgress final : public TFormMessageDoubleProgress {
+    void zobraz() override {}
+    void obnov() override {}
+    void skryj() override {}
+};
+
+class BezOken final : public Interaction {
+public:
+    void zprava(const QString&) override {}
+    std::unique_ptr<TFormMessageProgress> novyProgress() override { return std::make_unique<TichyProgress>(); }
+    std::unique_ptr<TFormMessageDoubleProgress> novyDvojityProgress() override
+    {
+        return std::make_unique<TichyDvojityProgress>();
+    }
+};
+
+// A memcpy of a picture of the target's size, the best of a few.
+double memcpySekund(int sirka, int vyska)
+{
+    const Bitmap a(sirka, vyska, 0x123456);
+    Bitmap b(sirka, vyska);
+    const size_t bajtu = size_t(a.pocetPixelu()) * sizeof(TColor);
+    double nejlepsi = 1e30;
+    for (int i = 0; i < 5; ++i) {
+        const auto start = std::chrono::steady_clock::now();
+        std::memcpy(b.radek(0), a.radek(0), bajtu);
+        benchmark::DoNotOptimize(b.radek(0));
+        benchmark::ClobberMemory();
+        nejlepsi = std::min(nejlepsi, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+    return nejlepsi;
+}
+
+void Geometry_Memcpy(benchmark::State& state)
+{
+    const Bitmap a(4096, 4096, 0x123456);
+    Bitmap b(4096, 4096);
+    for (auto _ : state) {
+        std::memcpy(b.radek(0), a.radek(0), size_t(a.pocetPixelu()) * sizeof(TColor));
+        benchmark::DoNotOptimize(b.radek(0));
+        benchmark::ClobberMemory();
+    }
+    state.SetBytesProcessed(state.iterations() * a.pocetPixelu() * int64_t(sizeof(TColor)));
+}
+
+void Geometry_Kernel(benchmark::State& state, Pripad p)
+{
+    const Bitmap zdroj = zdrojovyObraz(p.strana);
+    TRodina rodina(QString(), 0, true);
+    const ParametryObdelniku r = parametryObdelniku(0, 0, p.strana - 1, p.strana - 1);
+    const auto cely = TObdelnikova::create(&rodina, r.pulUhloprickaA, r.pulUhloprickaB, r.stredX, r.stredY, r.sklonA,
+                                           r.sklonB);
+    double sx = -1, sy = -1;
+    const std::shared_ptr<TOblast> cil = p.druh == Druh::roztahnout
+                                             ? cely->newOblastRoztazena(p.hodnota, p.hodnota, false)
+                                             : cely->newOblastOtocenaLib(p.hodnota, sx, sy, false);
+    cil->radky(); // built once, as the worker finds it after the protocol
+    Bitmap vysledek(cil->KoncX() + 1, cil->KoncY() + 1);
+    const double floor = memcpySekund(vysledek.width(), vysledek.height());
+
+    double celkem = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        if (p.druh == Druh::roztahnout)
+            detail::roztahnoutPixely(zdroj, vysledek, *cil, p.zahladit, p.hodnota, p.hodnota, nullptr);
+        else
+            detail::otocitLibPixely(zdroj, vysledek, *cil, p.zahladit, sx, sy, p.hodnota, nullptr);
+        benchmark::DoNotOptimize(vysledek.radek(0));
+        celkem += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
+    state.counters["vs_memcpy"] = celkem / double(state.iterations()) / floor;
+    state.counters["target_px"] = double(vysledek.pocetPixelu());
+    state.SetItemsProcessed(state.iterations() * vysledek.pocetPixelu());
+}
+
+void Geometry_UV(benchmark::State& state, Pripad p)
+{
+    const Bitmap zdroj = zdrojovyObraz(p.strana);
+    BezOken ui;
+    double celkem = 0;
+    int64_t pixelu = 0;
+    double floor = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto doc = std::make_unique<TFravoImage>(ui, zdroj, QStringLiteral("bench.bmp"));
+        state.ResumeTiming();
+        const auto start = std::chrono::steady_clock::now();
+        if (p.druh == Druh::roztahnout)
+            roztahnoutUV(*doc, p.hodnota, p.hodnota, p.zahladit);
+        else
+            otocitLibUV(*doc, p.hodnota, p.zahladit);
+        celkem += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        state.PauseTiming();
+        pixelu = doc->aktivBitmap().bmp.pocetPixelu();
+        if (floor == 0)
+            floor = memcpySekund(doc->aktivBitmap().bmp.width(), doc->aktivBitmap().bmp.height());
+        doc.reset();
+        state.ResumeTiming();
+    }
+    state.counters["vs_memcpy"] = celkem / double(state.iterations()) / floor;
+    state.SetItemsProcessed(state.iterations() * pixelu);
+}
+
+constexpr Pripad ostreX2{Druh::roztahnout, 2048, 2.0, false};
+constexpr Pripad hladceX2{Druh::roztahnout, 2048, 2.0, true};
+constexpr Pripad ostrePul{Druh::roztahnout, 4096, 0.5, false};
+constexpr Pripad hladcePul{Druh::roztahnout, 4096, 0.5, true};
+constexpr Pripad ostreOtoceni{Druh::otocit, 4096, 0.3, false};
+constexpr Pripad hladceOtoceni{Druh::otocit, 4096, 0.3, true};
+
+BENCHMARK(Geometry_Memcpy)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Geometry_Kernel, sharp_x2_from_2048, ostreX2)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Geometry_Kernel, smooth_x2_from_2048, hladceX2)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Geometry_Kernel, sharp_x0_5, ostrePul)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Geometry_Kernel, smooth_x0_5, hladcePul)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Geometry_Kernel, sharp_rotate_0_3, ostreOtoceni)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Geometry_Kernel, smooth_rotate_0_3, hladceOtoceni)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Geometry_UV, sharp_x2_from_2048, ostreX2)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Geometry_UV, smooth_x2_from_2048, hladceX2)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Geometry_UV, sharp_x0_5, ostrePul)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Geometry_UV, smooth_x0_5, hladcePul)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Geometry_UV, smooth_rotate_0_3, hladceOtoceni)->Unit(benchmark::kMillisecond);
+
+} // namespace

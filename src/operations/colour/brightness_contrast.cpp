@@ -1,0 +1,52 @@
+#include "operations/colour/brightness_contrast.h"
+
+#include "document/fravo_image.h"
+#include "document/operation.h"
+#include "operations/colour/colour_ops.h"
+#include "operations/point_operation.h"
+
+namespace fravo {
+
+JasKontrast::JasKontrast(int jas, double k)
+    : jas_(jas), k_(k)
+{
+    const double c0 = 382 - 382 * k;
+    for (int S = 0; S < int(noveSoucty_.size()); ++S)
+        noveSoucty_[size_t(S)] = S * k + c0;
+}
+
+bool JasKontrast::meniObraz() const
+{
+    return jas_ != 0 || (k_ != 1 && k_ >= 0);
+}
+
+namespace {
+
+void UpravJasKontrast(TFravoImage& doc, std::shared_ptr<TOblast>& oblast, int zmenaJasu, double zmenaKontrastu)
+{
+    const JasKontrast pravidlo(zmenaJasu, zmenaKontrastu);
+    if (!pravidlo.meniObraz())
+        return;
+    spustBodovouOperaci(doc, oblast, QStringLiteral("Úprava jasu a kontrastu"), pravidlo);
+}
+
+} // namespace
+
+void UpravJasKontrastUV(TFravoImage& doc, int zmenaJasu, double zmenaKontrastu)
+{
+    TParametry par;
+    par[0] = int32_t(zmenaJasu);
+    par[1] = zmenaKontrastu;
+    TFravoOperace* op = doc.zaznamenejOperaci(
+        std::make_unique<TFravoOperace>(doc.getAktivniOblast(), nullptr, iUpravJasKontrast, par));
+    std::shared_ptr<TOblast> oblast = op->oblast;
+    UpravJasKontrast(doc, oblast, zmenaJasu, zmenaKontrastu);
+    doc.dokonciOperaci();
+}
+
+void prehrajUpravJasKontrast(TFravoImage& doc, std::shared_ptr<TOblast>& oblast, const TFravoOperace& op)
+{
+    UpravJasKontrast(doc, oblast, op.par[0].naCele(), op.par[1].naRealne());
+}
+
+} // namespace fravo

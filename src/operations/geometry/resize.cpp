@@ -1,0 +1,215 @@
+#include "core/colour.h"
+#include "core/errors.h"
+#include "core/rounding.h"
+#include "document/fravo_image.h"
+#include "document/operation.h"
+#include "operations/geometry/geometry_kernels.h"
+#include "operations/geometry/geometry_ops.h"
+#include "operations/geometry/operation_target.h"
+#include "operations/geometry/pixel_rounding.h"
+#include "operations/geometry/run_walk.h"
+#include "regions/region.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace fravo {
+
+namespace detail {
+namespace {
+
+// The source pixels that target positions cover along one axis, and by how much:
+// the entries of position k are [zacatek[k], zacatek[k + 1]).
+struct Pokryti {
+    std::vector<int32_t> zacatek{0};
+    std::vector<int32_t> index;
+    std::vector<double> vaha;
+
+    void vymaz()
+    {
+        zacatek.assign(1, 0);
+        index.clear();
+        vaha.clear();
+    }
+
+    // Appends the position t: the box [u, u + d) with u = P + (t − P)/koef covers the
+    // source pixels Trunc(u) … Trunc(u + d) by min(i + 1, u + d) − max(i, u) each.
+    // Pixels off the source (0 … n − 1) read black and so add nothing; neither do
+    // weights of 0, so both are left out.
+    void pridej(int64_t t, int32_t P, double koef, double d, int32_t n)
+    {
+        const double u = double(P) + double(t - P) / koef;
+        const double konec = u + d;
+        const int64_t od = std::max<int64_t>(orizni(u), 0);
+        const int64_t po = std::min<int64_t>(orizni(konec), int64_t(n) - 1);
+        for (int64_t i = od; i <= po; ++i) {
+            const double w = std::min(double(i + 1), konec) - std::max(double(i), u);
+            if (w != 0) {
+                index.push_back(int32_t(i));
+                vaha.push_back(w);
+            }
+        }
+        zacatek.push_back(int32_t(index.size()));
+    }
+};
+
+bool roztahnoutOstre(const Bitmap& zdroj, Bitmap& cil, const TOblast& oblast, double koefX, double koefY,
+                     TFormMessageProgress* progress)
+{
+    const RadkyOblasti& radky = oblast.radky();
+    const int32_t P = oblast.PocX();
+    const int32_t Q = oblast.PocY();
+    const int32_t sirkaZdroje = zdroj.width();
+    const int32_t vyskaZdroje = zdroj.height();
+
+    // The source column of every target column the region can write, −1 off the source.
+    const int32_t od = std::max(radky.empty() ? 0 : radky.minX(), 0);
+    const int32_t po = std::min(radky.empty() ? -1 : radky.maxX(), cil.width() - 1);
+    std::vector<int32_t> sloupce(po >= od ? size_t(po - od + 1) : 0);
+    for (int32_t x = od; x <= po; ++x) {
+        const int64_t i = int64_t(P) + orizni(double(int64_t(x) - P) / koefX);
+        sloupce[size_t(x - od)] = i >= 0 && i < sirkaZdroje ? int32_t(i) : -1;
+    }
+    const int32_t* sloupec = sloupce.data() - od;
+
+    return projdiUseky(radky, cil.width(), cil.height(), KrokyZrusitelne{progress},
+                       [&](int32_t y, int32_t x0, int32_t x1) {
+                           TColor* ven = cil.radek(y);
+                           const int64_t j = int64_t(Q) + orizni(double(int64_t(y) - Q) / koefY);
+                           if (j < 0 || j >= vyskaZdroje) {
+                               std::fill(ven + x0, ven + x1 + 1, TColor(0));
+                               return;
+                           }
+                           const TColor* vstup = zdroj.radek(int32_t(j));
+                           for (int32_t x = x0; x <= x1; ++x) {
+                               const int32_t i = sloupec[x];
+                               ven[x] = i >= 0 ? vstup[i] : TColor(0);
+                           }
+                       });
+}
+
+bool roztahnoutHladce(const Bitmap& zdroj, Bitmap& cil, const TOblast& oblast, double koefX, double koefY,
+                      TFormMessageProgress* progress)
+{
+    const RadkyOblasti& radky = oblast.radky();
+    const int32_t P = oblast.PocX();
+    const int32_t Q = oblast.PocY();
+    const double dx = std::max(1 / koefX, 1.0);
+    const double dy = std::max(1 / koefY, 1.0);
+    const double A = dx * dy;
+    // Dividing by a power of two (A is 1 for every enlargement) is multiplying by its
+    // reciprocal, exactly; any other area is divided by as it stands.
+    int exponent = 0;
+    const bool mocninaDvou = std::frexp(A, &exponent) == 0.5;
+    const double prevracena = 1 / A;
+
+    const int32_t od = std::max(radky.empty() ? 0 : radky.minX(), 0);
+    const int32_t po = std::min(radky.empty() ? -1 : radky.maxX(), cil.width() - 1);
+    Pokryti sloupce;
+    for (int32_t x = od; x <= po; ++x)
+        sloupce.pridej(x, P, koefX, dx, zdroj.width());
+
+    // The source rows under the current target row, found once per row.
+    Pokryti radek;
+    std::vector<const TColor*> vstupy;
+    int64_t posledniY = -1;
+
+    return projdiUseky(
+        radky, cil.width(), cil.height(), KrokyZrusitelne{progress}, [&](int32_t y, int32_t x0, int32_t x1) {
+            if (y != posledniY) {
+                posledniY = y;
+                radek.vymaz();
+                radek.pridej(y, Q, koefY, dy, zdroj.height());
+                vstupy.clear();
+                for (const int32_t j : radek.index)
+                    vstupy.push_back(zdroj.radek(j));
+            }
+            const size_t pocetRadku = vstupy.size();
+            const TColor* const* vstup = vstupy.data();
+            const double* vahaY = radek.vaha.data();
+            const int32_t* zacatek = sloupce.zacatek.data() - od;
+            const int32_t* index = sloupce.index.data();
+            const double* vahaX = sloupce.vaha.data();
+            TColor* ven = cil.radek(y);
+
+            for (int32_t x = x0; x <= x1; ++x) {
+                double r = 0, g = 0, b = 0;
+                const int32_t prvni = zacatek[x];
+                const int32_t zaPoslednim = zacatek[x + 1];
+                for (int32_t e = prvni; e < zaPoslednim; ++e) {
+                    const int32_t i = index[e];
+                    const double wx = vahaX[e];
+                    for (size_t k = 0; k < pocetRadku; ++k) {
+                        const double w = wx * vahaY[k];
+                        const TColor c = vstup[k][i];
+                        r += w * double(c & 0xFFu);
+                        g += w * double((c >> 8) & 0xFFu);
+                        b += w * double(c >> 16);
+                    }
+                }
+                if (mocninaDvou) {
+                    r *= prevracena;
+                    g *= prevracena;
+                    b *= prevracena;
+                } else {
+                    r /= A;
+                    g /= A;
+                    b /= A;
+                }
+                ven[x] = slozBarvu(kanalZaokrouhleny(r), kanalZaokrouhleny(g), kanalZaokrouhleny(b));
+            }
+        });
+}
+
+} // namespace
+
+bool roztahnoutPixely(const Bitmap& zdroj, Bitmap& cil, const TOblast& oblast, bool zahladit, double koefX,
+                      double koefY, TFormMessageProgress* progress)
+{
+    return zahladit ? roztahnoutHladce(zdroj, cil, oblast, koefX, koefY, progress)
+                    : roztahnoutOstre(zdroj, cil, oblast, koefX, koefY, progress);
+}
+
+} // namespace detail
+
+namespace {
+
+void Roztahnout(TFravoImage& doc, std::shared_ptr<TOblast>& oblast, bool zahladit, double koefX, double koefY)
+{
+    BehOperace beh(doc, oblast, QStringLiteral("Změna velikosti"));
+    if (!oblast)
+        return;
+    detail::roztahnoutPixely(doc.oldBitmap().bmp, doc.aktivBitmap().bmp, *oblast, zahladit, koefX, koefY,
+                             beh.progress());
+}
+
+} // namespace
+
+void roztahnoutUV(TFravoImage& doc, double koefX, double koefY, bool zahladit)
+{
+    // A factor of 0 would divide by zero in the worker and leave the history unable
+    // to undo the resize (it scales other regions back by 1/koef).
+    if (!(koefX > 0 && koefY > 0 && std::isfinite(koefX) && std::isfinite(koefY)))
+        throw Chyba(QStringLiteral("Koeficienty změny velikosti musí být kladná konečná čísla (%1, %2).")
+                        .arg(koefX)
+                        .arg(koefY));
+    const std::shared_ptr<TOblast> aktivni = doc.getAktivniOblast();
+    if (!aktivni)
+        return;
+    TParametry par;
+    par[0] = koefX;
+    par[1] = koefY;
+    par[2] = zahladit;
+    std::shared_ptr<TOblast> oblast =
+        detail::zaznamenejTransformaci(doc, aktivni->newOblastRoztazena(koefX, koefY, false), iRoztahnout, par);
+    Roztahnout(doc, oblast, zahladit, koefX, koefY);
+    doc.dokonciOperaci();
+}
+
+void prehrajRoztahnout(TFravoImage& doc, std::shared_ptr<TOblast>& oblast, const TFravoOperace& op)
+{
+    Roztahnout(doc, oblast, op.par[2].naBool(), op.par[0].naRealne(), op.par[1].naRealne());
+}
+
+} // namespace fravo

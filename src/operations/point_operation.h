@@ -1,0 +1,89 @@
+// Point operations: every pixel of a region replaced by a function of that pixel
+// alone. The walk over the region's runs, its clipping and its progress steps are
+// written once here; an operation supplies only the per-pixel rule, which is
+// inlined into the row loop.
+#pragma once
+
+#include "core/bitmap.h"
+#include "core/types.h"
+#include "document/fravo_image.h"
+#include "regions/region.h"
+#include "regions/row_spans.h"
+
+#include <QString>
+
+#include <algorithm>
+#include <cstdint>
+#include <memory>
+
+namespace fravo {
+
+// Whether a worker stops when the user closes its progress window.
+enum class Zruseni { reaguje, ignoruje };
+
+// Replaces every pixel of radky by nova(old colour), reading zdroj and writing cil.
+//
+// kroky(n, zruseno) is asked once per run, with the run's length, and answers how
+// many of its pixels to do before the cancel it reports (see BehOperace::kroky).
+// Steps are counted for every point of the region, also for those outside cil,
+// which are skipped; positions inside cil but outside a smaller zdroj read as black.
+// With Zruseni::ignoruje every pixel is done whatever kroky says.
+//
+// Returns false when the walk stopped on a cancel. nova must be a pure function of
+// the colour: it is evaluated once for black outside the loop.
+template <class Nova, class Kroky>
+bool prevedBody(const RadkyOblasti& radky, const Bitmap& zdroj, Bitmap& cil, const Nova& nova, Kroky&& kroky,
+                Zruseni zruseni = Zruseni::reaguje)
+{
+    const int32_t sirka = cil.width();
+    const int32_t vyska = cil.height();
+    const int32_t sirkaZdroje = zdroj.width();
+    const int32_t vyskaZdroje = zdroj.height();
+    const TColor novaCerna = nova(TColor(0));
+
+    for (const RadekOblasti& usek : radky) {
+        const int64_t delka = int64_t(usek.x1) - usek.x0 + 1;
+        bool zruseno = false;
+        int64_t pocet = kroky(delka, zruseno);
+        if (zruseni == Zruseni::ignoruje) {
+            zruseno = false;
+            pocet = delka;
+        }
+        const int32_t y = usek.y;
+        if (y >= 0 && y < vyska && pocet > 0) {
+            const int32_t od = std::max(usek.x0, 0);
+            const int32_t po = int32_t(std::min<int64_t>(int64_t(usek.x0) + pocet - 1, sirka - 1));
+            TColor* ven = cil.radek(y);
+            int32_t x = od;
+            if (y < vyskaZdroje) {
+                const TColor* vstup = zdroj.radek(y);
+                const int32_t poZdroje = std::min(po, sirkaZdroje - 1);
+                for (; x <= poZdroje; ++x)
+                    ven[x] = nova(vstup[x]);
+            }
+            for (; x <= po; ++x)
+                ven[x] = novaCerna;
+        }
+        if (zruseno)
+            return false;
+    }
+    return true;
+}
+
+// The frame of a point operation's worker: prepares the region and opens the
+// progress window of one step per region point (BehOperace), then replaces the
+// region's pixels of the new state by nova of the old state's. oblast may be
+// replaced by the current state's region of the same obtained index. Returns false
+// when the user cancelled; the pixels not reached keep the old state's colours.
+template <class Nova>
+bool spustBodovouOperaci(TFravoImage& doc, std::shared_ptr<TOblast>& oblast, const QString& caption,
+                         const Nova& nova, Zruseni zruseni = Zruseni::reaguje)
+{
+    BehOperace beh(doc, oblast, caption);
+    if (!oblast)
+        return true;
+    return prevedBody(oblast->radky(), doc.oldBitmap().bmp, doc.aktivBitmap().bmp, nova,
+                      [&beh](int64_t n, bool& zruseno) { return beh.kroky(n, zruseno); }, zruseni);
+}
+
+} // namespace fravo

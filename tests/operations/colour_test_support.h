@@ -1,0 +1,65 @@
+// Small pictures and expected results for the colour operation tests.
+#pragma once
+
+#include "core/bitmap.h"
+#include "core/colour.h"
+#include "regions/region.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <functional>
+#include <ostream>
+
+namespace fravo::test {
+
+// A picture of w × h distinct, varied colours (all channels move, none saturate
+// together), so a pixel changed or missed anywhere shows.
+inline Bitmap pestryObrazek(int w, int h, uint32_t seminko = 1)
+{
+    Bitmap b(w, h);
+    uint32_t s = seminko * 2654435761u + 12345u;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            s = s * 1664525u + 1013904223u;
+            b.nastavPixel(x, y, (s >> 8) & 0xFFFFFF);
+        }
+    return b;
+}
+
+// puvodni with pravidlo applied at every point of oblast (asked pixel by pixel, not
+// through the row form the workers walk) inside a picture of sirka × vyska; pixels
+// beyond puvodni are black before the rule.
+inline Bitmap sPravidlem(const Bitmap& puvodni, const TOblast& oblast, const std::function<TColor(TColor)>& pravidlo,
+                         int sirka = -1, int vyska = -1)
+{
+    Bitmap b(sirka < 0 ? puvodni.width() : sirka, vyska < 0 ? puvodni.height() : vyska);
+    for (int y = 0; y < b.height(); ++y)
+        for (int x = 0; x < b.width(); ++x) {
+            const TColor c = x < puvodni.width() && y < puvodni.height() ? puvodni.pixel(x, y) : 0;
+            b.nastavPixel(x, y, oblast.jeBodPrvkemOblasti(x, y) ? pravidlo(c) : c);
+        }
+    return b;
+}
+
+inline TColor rgb(int R, int G, int B)
+{
+    return slozBarvu(R, G, B);
+}
+
+// Failure output that names the first differing pixel instead of dumping both.
+inline ::testing::AssertionResult stejneObrazy(const Bitmap& ocekavany, const Bitmap& skutecny)
+{
+    if (ocekavany.width() != skutecny.width() || ocekavany.height() != skutecny.height())
+        return ::testing::AssertionFailure() << "size " << skutecny.width() << "x" << skutecny.height() << ", expected "
+                                             << ocekavany.width() << "x" << ocekavany.height();
+    for (int y = 0; y < ocekavany.height(); ++y)
+        for (int x = 0; x < ocekavany.width(); ++x)
+            if (ocekavany.pixel(x, y) != skutecny.pixel(x, y))
+                return ::testing::AssertionFailure()
+                       << "pixel (" << x << ", " << y << ") is 0x" << std::hex << skutecny.pixel(x, y) << ", expected 0x"
+                       << ocekavany.pixel(x, y);
+    return ::testing::AssertionSuccess();
+}
+
+} // namespace fravo::test
