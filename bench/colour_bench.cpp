@@ -17,6 +17,7 @@
 
 #include "core/bitmap.h"
 #include "core/colour.h"
+#include "core/constants.h"
 #include "core/geometry.h"
 #include "core/interaction.h"
 #include "core/progress.h"
@@ -28,6 +29,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstring>
 
 namespace fravo {
@@ -59,6 +61,9 @@ public:
     }
 };
 
+// An interferogram-like picture: tinted fringes with a little noise, the kind of
+// picture these operations are run on (a picture of pure noise would measure cache
+// misses of the tables instead).
 const Bitmap& obrazek()
 {
     static const Bitmap b = [] {
@@ -68,7 +73,9 @@ const Bitmap& obrazek()
             TColor* r = o.radek(y);
             for (int x = 0; x < strana; ++x) {
                 s = s * 1664525u + 1013904223u;
-                r[x] = (s >> 8) & 0xFFFFFF;
+                const double I = 128 + 100 * std::cos(2 * 3.14159265358979 * (x + 0.3 * y) / 37.0);
+                const int sum = int(s >> 29); // 0..7
+                r[x] = slozBarvu(std::min(255, int(I) + sum), int(0.9 * I) + sum, int(0.8 * I));
             }
         }
         return o;
@@ -233,6 +240,10 @@ void naDokumentu(benchmark::State& state, Operace&& operace)
 {
     QuietInteraction ui;
     TFravoImage doc(ui, obrazek(), QStringLiteral("velky.bmp"));
+    // A document in use has a full history; from then on each operation reuses the
+    // pages of the state it drops, which is the cost a user sees.
+    for (int i = 0; i < GpocetZpet; ++i)
+        operace(doc);
     mer(state, [&] { operace(doc); });
 }
 

@@ -133,6 +133,13 @@ TFravoOperace* TFravoImage::zaznamenejOperaci(std::unique_ptr<TFravoOperace> ope
     if (!jeOblastniOperace(operace->typOperace)) {
         zrusVetevVpred();
         auto novy = std::make_unique<TFravoBitmap>();
+        // The oldest state would be dropped when the operation finishes; dropping it
+        // now lends its pages to the new state. A fresh picture of a large image costs
+        // far more in page faults than the copy itself.
+        if (stavy_.size() >= size_t(GpocetZpet) && stary_ > 0) {
+            novy->bmp = std::move(stavy_.front()->bmp);
+            smazNejstarsiStav();
+        }
         novy->bmp = stavy_[stary_]->bmp;
         novy->OperaceVzniku = operace;
         if (operace->oblast)

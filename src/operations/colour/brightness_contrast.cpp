@@ -13,6 +13,15 @@ JasKontrast::JasKontrast(int jas, double k)
     const double c0 = 382 - 382 * k;
     for (int S = 0; S < int(noveSoucty_.size()); ++S)
         noveSoucty_[size_t(S)] = S * k + c0;
+
+    podil_.assign(noveSoucty_.size() * 256, 0.0);
+    kanaly_.assign(noveSoucty_.size() * 256, 0);
+    for (size_t S = 0; S < noveSoucty_.size(); ++S)
+        for (size_t v = 0; v < 256; ++v) {
+            const double p = S != 0 ? double(v) / double(S) : 1.0 / 3.0;
+            podil_[S * 256 + v] = p;
+            kanaly_[S * 256 + v] = uint8_t(kanal(p * noveSoucty_[S]));
+        }
 }
 
 bool JasKontrast::meniObraz() const

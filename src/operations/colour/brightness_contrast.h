@@ -8,13 +8,15 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <vector>
 
 namespace fravo {
 
 // For a pixel with S = R + G + B: shares r = R/S, g = G/S, b = 1 − r − g (all 1/3
 // when S = 0); S' = S·k + (382 − 382·k); each channel becomes jas + Round(share·S'),
-// clamped to 0..255. Doubles throughout, as written; S' is tabled per sum with the
-// same arithmetic.
+// clamped to 0..255. Doubles throughout, as written. The red and green results and
+// the shares depend on (sum, channel) only, so they are tabled once per call with the
+// very same arithmetic; per pixel there remain two look-ups and the blue share.
 class JasKontrast {
 public:
     JasKontrast(int jas, double k);
@@ -25,20 +27,13 @@ public:
 
     TColor operator()(TColor c) const
     {
-        const int R = int(c & 0xFF);
-        const int G = int((c >> 8) & 0xFF);
-        const int B = int((c >> 16) & 0xFF);
-        const int S = R + G + B;
-        double r = 1.0 / 3.0;
-        double g = 1.0 / 3.0;
-        double b = 1.0 / 3.0;
-        if (S != 0) {
-            r = double(R) / S;
-            g = double(G) / S;
-            b = 1 - r - g;
-        }
-        const double nove = noveSoucty_[size_t(S)];
-        return kanal(r * nove) | (kanal(g * nove) << 8) | (kanal(b * nove) << 16);
+        const size_t R = c & 0xFF;
+        const size_t G = (c >> 8) & 0xFF;
+        const size_t S = R + G + ((c >> 16) & 0xFF);
+        const size_t radek = S * 256;
+        const double b = S != 0 ? 1 - podil_[radek + R] - podil_[radek + G] : 1.0 / 3.0;
+        return TColor(kanaly_[radek + R]) | (TColor(kanaly_[radek + G]) << 8)
+               | (kanal(b * noveSoucty_[S]) << 16);
     }
 
 private:
@@ -51,6 +46,8 @@ private:
     int jas_;
     double k_;
     std::array<double, 766> noveSoucty_{};
+    std::vector<double> podil_;   // [S·256 + v] = v / S
+    std::vector<uint8_t> kanaly_; // [S·256 + v] = the channel v of a pixel with sum S
 };
 
 } // namespace fravo
