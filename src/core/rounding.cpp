@@ -23,17 +23,6 @@ int32_t strop(double x)
     return orizni(std::ceil(x));
 }
 
-int32_t zaokrouhli(double x)
-{
-    const double t = std::trunc(x);
-    const double f = x - t;
-    if (f >= 0.5)
-        return orizni(t + 1);
-    if (f < -0.5)
-        return orizni(t - 1);
-    return orizni(t);
-}
-
 int32_t truncper(double a)
 {
     const double t = std::trunc(a);

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "core/types.h"
-#include "operations/colour/pixel_rounding.h"
+#include "core/rounding.h"
 
 #include <algorithm>
 #include <array>
@@ -39,7 +39,7 @@ public:
 private:
     TColor kanal(double podil) const
     {
-        const int64_t v = int64_t(jas_) + zaokrouhliVRadku(podil);
+        const int64_t v = int64_t(jas_) + zaokrouhli(podil);
         return TColor(std::clamp<int64_t>(v, 0, 255));
     }
 

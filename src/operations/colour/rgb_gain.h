@@ -3,7 +3,7 @@
 #pragma once
 
 #include "core/types.h"
-#include "operations/colour/pixel_rounding.h"
+#include "core/rounding.h"
 
 #include <algorithm>
 #include <array>
@@ -75,16 +75,16 @@ private:
         int64_t& w3 = w[2];
         if (kontrastem_) {
             if (w2 + w3 == 0) {
-                w2 = w3 = std::clamp<int64_t>(zaokrouhliVRadku(double(S - w1) / 2), 0, 255);
+                w2 = w3 = std::clamp<int64_t>(zaokrouhli(double(S - w1) / 2), 0, 255);
             } else {
                 const double f = std::max(0.0, double(S - w1) / double(w2 + w3));
-                w2 = zaokrouhliVRadku(double(w2) * f);
-                w3 = zaokrouhliVRadku(double(w3) * f);
+                w2 = zaokrouhli(double(w2) * f);
+                w3 = zaokrouhli(double(w3) * f);
             }
         } else {
             const double d = double(S - w1 - w2 - w3) / 2;
-            w2 = std::max<int64_t>(zaokrouhliVRadku(double(w2) + d), 0);
-            w3 = std::max<int64_t>(zaokrouhliVRadku(double(w3) + d), 0);
+            w2 = std::max<int64_t>(zaokrouhli(double(w2) + d), 0);
+            w3 = std::max<int64_t>(zaokrouhli(double(w3) + d), 0);
         }
         if (w2 > 255) {
             w3 = std::min<int64_t>(255, w3 + w2 - 255);

@@ -1,10 +1,9 @@
-// The rounding the colour rules use per pixel must be the program's rounding.
-#include "operations/colour/pixel_rounding.h"
-
+// The branch-free zaokrouhli against its definition written out plainly.
 #include "core/rounding.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <random>
@@ -13,7 +12,17 @@
 namespace fravo {
 namespace {
 
-TEST(ZaokrouhliVRadku, AgreesWithZaokrouhliOnHalvesTheirNeighboursExtremesAndNoise)
+int64_t podleDefinice(double x)
+{
+    if (std::isnan(x))
+        return 0;
+    const double t = std::trunc(x);
+    const double f = x - t;
+    const double r = f >= 0.5 ? t + 1 : (f < -0.5 ? t - 1 : t);
+    return int64_t(std::clamp(r, -2147483648.0, 2147483647.0));
+}
+
+TEST(Zaokrouhli, AgreesWithItsDefinitionOnHalvesTheirNeighboursExtremesAndNoise)
 {
     std::vector<double> hodnoty = {0.0,
                                    -0.0,
@@ -48,7 +57,7 @@ TEST(ZaokrouhliVRadku, AgreesWithZaokrouhliOnHalvesTheirNeighboursExtremesAndNoi
         hodnoty.push_back(pixely(nahoda));
     }
     for (const double x : hodnoty)
-        ASSERT_EQ(zaokrouhliVRadku(x), zaokrouhli(x)) << "x = " << x;
+        ASSERT_EQ(zaokrouhli(x), podleDefinice(x)) << "x = " << x;
 }
 
 } // namespace
