@@ -20,6 +20,7 @@
 #include "core/constants.h"
 #include "core/geometry.h"
 #include "core/interaction.h"
+#include "core/silent_interaction.h"
 #include "core/progress.h"
 #include "document/fravo_image.h"
 #include "regions/family.h"
@@ -37,29 +38,6 @@ namespace {
 
 constexpr int strana = 4096;
 
-class QuietProgress final : public TFormMessageProgress {
-protected:
-    void zobraz() override {}
-    void obnov() override {}
-    void skryj() override {}
-};
-
-class QuietDoubleProgress final : public TFormMessageDoubleProgress {
-protected:
-    void zobraz() override {}
-    void obnov() override {}
-    void skryj() override {}
-};
-
-class QuietInteraction final : public Interaction {
-public:
-    void zprava(const QString&) override {}
-    std::unique_ptr<TFormMessageProgress> novyProgress() override { return std::make_unique<QuietProgress>(); }
-    std::unique_ptr<TFormMessageDoubleProgress> novyDvojityProgress() override
-    {
-        return std::make_unique<QuietDoubleProgress>();
-    }
-};
 
 // An interferogram-like picture: tinted fringes with a little noise, the kind of
 // picture these operations are run on (a picture of pure noise would measure cache
@@ -238,7 +216,7 @@ BENCHMARK(BM_Bare_ColourReduction)->Unit(benchmark::kMillisecond);
 template <class Operace>
 void naDokumentu(benchmark::State& state, Operace&& operace)
 {
-    QuietInteraction ui;
+    SilentInteraction ui;
     TFravoImage doc(ui, obrazek(), QStringLiteral("velky.bmp"));
     // A document in use has a full history; from then on each operation reuses the
     // pages of the state it drops, which is the cost a user sees.

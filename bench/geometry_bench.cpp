@@ -11,8 +11,8 @@
 // Geometry_Memcpy reports that floor for the 4096 × 4096 picture.
 #include "core/bitmap.h"
 #include "core/geometry.h"
-#include "core/interaction.h"
 #include "core/progress.h"
+#include "core/silent_interaction.h"
 #include "document/fravo_image.h"
 #include "operations/geometry/geometry_kernels.h"
 #include "operations/geometry/geometry_ops.h"
@@ -55,27 +55,6 @@ Bitmap zdrojovyObraz(int strana)
 
 // Progress windows that count their steps like any other and show nothing, so the
 // operations below pay for their progress as they do in the program.
-class TichyProgress final : public TFormMessageProgress {
-    void zobraz() override {}
-    void obnov() override {}
-    void skryj() override {}
-};
-
-class TichyDvojityProgress final : public TFormMessageDoubleProgress {
-    void zobraz() override {}
-    void obnov() override {}
-    void skryj() override {}
-};
-
-class BezOken final : public Interaction {
-public:
-    void zprava(const QString&) override {}
-    std::unique_ptr<TFormMessageProgress> novyProgress() override { return std::make_unique<TichyProgress>(); }
-    std::unique_ptr<TFormMessageDoubleProgress> novyDvojityProgress() override
-    {
-        return std::make_unique<TichyDvojityProgress>();
-    }
-};
 
 // A memcpy of a picture of the target's size, the best of a few.
 double memcpySekund(int sirka, int vyska)
@@ -139,7 +118,7 @@ void Geometry_Kernel(benchmark::State& state, Pripad p)
 void Geometry_UV(benchmark::State& state, Pripad p)
 {
     const Bitmap zdroj = zdrojovyObraz(p.strana);
-    BezOken ui;
+    SilentInteraction ui;
     double celkem = 0;
     int64_t pixelu = 0;
     double floor = 0;

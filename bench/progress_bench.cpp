@@ -1,6 +1,7 @@
 // What a progress step costs a pixel loop: 16 million steps (a 4096 × 4096 region,
 // one step per point) against 16 million bare counter increments.
 #include "core/interaction.h"
+#include "core/silent_interaction.h"
 #include "core/progress.h"
 #include "core/terminal_interaction.h"
 
@@ -13,30 +14,7 @@ namespace {
 
 constexpr int64_t kroku = int64_t(1) << 24;
 
-// A view that draws nothing, so only the engine's side of a step is measured.
-class QuietProgress final : public TFormMessageProgress {
-protected:
-    void zobraz() override {}
-    void obnov() override {}
-    void skryj() override {}
-};
-
-class QuietDoubleProgress final : public TFormMessageDoubleProgress {
-protected:
-    void zobraz() override {}
-    void obnov() override {}
-    void skryj() override {}
-};
-
-class QuietInteraction final : public Interaction {
-public:
-    void zprava(const QString&) override {}
-    std::unique_ptr<TFormMessageProgress> novyProgress() override { return std::make_unique<QuietProgress>(); }
-    std::unique_ptr<TFormMessageDoubleProgress> novyDvojityProgress() override
-    {
-        return std::make_unique<QuietDoubleProgress>();
-    }
-};
+// SilentProgress draws nothing, so only the engine's side of a step is measured.
 
 void reportPerStep(benchmark::State& state)
 {
@@ -74,7 +52,7 @@ void stepLoop(benchmark::State& state, Interaction& ui)
 
 void BM_StepQuietView(benchmark::State& state)
 {
-    QuietInteraction ui;
+    SilentInteraction ui;
     stepLoop(state, ui);
 }
 BENCHMARK(BM_StepQuietView)->Unit(benchmark::kMillisecond);
@@ -90,7 +68,7 @@ BENCHMARK(BM_StepTerminal)->Unit(benchmark::kMillisecond);
 // The inner steps of a double window, 4096 rows of 4096 points each.
 void BM_LowerStepQuietView(benchmark::State& state)
 {
-    QuietInteraction ui;
+    SilentInteraction ui;
     for (auto _ : state) {
         std::unique_ptr<TFormMessageDoubleProgress> d;
         TFormMessageDoubleProgress::beginning(ui, d, QStringLiteral("Sekvence"), 4096, 166);
