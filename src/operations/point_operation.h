@@ -53,10 +53,12 @@ bool prevedBody(const RadkyOblasti& radky, const Bitmap& zdroj, Bitmap& cil, con
         if (y >= 0 && y < vyska && pocet > 0) {
             const int32_t od = std::max(usek.x0, 0);
             const int32_t po = int32_t(std::min<int64_t>(int64_t(usek.x0) + pocet - 1, sirka - 1));
-            TColor* ven = cil.radek(y);
+            // Source and target are different pictures; saying so lets the compiler
+            // vectorise the rule without run-time overlap checks.
+            TColor* __restrict ven = cil.radek(y);
             int32_t x = od;
             if (y < vyskaZdroje) {
-                const TColor* vstup = zdroj.radek(y);
+                const TColor* __restrict vstup = zdroj.radek(y);
                 const int32_t poZdroje = std::min(po, sirkaZdroje - 1);
                 for (; x <= poZdroje; ++x)
                     ven[x] = nova(vstup[x]);
