@@ -1,7 +1,9 @@
 #include "operations/replay_table.h"
 
 #include "operations/colour/colour_ops.h"
+#include "operations/filter/filter_ops.h"
 #include "operations/geometry/geometry_ops.h"
+#include "operations/threshold/threshold_ops.h"
 
 #include <array>
 #include <utility>
@@ -22,6 +24,12 @@ constexpr std::pair<TTypOperace, Prehravac> radky[] = {
     {iUpravJasKontrast, &prehrajUpravJasKontrast},
     {iRedukceBarev, &prehrajRedukceBarev},
     {iZmenaRGBIntenzit, &prehrajZmenaRGBIntenzit},
+    {iKonvoluce, &prehrajKonvoluce},
+    {iLinearniFiltr, &prehrajLinearniFiltr},
+    {iNelinearniFiltr, &prehrajNelinearniFiltr},
+    {iPrahovat, &prehrajPrahovat},
+    {iPodmPrah, &prehrajPodmPrah},
+    {iEkvalizace, &prehrajEkvalizace},
 };
 
 constexpr std::array<Prehravac, pocetTypuOperaci> tabulka()

@@ -1,0 +1,229 @@
+// The threshold, equalisation and filter operations on a 2048 × 2048 grey
+// interferogram (fringes and noise) against plain memory passes over the same
+// picture. Each benchmark reports its time per picture divided by the best time of a
+// loop that reads every pixel and writes it to another picture (x_pass) and of a
+// memcpy of the picture, the physical floor (x_memcpy).
+//
+// Bare_*: the filter's row loop over the whole-image region, no document.
+// UV_*: the whole operation on a document with a full history (its new state is a
+// copy of the picture), with progress windows that draw nothing.
+#include "operations/filter/filter_kernels.h"
+#include "operations/filter/filter_ops.h"
+#include "operations/filter/linear_presets.h"
+#include "operations/threshold/threshold_ops.h"
+
+#include "core/bitmap.h"
+#include "core/colour.h"
+#include "core/constants.h"
+#include "core/geometry.h"
+#include "core/silent_interaction.h"
+#include "document/fravo_image.h"
+#include "regions/family.h"
+#include "regions/rectangle.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstring>
+
+namespace fravo {
+namespace {
+
+constexpr int strana = 2048;
+
+const Bitmap& obrazek()
+{
+    static const Bitmap b = [] {
+        Bitmap o(strana, strana);
+        uint32_t s = 4321;
+        for (int y = 0; y < strana; ++y) {
+            TColor* r = o.radek(y);
+            for (int x = 0; x < strana; ++x) {
+                s = s * 1664525u + 1013904223u;
+                const double dx = x - 900.0, dy = y - 1100.0;
+                const double I = 120 + 90 * std::cos(std::sqrt(dx * dx + dy * dy) / 6.0 + 0.002 * x);
+                const int v = std::clamp(int(I) + int(s >> 28) - 8, 0, 255);
+                r[x] = slozBarvu(v, v, v);
+            }
+        }
+        return o;
+    }();
+    return b;
+}
+
+void pruchod(const Bitmap& zdroj, Bitmap& cil)
+{
+    for (int y = 0; y < zdroj.height(); ++y) {
+        const TColor* vstup = zdroj.radek(y);
+        TColor* ven = cil.radek(y);
+        for (int x = 0; x < zdroj.width(); ++x)
+            ven[x] = vstup[x];
+    }
+    benchmark::ClobberMemory();
+}
+
+void kopie(const Bitmap& zdroj, Bitmap& cil)
+{
+    std::memcpy(cil.radek(0), zdroj.radek(0), size_t(zdroj.pocetPixelu()) * sizeof(TColor));
+    benchmark::ClobberMemory();
+}
+
+template <class Pruchod>
+double nejlepsiCas(Pruchod&& p)
+{
+    Bitmap cil(strana, strana);
+    p(obrazek(), cil);
+    double nejlepsi = 1e9;
+    for (int i = 0; i < 7; ++i) {
+        const auto od = std::chrono::steady_clock::now();
+        p(obrazek(), cil);
+        nejlepsi = std::min(nejlepsi, std::chrono::duration<double>(std::chrono::steady_clock::now() - od).count());
+    }
+    return nejlepsi;
+}
+
+double casPruchodu()
+{
+    static const double cas = nejlepsiCas(pruchod);
+    return cas;
+}
+
+double casKopie()
+{
+    static const double cas = nejlepsiCas(kopie);
+    return cas;
+}
+
+template <class F>
+void mer(benchmark::State& state, F&& prace)
+{
+    double celkem = 0;
+    for (auto _ : state) {
+        const auto od = std::chrono::steady_clock::now();
+        prace();
+        celkem += std::chrono::duration<double>(std::chrono::steady_clock::now() - od).count();
+    }
+    const double naObraz = celkem / double(state.iterations());
+    state.counters["x_pass"] = naObraz / casPruchodu();
+    state.counters["x_memcpy"] = naObraz / casKopie();
+    state.SetItemsProcessed(state.iterations() * int64_t(strana) * strana);
+}
+
+void BM_Filter_PlainPass(benchmark::State& state)
+{
+    Bitmap cil(strana, strana);
+    mer(state, [&] { pruchod(obrazek(), cil); });
+}
+BENCHMARK(BM_Filter_PlainPass)->Unit(benchmark::kMillisecond);
+
+void BM_Filter_Memcpy(benchmark::State& state)
+{
+    Bitmap cil(strana, strana);
+    mer(state, [&] { kopie(obrazek(), cil); });
+}
+BENCHMARK(BM_Filter_Memcpy)->Unit(benchmark::kMillisecond);
+
+template <class Jadro>
+void holaSmycka(benchmark::State& state, const Jadro& jadro)
+{
+    TRodina rodina(QStringLiteral("Celý snímek"), 0, true);
+    const ParametryObdelniku p = parametryObdelniku(0, 0, strana - 1, strana - 1);
+    const auto oblast =
+        TObdelnikova::create(&rodina, p.pulUhloprickaA, p.pulUhloprickaB, p.stredX, p.stredY, p.sklonA, p.sklonB);
+    const RadkyOblasti& radky = oblast->radky();
+    Bitmap cil(strana, strana);
+    const KrokyBehu bezProgressu = [](int64_t n, bool& zruseno) {
+        zruseno = false;
+        return n;
+    };
+    mer(state, [&] {
+        jadro(radky, obrazek(), cil, bezProgressu);
+        benchmark::ClobberMemory();
+    });
+}
+
+void BM_Bare_Konvoluce(benchmark::State& state)
+{
+    holaSmycka(state, gradientKonvoluce);
+}
+BENCHMARK(BM_Bare_Konvoluce)->Unit(benchmark::kMillisecond);
+
+void BM_Bare_LinearGauss(benchmark::State& state)
+{
+    const TMatice m = predvolbyFiltru()[8].matice();
+    holaSmycka(state, [&](const RadkyOblasti& r, const Bitmap& z, Bitmap& c, const KrokyBehu& k) {
+        linearniFiltr(r, z, c, m, k);
+    });
+}
+BENCHMARK(BM_Bare_LinearGauss)->Unit(benchmark::kMillisecond);
+
+void BM_Bare_Nonlinear(benchmark::State& state)
+{
+    const int typ = int(state.range(0));
+    const int32_t r = int32_t(state.range(1));
+    holaSmycka(state, [&](const RadkyOblasti& radky, const Bitmap& z, Bitmap& c, const KrokyBehu& k) {
+        nelinearniFiltr(radky, z, c, typ, r, k);
+    });
+}
+BENCHMARK(BM_Bare_Nonlinear)
+    ->ArgNames({"typ", "r"})
+    ->Args({0, 1})
+    ->Args({0, 10})
+    ->Args({1, 1})
+    ->Args({2, 1})
+    ->Args({2, 10})
+    ->Unit(benchmark::kMillisecond);
+
+template <class Operace>
+void naDokumentu(benchmark::State& state, Operace&& operace)
+{
+    SilentInteraction ui;
+    TFravoImage doc(ui, obrazek(), QStringLiteral("velky.bmp"));
+    for (int i = 0; i < GpocetZpet; ++i)
+        operace(doc);
+    mer(state, [&] { operace(doc); });
+}
+
+void BM_UV_Prahovat(benchmark::State& state)
+{
+    naDokumentu(state, [](TFravoImage& d) { PrahovatUV(d, QStringLiteral("63;126;189;0;95;158;255;")); });
+}
+BENCHMARK(BM_UV_Prahovat)->Unit(benchmark::kMillisecond);
+
+void BM_UV_PodmPrah(benchmark::State& state)
+{
+    naDokumentu(state, [](TFravoImage& d) { PodmPrahUV(d, 85, 170, 0, 255, true); });
+}
+BENCHMARK(BM_UV_PodmPrah)->Unit(benchmark::kMillisecond);
+
+void BM_UV_Ekvalizace(benchmark::State& state)
+{
+    naDokumentu(state, [](TFravoImage& d) { EkvalizaceUV(d); });
+}
+BENCHMARK(BM_UV_Ekvalizace)->Unit(benchmark::kMillisecond);
+
+void BM_UV_Konvoluce(benchmark::State& state)
+{
+    naDokumentu(state, [](TFravoImage& d) { konvoluceUV(d); });
+}
+BENCHMARK(BM_UV_Konvoluce)->Unit(benchmark::kMillisecond);
+
+void BM_UV_LinearGauss(benchmark::State& state)
+{
+    const TMatice m = predvolbyFiltru()[8].matice();
+    naDokumentu(state, [&](TFravoImage& d) { LinearniFiltrUV(d, m); });
+}
+BENCHMARK(BM_UV_LinearGauss)->Unit(benchmark::kMillisecond);
+
+void BM_UV_Nonlinear(benchmark::State& state)
+{
+    const auto typ = uint8_t(state.range(0));
+    const auto r = int32_t(state.range(1));
+    naDokumentu(state, [&](TFravoImage& d) { NelinearniFiltrUV(d, typ, r); });
+}
+BENCHMARK(BM_UV_Nonlinear)->ArgNames({"typ", "r"})->Args({0, 1})->Args({0, 10})->Unit(benchmark::kMillisecond);
+
+} // namespace
+} // namespace fravo
