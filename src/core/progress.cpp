@@ -177,6 +177,18 @@ bool TFormMessageDoubleProgress::LowerStep(TFormMessageDoubleProgress* f, const 
     return f->zavreno();
 }
 
+int64_t TFormMessageDoubleProgress::LowerSteps(TFormMessageDoubleProgress* f, int64_t n, bool& zruseno)
+{
+    zruseno = false;
+    if (!f || n <= 0)
+        return std::max<int64_t>(n, 0);
+    f->dolniInfo_ = prazdny();
+    const int64_t k = f->kroky(n);
+    f->dolniPozice_ = int(std::min<int64_t>(f->dolniMaximum_, int64_t(f->dolniPozice_) + k));
+    zruseno = f->zavreno();
+    return zruseno ? k : n;
+}
+
 void TFormMessageDoubleProgress::ending(std::unique_ptr<TFormMessageDoubleProgress>& f)
 {
     if (!f)

@@ -108,6 +108,9 @@ public:
     static bool UpperStep(TFormMessageDoubleProgress* f, const QString& Caption, int countLowerSteps);
     static bool LowerStep(TFormMessageDoubleProgress* f);
     static bool LowerStep(TFormMessageDoubleProgress* f, const QString& Caption);
+    // n lower steps at once; returns how many of the n units to do, exactly as many
+    // as n single LowerSteps would have let run, and sets zruseno.
+    static int64_t LowerSteps(TFormMessageDoubleProgress* f, int64_t n, bool& zruseno);
     static void ending(std::unique_ptr<TFormMessageDoubleProgress>& f);
 
     int horniMaximum() const { return horniMaximum_; }

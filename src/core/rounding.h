@@ -20,13 +20,26 @@ inline int32_t zaokrouhli(double x)
     return int32_t(t + int64_t(f >= 0.5) - int64_t(f < -0.5));
 }
 
-// Truncation that forgives a value a hair below the next integer:
-// 2.9999995 → 3, −2.9999995 → −3, but 2.5 → 2.
-int32_t truncper(double a);
-
 // Truncation towards zero, saturated to the 32-bit range (NaN gives 0), so that
 // no out-of-range double ever reaches an undefined conversion.
-int32_t orizni(double x);
+inline int32_t orizni(double x)
+{
+    if (std::isnan(x))
+        return 0;
+    return int32_t(std::min(std::max(x, -2147483648.0), 2147483647.0));
+}
+
+// Truncation that forgives a value a hair below the next integer:
+// 2.9999995 → 3, −2.9999995 → −3, but 2.5 → 2. Inline: every raster segment calls it
+// per pixel.
+inline int32_t truncper(double a)
+{
+    const double t = std::trunc(a);
+    const double s = a >= 0 ? 1.0 : -1.0;
+    if (std::fabs(t + s - a) < 0.000001)
+        return orizni(t + s);
+    return orizni(t);
+}
 
 // Smallest integer not below x, saturated like orizni.
 int32_t strop(double x);

@@ -301,3 +301,38 @@ TEST(TerminalInteractionDeathTest, CtrlCCancelsAndASecondOneEndsTheProgram)
 
 } // namespace
 } // namespace fravo
+
+namespace fravo {
+namespace {
+
+TEST(BulkSteps, StopExactlyWhereSingleStepsWould)
+{
+    test::ScriptedInteraction ui;
+    ui.zavriPriKroku(5);
+    std::unique_ptr<TFormMessageProgress> f;
+    TFormMessageProgress::beginning(ui, f, QStringLiteral("X"), 100, false, 200);
+    bool zruseno = true;
+    EXPECT_EQ(TFormMessageProgress::steps(f.get(), 3, zruseno), 3);
+    EXPECT_FALSE(zruseno);
+    EXPECT_EQ(TFormMessageProgress::steps(f.get(), 8, zruseno), 2); // the 5th step closes
+    EXPECT_TRUE(zruseno);
+    EXPECT_EQ(f->pozice(), 5);
+    TFormMessageProgress::ending(f);
+
+    ui.zavriPriKroku(4);
+    std::unique_ptr<TFormMessageDoubleProgress> d;
+    TFormMessageDoubleProgress::beginning(ui, d, QStringLiteral("Y"), 2, 200);
+    TFormMessageDoubleProgress::UpperStep(d.get(), QStringLiteral("a"), 10); // step 1
+    EXPECT_EQ(TFormMessageDoubleProgress::LowerSteps(d.get(), 6, zruseno), 3);
+    EXPECT_TRUE(zruseno);
+    EXPECT_EQ(d->dolniPozice(), 3);
+    TFormMessageDoubleProgress::ending(d);
+
+    EXPECT_EQ(TFormMessageProgress::steps(nullptr, 7, zruseno), 7);
+    EXPECT_FALSE(zruseno);
+    EXPECT_EQ(TFormMessageDoubleProgress::LowerSteps(nullptr, 7, zruseno), 7);
+    EXPECT_FALSE(zruseno);
+}
+
+} // namespace
+} // namespace fravo

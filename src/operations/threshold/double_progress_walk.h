@@ -18,29 +18,31 @@ template <class Radek, class Bod>
 bool projdiBodySDolnimKrokem(const RadkyOblasti& radky, int32_t sirka, int32_t vyska,
                              TFormMessageDoubleProgress* progress, Radek&& radek, Bod&& bod)
 {
-    const auto kroky = [progress](int64_t n) {
-        for (int64_t i = 0; i < n; ++i)
-            if (TFormMessageDoubleProgress::LowerStep(progress))
-                return false;
-        return true;
+    // Steps are counted a run at a time; the count says how many of the run's points
+    // come before (and including) the one whose step reports the cancel.
+    const auto kroky = [progress](int64_t n, int64_t& hotovo) {
+        bool zruseno = false;
+        hotovo = TFormMessageDoubleProgress::LowerSteps(progress, n, zruseno);
+        return !zruseno;
     };
+    int64_t hotovo = 0;
     for (const RadekOblasti& usek : radky) {
         if (usek.y < 0 || usek.y >= vyska || usek.x1 < 0 || usek.x0 >= sirka) {
-            if (!kroky(int64_t(usek.x1) - usek.x0 + 1))
+            if (!kroky(int64_t(usek.x1) - usek.x0 + 1, hotovo))
                 return false;
             continue;
         }
         const int32_t od = std::max(usek.x0, 0);
         const int32_t po = std::min(usek.x1, sirka - 1);
-        if (!kroky(int64_t(od) - usek.x0))
+        if (!kroky(int64_t(od) - usek.x0, hotovo))
             return false;
         radek(usek.y);
-        for (int32_t x = od; x <= po; ++x) {
+        const bool dal = kroky(int64_t(po) - od + 1, hotovo);
+        for (int32_t x = od; x < od + hotovo; ++x)
             bod(x);
-            if (TFormMessageDoubleProgress::LowerStep(progress))
-                return false;
-        }
-        if (!kroky(int64_t(usek.x1) - po))
+        if (!dal)
+            return false;
+        if (!kroky(int64_t(usek.x1) - po, hotovo))
             return false;
     }
     return true;
