@@ -26,6 +26,8 @@
 #include "regions/family.h"
 #include "regions/rectangle.h"
 
+#include "memory_floor.h"
+
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -61,69 +63,19 @@ const Bitmap& obrazek()
     return b;
 }
 
-void pruchod(const Bitmap& zdroj, Bitmap& cil)
+using bench::kopie;
+using bench::pruchod;
+
+const bench::Podlaha& podlaha()
 {
-    for (int y = 0; y < zdroj.height(); ++y) {
-        const TColor* vstup = zdroj.radek(y);
-        TColor* ven = cil.radek(y);
-        for (int x = 0; x < zdroj.width(); ++x)
-            ven[x] = vstup[x];
-    }
-    benchmark::ClobberMemory();
+    static const bench::Podlaha p(obrazek());
+    return p;
 }
 
-void kopie(const Bitmap& zdroj, Bitmap& cil)
-{
-    std::memcpy(cil.radek(0), zdroj.radek(0), size_t(zdroj.pocetPixelu()) * sizeof(TColor));
-    benchmark::ClobberMemory();
-}
-
-// The best time of a few runs of a pass over the picture, in seconds.
-template <class Pruchod>
-double nejlepsiCas(Pruchod&& p)
-{
-    Bitmap cil(strana, strana);
-    p(obrazek(), cil);
-    double nejlepsi = 1e9;
-    for (int i = 0; i < 7; ++i) {
-        const auto od = std::chrono::steady_clock::now();
-        p(obrazek(), cil);
-        nejlepsi = std::min(nejlepsi, std::chrono::duration<double>(std::chrono::steady_clock::now() - od).count());
-    }
-    return nejlepsi;
-}
-
-double casPruchodu()
-{
-    static const double cas = nejlepsiCas(pruchod);
-    return cas;
-}
-
-double casKopie()
-{
-    static const double cas = nejlepsiCas(kopie);
-    return cas;
-}
-
-void vykazPomer(benchmark::State& state, double sekund)
-{
-    const double naObraz = sekund / double(state.iterations());
-    state.counters["x_pass"] = naObraz / casPruchodu();
-    state.counters["x_memcpy"] = naObraz / casKopie();
-    state.SetItemsProcessed(state.iterations() * int64_t(strana) * strana);
-}
-
-// Times the loop by hand, so the ratio uses the same clock as the pass.
 template <class F>
 void mer(benchmark::State& state, F&& prace)
 {
-    double celkem = 0;
-    for (auto _ : state) {
-        const auto od = std::chrono::steady_clock::now();
-        prace();
-        celkem += std::chrono::duration<double>(std::chrono::steady_clock::now() - od).count();
-    }
-    vykazPomer(state, celkem);
+    podlaha().mer(state, std::forward<F>(prace));
 }
 
 void BM_PlainPass(benchmark::State& state)

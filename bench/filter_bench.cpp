@@ -21,6 +21,8 @@
 #include "regions/family.h"
 #include "regions/rectangle.h"
 
+#include "memory_floor.h"
+
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -53,62 +55,19 @@ const Bitmap& obrazek()
     return b;
 }
 
-void pruchod(const Bitmap& zdroj, Bitmap& cil)
-{
-    for (int y = 0; y < zdroj.height(); ++y) {
-        const TColor* vstup = zdroj.radek(y);
-        TColor* ven = cil.radek(y);
-        for (int x = 0; x < zdroj.width(); ++x)
-            ven[x] = vstup[x];
-    }
-    benchmark::ClobberMemory();
-}
+using bench::kopie;
+using bench::pruchod;
 
-void kopie(const Bitmap& zdroj, Bitmap& cil)
+const bench::Podlaha& podlaha()
 {
-    std::memcpy(cil.radek(0), zdroj.radek(0), size_t(zdroj.pocetPixelu()) * sizeof(TColor));
-    benchmark::ClobberMemory();
-}
-
-template <class Pruchod>
-double nejlepsiCas(Pruchod&& p)
-{
-    Bitmap cil(strana, strana);
-    p(obrazek(), cil);
-    double nejlepsi = 1e9;
-    for (int i = 0; i < 7; ++i) {
-        const auto od = std::chrono::steady_clock::now();
-        p(obrazek(), cil);
-        nejlepsi = std::min(nejlepsi, std::chrono::duration<double>(std::chrono::steady_clock::now() - od).count());
-    }
-    return nejlepsi;
-}
-
-double casPruchodu()
-{
-    static const double cas = nejlepsiCas(pruchod);
-    return cas;
-}
-
-double casKopie()
-{
-    static const double cas = nejlepsiCas(kopie);
-    return cas;
+    static const bench::Podlaha p(obrazek());
+    return p;
 }
 
 template <class F>
 void mer(benchmark::State& state, F&& prace)
 {
-    double celkem = 0;
-    for (auto _ : state) {
-        const auto od = std::chrono::steady_clock::now();
-        prace();
-        celkem += std::chrono::duration<double>(std::chrono::steady_clock::now() - od).count();
-    }
-    const double naObraz = celkem / double(state.iterations());
-    state.counters["x_pass"] = naObraz / casPruchodu();
-    state.counters["x_memcpy"] = naObraz / casKopie();
-    state.SetItemsProcessed(state.iterations() * int64_t(strana) * strana);
+    podlaha().mer(state, std::forward<F>(prace));
 }
 
 void BM_Filter_PlainPass(benchmark::State& state)
