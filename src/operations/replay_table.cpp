@@ -1,5 +1,6 @@
 #include "operations/replay_table.h"
 
+#include "genetic/bubbles/bubble_detection.h"
 #include "operations/colour/colour_ops.h"
 #include "operations/filter/filter_ops.h"
 #include "operations/geometry/geometry_ops.h"
@@ -30,6 +31,7 @@ constexpr std::pair<TTypOperace, Prehravac> radky[] = {
     {iPrahovat, &prehrajPrahovat},
     {iPodmPrah, &prehrajPodmPrah},
     {iEkvalizace, &prehrajEkvalizace},
+    {iDetekceHEBublin, &prehrajDetekceHEBublin},
 };
 
 constexpr std::array<Prehravac, pocetTypuOperaci> tabulka()

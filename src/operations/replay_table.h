@@ -17,8 +17,8 @@ class TOblast;
 // region), with the parameters read back from op's slots.
 using Prehravac = void (*)(TFravoImage& doc, std::shared_ptr<TOblast>& oblast, const TFravoOperace& op);
 
-// The replay of a type, or null when the type has none (yet, or never: iNeni, iZpet,
-// iVpred and the region-producing types are handled by the document itself).
+// The replay of a type, or null when the type has none (yet, or never: iNeni, iZpet
+// and iVpred move through the document's history instead).
 Prehravac prehravacOperace(TTypOperace typ);
 
 } // namespace fravo
