@@ -4,6 +4,7 @@
 #include "operations/replay_table.h"
 
 #include "colour_test_support.h"
+#include "replay_support.h"
 #include "document/fravo_image.h"
 #include "document/operation.h"
 #include "regions/region.h"
@@ -17,6 +18,7 @@ namespace fravo {
 namespace {
 
 using test::pestryObrazek;
+using test::prehraj;
 using test::stejneObrazy;
 
 struct Zaznamenana {
@@ -39,24 +41,6 @@ const Zaznamenana operace[] = {
 void pripravDokument(TFravoImage& doc)
 {
     doc.vytvorElyptickouOblast(QStringLiteral("Bublina"), 4.0, 3.0, -3, 3.5, 2.2);
-}
-
-// Replays op on doc as a procedure replay does: the record copied onto the
-// document's own region of the same obtained index, then the type's worker.
-void prehraj(TFravoImage& doc, const TFravoOperace& op, const TParametry& sloty)
-{
-    const Prehravac prehravac = prehravacOperace(op.typOperace);
-    ASSERT_NE(prehravac, nullptr);
-    std::shared_ptr<TOblast> protejsek;
-    for (const auto& o : doc.aktivBitmap().listOblasti)
-        if (o->getObtainedIndex() == op.oblast->getObtainedIndex())
-            protejsek = o;
-    ASSERT_TRUE(protejsek);
-    TFravoOperace* kopie =
-        doc.zaznamenejOperaci(std::make_unique<TFravoOperace>(protejsek, nullptr, op.typOperace, sloty));
-    std::shared_ptr<TOblast> oblast = kopie->oblast;
-    prehravac(doc, oblast, *kopie);
-    doc.dokonciOperaci();
 }
 
 TEST(ColourReplay, TheReplayedWorkerGivesWhatTheOperationGivesOnTheSamePicture)

@@ -7,6 +7,7 @@
 #include "operations/threshold/threshold_ops.h"
 
 #include "colour_test_support.h"
+#include "replay_support.h"
 #include "core/errors.h"
 #include "document/fravo_image.h"
 #include "document/operation.h"
@@ -21,6 +22,7 @@ namespace fravo {
 namespace {
 
 using test::pestryObrazek;
+using test::prehraj;
 using test::stejneObrazy;
 
 struct Zaznamenana {
@@ -51,24 +53,6 @@ const Zaznamenana operace[] = {
 void pripravDokument(TFravoImage& doc)
 {
     doc.vytvorElyptickouOblast(QStringLiteral("Bublina"), 5.0, 4.0, -3, 4.5, 3.2);
-}
-
-// Replays op on doc as a procedure replay does: the record copied onto the
-// document's own region of the same obtained index, then the type's worker.
-void prehraj(TFravoImage& doc, const TFravoOperace& op, const TParametry& sloty)
-{
-    const Prehravac prehravac = prehravacOperace(op.typOperace);
-    ASSERT_NE(prehravac, nullptr);
-    std::shared_ptr<TOblast> protejsek;
-    for (const auto& o : doc.aktivBitmap().listOblasti)
-        if (o->getObtainedIndex() == op.oblast->getObtainedIndex())
-            protejsek = o;
-    ASSERT_TRUE(protejsek);
-    TFravoOperace* kopie =
-        doc.zaznamenejOperaci(std::make_unique<TFravoOperace>(protejsek, nullptr, op.typOperace, sloty));
-    std::shared_ptr<TOblast> oblast = kopie->oblast;
-    prehravac(doc, oblast, *kopie);
-    doc.dokonciOperaci();
 }
 
 TEST(FilterAndThresholdReplay, TheReplayedWorkerGivesWhatTheOperationGivesOnTheSamePicture)
