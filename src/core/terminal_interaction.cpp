@@ -6,6 +6,8 @@
 #include <atomic>
 #include <chrono>
 #include <iostream>
+#include <memory>
+#include <type_traits>
 #include <signal.h>
 
 namespace fravo {
@@ -124,9 +126,11 @@ private:
     unsigned spin_ = 0;
 };
 
-class TerminalProgress final : public TFormMessageProgress {
+// One terminal line for either window; the window kind only decides what it says.
+template <class Okno>
+class TerminalView final : public Okno {
 public:
-    explicit TerminalProgress(std::shared_ptr<Terminal> terminal)
+    explicit TerminalView(std::shared_ptr<Terminal> terminal)
         : line_(std::move(terminal))
     {
     }
@@ -144,45 +148,27 @@ private:
     void refresh(bool force)
     {
         if (TerminalInteraction::interrupted())
-            zavri();
-        if (!line_.due(titulek(), force))
+            this->zavri();
+        if (!line_.due(this->titulek(), force))
             return;
-        line_.write(skryty() ? QString(line_.spinner()) + QLatin1Char(' ') + info()
-                             : gauge(maximum(), pozice(), info()));
+        line_.write(text());
+    }
+
+    QString text()
+    {
+        if constexpr (std::is_same_v<Okno, TFormMessageProgress>)
+            return this->skryty() ? QString(line_.spinner()) + QLatin1Char(' ') + this->info()
+                                  : gauge(this->maximum(), this->pozice(), this->info());
+        else
+            return gauge(this->horniMaximum(), this->horniPozice(), this->horniInfo()) + QStringLiteral(" | ")
+                   + gauge(this->dolniMaximum(), this->dolniPozice(), this->dolniInfo());
     }
 
     ProgressLine line_;
 };
 
-class TerminalDoubleProgress final : public TFormMessageDoubleProgress {
-public:
-    explicit TerminalDoubleProgress(std::shared_ptr<Terminal> terminal)
-        : line_(std::move(terminal))
-    {
-    }
-
-protected:
-    void zobraz() override { refresh(true); }
-    void obnov() override { refresh(false); }
-    void skryj() override
-    {
-        refresh(true);
-        line_.end();
-    }
-
-private:
-    void refresh(bool force)
-    {
-        if (TerminalInteraction::interrupted())
-            zavri();
-        if (!line_.due(titulek(), force))
-            return;
-        line_.write(gauge(horniMaximum(), horniPozice(), horniInfo()) + QStringLiteral(" | ")
-                    + gauge(dolniMaximum(), dolniPozice(), dolniInfo()));
-    }
-
-    ProgressLine line_;
-};
+using TerminalProgress = TerminalView<TFormMessageProgress>;
+using TerminalDoubleProgress = TerminalView<TFormMessageDoubleProgress>;
 
 } // namespace
 

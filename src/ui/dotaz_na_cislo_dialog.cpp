@@ -1,5 +1,7 @@
 #include "ui/dotaz_na_cislo_dialog.h"
 
+#include "ui/ok_storno_buttons.h"
+
 #include "core/errors.h"
 #include "core/text.h"
 
@@ -70,27 +72,18 @@ TFormDotazNaCislo::TFormDotazNaCislo(bool aceleCislo, double amin, double amax, 
     EditCislo_->setFixedWidth(176);
     EditCislo_->installEventFilter(this);
 
-    ButtonOK_ = new QPushButton(QStringLiteral("OK"), this);
-    ButtonOK_->setObjectName(QStringLiteral("ButtonOK"));
-    ButtonOK_->setDefault(true);
-    ButtonStorno_ = new QPushButton(QStringLiteral("Storno"), this);
-    ButtonStorno_->setObjectName(QStringLiteral("ButtonStorno"));
-    // Only "OK" answers Enter, wherever the focus is.
-    ButtonStorno_->setAutoDefault(false);
+    const TlacitkaOkStorno tlacitka = vytvorTlacitkaOkStorno(this);
+    ButtonOK_ = tlacitka.ok;
+    ButtonStorno_ = tlacitka.storno;
     connect(ButtonOK_, &QPushButton::clicked, this, &TFormDotazNaCislo::ButtonOKClick);
     connect(ButtonStorno_, &QPushButton::clicked, this, &TFormDotazNaCislo::ButtonStornoClick);
 
-    // The buttons stay at the bottom right when the window is maximised.
-    auto* tlacitka = new QHBoxLayout;
-    tlacitka->addStretch();
-    tlacitka->addWidget(ButtonOK_);
-    tlacitka->addWidget(ButtonStorno_);
     auto* sloupec = new QVBoxLayout(this);
     sloupec->setContentsMargins(8, 8, 8, 8);
     sloupec->addWidget(LabelInfo_);
     sloupec->addWidget(EditCislo_);
     sloupec->addStretch();
-    sloupec->addLayout(tlacitka);
+    sloupec->addLayout(tlacitka.radek);
 
     // First in tab order: the edit has the focus when the window opens.
     setTabOrder(EditCislo_, ButtonOK_);

@@ -2,9 +2,9 @@
 
 #include "core/text.h"
 #include "genetic/bubbles/bubble_detection.h"
+#include "ui/ok_storno_buttons.h"
 
 #include <QCheckBox>
-#include <QDialogButtonBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -47,21 +47,16 @@ TFormHeliumBubbles::TFormHeliumBubbles(QWidget* parent, Zpravy zpravy)
     CheckBoxJednotliveBubliny_ = new QCheckBox(QStringLiteral("Jednotlivé bubliny"), this);
     CheckBoxJednotliveBubliny_->setObjectName(QStringLiteral("CheckBoxJednotliveBubliny"));
 
-    auto* tlacitka = new QDialogButtonBox(this);
-    QPushButton* ButtonOK = tlacitka->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
-    ButtonOK->setObjectName(QStringLiteral("ButtonOK"));
-    ButtonOK->setDefault(true);
-    QPushButton* ButtonStorno = tlacitka->addButton(QStringLiteral("Storno"), QDialogButtonBox::RejectRole);
-    ButtonStorno->setObjectName(QStringLiteral("ButtonStorno"));
-    connect(ButtonOK, &QPushButton::clicked, this, [this] { ButtonOKClick(); });
-    connect(ButtonStorno, &QPushButton::clicked, this, &QDialog::reject);
+    const TlacitkaOkStorno tlacitka = vytvorTlacitkaOkStorno(this);
+    connect(tlacitka.ok, &QPushButton::clicked, this, [this] { ButtonOKClick(); });
+    connect(tlacitka.storno, &QPushButton::clicked, this, &QDialog::reject);
 
     auto* rozlozeni = new QVBoxLayout(this);
     rozlozeni->addWidget(LabelText);
     rozlozeni->addWidget(EditMnozstvi_);
     rozlozeni->addWidget(GroupBox2);
     rozlozeni->addWidget(CheckBoxJednotliveBubliny_);
-    rozlozeni->addWidget(tlacitka);
+    rozlozeni->addLayout(tlacitka.radek);
     aktualizujJednotlive();
 }
 

@@ -1,5 +1,7 @@
 #include "ui/redukce_barev_dialog.h"
 
+#include "ui/ok_storno_buttons.h"
+
 #include "core/errors.h"
 #include "core/text.h"
 
@@ -56,25 +58,17 @@ TFormRedukceBarev::TFormRedukceBarev(QWidget* parent)
     CheckBoxVyrovnat_->setChecked(true);
     connect(CheckBoxVyrovnat_, &QCheckBox::toggled, this, &TFormRedukceBarev::CheckBoxVyrovnatClick);
 
-    ButtonOK_ = new QPushButton(QStringLiteral("OK"), this);
-    ButtonOK_->setObjectName(QStringLiteral("ButtonOK"));
-    ButtonOK_->setDefault(true);
-    ButtonStorno_ = new QPushButton(QStringLiteral("Storno"), this);
-    ButtonStorno_->setObjectName(QStringLiteral("ButtonStorno"));
-    // Only "OK" answers Enter, wherever the focus is; Esc is QDialog's own reject.
-    ButtonStorno_->setAutoDefault(false);
+    const TlacitkaOkStorno tlacitka = vytvorTlacitkaOkStorno(this);
+    ButtonOK_ = tlacitka.ok;
+    ButtonStorno_ = tlacitka.storno;
     connect(ButtonOK_, &QPushButton::clicked, this, &TFormRedukceBarev::ButtonOKClick);
     connect(ButtonStorno_, &QPushButton::clicked, this, &QDialog::reject);
 
-    auto* tlacitka = new QHBoxLayout;
-    tlacitka->addStretch();
-    tlacitka->addWidget(ButtonOK_);
-    tlacitka->addWidget(ButtonStorno_);
     auto* sloupec = new QVBoxLayout(this);
     sloupec->addLayout(edity);
     sloupec->addWidget(CheckBoxVyrovnat_);
     sloupec->addStretch();
-    sloupec->addLayout(tlacitka);
+    sloupec->addLayout(tlacitka.radek);
 }
 
 bool TFormRedukceBarev::eventFilter(QObject* watched, QEvent* event)

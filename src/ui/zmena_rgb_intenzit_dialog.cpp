@@ -1,5 +1,7 @@
 #include "ui/zmena_rgb_intenzit_dialog.h"
 
+#include "ui/ok_storno_buttons.h"
+
 #include "core/errors.h"
 #include "core/interaction.h"
 #include "core/rounding.h"
@@ -90,12 +92,9 @@ TFormZmenaRGBIntenzit::TFormZmenaRGBIntenzit(const Bitmap& bmp, const Bitmap& ma
     Image_->setFixedSize(nejvetsiSirkaNahledu, nejvetsiVyskaNahledu);
     Image_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    ButtonOK_ = new QPushButton(QStringLiteral("OK"), this);
-    ButtonOK_->setObjectName(QStringLiteral("ButtonOK"));
-    ButtonOK_->setDefault(true);
-    ButtonStorno_ = new QPushButton(QStringLiteral("Storno"), this);
-    ButtonStorno_->setObjectName(QStringLiteral("ButtonStorno"));
-    ButtonStorno_->setAutoDefault(false);
+    const TlacitkaOkStorno tlacitka = vytvorTlacitkaOkStorno(this);
+    ButtonOK_ = tlacitka.ok;
+    ButtonStorno_ = tlacitka.storno;
     ButtonPrekresli_ = new QPushButton(QStringLiteral("Překresli"), this);
     ButtonPrekresli_->setObjectName(QStringLiteral("ButtonPrekresli"));
     ButtonPrekresli_->setAutoDefault(false);
@@ -115,13 +114,9 @@ TFormZmenaRGBIntenzit::TFormZmenaRGBIntenzit(const Bitmap& bmp, const Bitmap& ma
     auto* horni = new QHBoxLayout;
     horni->addLayout(volby);
     horni->addLayout(nahled);
-    auto* tlacitka = new QHBoxLayout;
-    tlacitka->addStretch();
-    tlacitka->addWidget(ButtonOK_);
-    tlacitka->addWidget(ButtonStorno_);
     auto* sloupec = new QVBoxLayout(this);
     sloupec->addLayout(horni);
-    sloupec->addLayout(tlacitka);
+    sloupec->addLayout(tlacitka.radek);
 
     for (int k = 0; k < 3; ++k)
         CheckBoxKanalClick(k, false);
