@@ -51,6 +51,19 @@ public:
         return std::nullopt;
     }
 
+    // An open-file chooser; nothing when the user cancelled (the default).
+    virtual std::optional<VybranySoubor> vyberSouborKOtevreni(const std::vector<FiltrSouboru>& filtry,
+                                                               const QString& pocatecniSlozka)
+    {
+        return std::nullopt;
+    }
+
+    // A question with the buttons Ano and Ne, and Storno when sStornem. Without a
+    // person at the screen the default gives the answer that changes nothing: Storno
+    // where it is offered, otherwise Ne.
+    enum class Odpoved { ano, ne, storno };
+    virtual Odpoved otazka(const QString& text, bool sStornem) { return sStornem ? Odpoved::storno : Odpoved::ne; }
+
     // The question what to do with a target that exists already: true to go on, with
     // prepisovat true to replace it and false to keep both; false to abandon (prepisovat
     // is then true). The default answers as if the window were closed.

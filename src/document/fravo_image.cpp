@@ -2,6 +2,7 @@
 
 #include "core/colour.h"
 #include "core/constants.h"
+#include "core/errors.h"
 #include "core/geometry.h"
 #include "core/image_io.h"
 #include "core/interaction.h"
@@ -14,6 +15,8 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <cassert>
+#include <cmath>
 #include <cstring>
 
 namespace fravo {
@@ -42,6 +45,29 @@ void zmenVelikost(Bitmap& bmp, int sirka, int vyska)
 bool jeGeometrickaRoztazeni(TTypOperace t)
 {
     return t == iRoztahnout || t == iRoztahnoutNastrojove || t == iRoztahnoutNelinDetek || t == iRoztahnoutCanny;
+}
+
+// Refuses, before anything is recorded, a replayed region the picture could not
+// grow to hold (the worker's pripravOblast would fail half-way otherwise).
+void overVelikostCile(const Bitmap& bmp, const TOblast& cil)
+{
+    int64_t sirka = int64_t(cil.KoncX()) + 1;
+    int64_t vyska = int64_t(cil.KoncY()) + 1;
+    if (cil.rodina()->celySnimek()) {
+        if (sirka < 1 || vyska < 1)
+            throw ChybaVelikosti(
+                QStringLiteral("Po operaci by z obrázku nezůstal žádný pixel (oblast končí na %1, %2).")
+                    .arg(cil.KoncX())
+                    .arg(cil.KoncY()));
+    } else {
+        sirka = std::max<int64_t>(bmp.width(), sirka);
+        vyska = std::max<int64_t>(bmp.height(), vyska);
+    }
+    if (sirka * vyska > GmaxPixelu)
+        throw ChybaVelikosti(QStringLiteral("Obrázek po operaci by měl %1 × %2 pixelů, nejvýše lze %3 pixelů.")
+                                 .arg(sirka)
+                                 .arg(vyska)
+                                 .arg(GmaxPixelu));
 }
 
 } // namespace
@@ -102,9 +128,17 @@ const Bitmap& TFravoImage::zobrazenyObraz() const
         if (const auto oblast = getAktivniOblast())
             vykresliHraniciOblasti(*oblast);
         obrazPlatny_ = true;
+        ++verzeObrazu_;
         for (const TBod& b : gHranice)
             ukazInvertovane(b);
     }
+    return obraz_;
+}
+
+Bitmap& TFravoImage::upravitelnyObraz()
+{
+    zobrazenyObraz();
+    ++verzeObrazu_;
     return obraz_;
 }
 
@@ -277,6 +311,83 @@ void TFravoImage::vpredUV()
     ++aktivni_;
     prenesOblasti(*stavy_[aktivni_ - 1], aktivBitmap(), true, aktivBitmap().OperaceVzniku);
     aktualizujImage();
+}
+
+TFravoOperace* TFravoImage::zaznamenejOperaciPostupu(const TFravoOperace& cizi)
+{
+    const TTypOperace typ = cizi.typOperace;
+    if (typ == iZpet || typ == iVpred) {
+        const bool zpet = typ == iZpet;
+        if (zpet ? aktivni_ == 0 : aktivni_ + 1 >= stavy_.size())
+            return nullptr;
+        TFravoOperace* kopie =
+            log_.zaradOperaciNaKonec(std::make_unique<TFravoOperace>(nullptr, cizi.nastroj, typ, cizi.par, cizi.schema));
+        TFravoBitmap& soused = *stavy_[zpet ? aktivni_ - 1 : aktivni_ + 1];
+        prenesOblasti(aktivBitmap(), soused, !zpet, zpet ? aktivBitmap().OperaceVzniku : soused.OperaceVzniku);
+        return kopie;
+    }
+
+    assert(cizi.oblast);
+    TParametry par = cizi.par;
+    if (jeGeometrickaRoztazeni(typ)) {
+        const double kx = par[0].naRealne();
+        const double ky = par[1].naRealne();
+        // The history divides by them to carry regions back on an undo.
+        if (!(kx > 0) || !(ky > 0) || !std::isfinite(kx) || !std::isfinite(ky))
+            throw Chyba(QStringLiteral("Koeficienty změny velikosti musí být kladná konečná čísla (%1, %2).")
+                            .arg(par[0].naText(), par[1].naText()));
+    }
+
+    std::shared_ptr<TOblast> protejsek;
+    for (const auto& o : aktivBitmap().listOblasti)
+        if (o->getObtainedIndex() == cizi.oblast->getObtainedIndex()) {
+            protejsek = o;
+            break;
+        }
+
+    std::shared_ptr<TOblast> oblast;
+    if (!protejsek) {
+        const TRodina& zaznamenana = *cizi.oblast->rodina();
+        TRodina* rodina = uchovejRodinu(std::make_unique<TRodina>(
+            zaznamenana.GetNazev(), zaznamenana.GetObtainedIndex(), zaznamenana.celySnimek()));
+        oblast = cizi.oblast->newKopie(rodina);
+        if (jeOblastniOperace(typ))
+            aktivBitmap().addOblast(oblast);
+    } else if (jeOblastniOperace(typ)) {
+        oblast = protejsek;
+    } else if (jeGeometrickaRoztazeni(typ)) {
+        oblast = protejsek->newOblastRoztazena(par[0].naRealne(), par[1].naRealne(), false);
+    } else if (typ == iPosunout) {
+        oblast = protejsek->newOblastPosunuta(par[0].naCele(), par[1].naCele());
+    } else if (typ == iPreklopit) {
+        const Bitmap& bmp = aktivBitmap().bmp;
+        oblast = protejsek->newOblastPreklopena(par[0].naBool(), protejsek->rodina()->celySnimek(), bmp.width(),
+                                                bmp.height());
+    } else if (typ == iOtocitLib) {
+        double stredX = 0;
+        double stredY = 0;
+        oblast = protejsek->newOblastOtocenaLib(par[0].naRealne(), stredX, stredY, false);
+        par[1] = stredX;
+        par[2] = stredY;
+    } else {
+        oblast = protejsek;
+    }
+
+    if (meniSnimek(typ))
+        overVelikostCile(aktivBitmap().bmp, *oblast);
+    return zaznamenejOperaci(std::make_unique<TFravoOperace>(std::move(oblast), cizi.nastroj, typ, par, cizi.schema));
+}
+
+void TFravoImage::posunZpet()
+{
+    assert(aktivni_ > 0);
+    --aktivni_;
+}
+
+void TFravoImage::posunVpred()
+{
+    assert(aktivni_ + 1 < stavy_.size());
+    ++aktivni_;
 }
 
 bool TFravoImage::jeNastrojVSeznamuOperaci(const TFravoPerceptronova* nastroj) const

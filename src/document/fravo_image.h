@@ -50,8 +50,19 @@ public:
     // built when first asked for after a change, so a batch of operations that nobody
     // looks at never pays for it.
     const Bitmap& zobrazenyObraz() const;
-    // Marks the shown picture out of date.
-    void aktualizujImage() { obrazPlatny_ = false; }
+    // Marks the shown picture out of date: the next look rebuilds it from the state,
+    // which drops every preview drawn on it.
+    void aktualizujImage()
+    {
+        obrazPlatny_ = false;
+        ++verzeObrazu_;
+    }
+    // The shown picture for drawing gesture previews on (pen stamps, rubber bands).
+    // They stay until aktualizujImage(); the state's picture is never touched.
+    Bitmap& upravitelnyObraz();
+    // Changes whenever the shown picture may have changed, so a view can keep a
+    // converted copy and redo it only when needed.
+    uint64_t verzeObrazu() const { return verzeObrazu_; }
 
     QString cestaZdroj;
     QString cestaCil;
@@ -156,6 +167,30 @@ public:
     void nastavUpraveno() { upraveno = true; }
     void dokonciOperaci();
 
+    // --- replaying a record that comes from another document or a procedure file
+    // Records a copy of operace here; operace itself is not changed and nothing of
+    // this document refers to its region afterwards. The copy takes operace's slots,
+    // tool and schema and works in this document's counterpart: the current state's
+    // first region with the obtained index of operace's region, transformed as a
+    // geometric type needs (a rotation writes the centre it chose into slots 1 and 2
+    // of the copy). Without a counterpart the copy works in a copy of operace's region
+    // in a new family with the recorded name, index and whole-image flag, kept for the
+    // document's life but not listed.
+    //   Picture-changing types open the next state as zaznamenejOperaci does;
+    //   region-producing types only log (a copied region joins the current state);
+    //   iZpet and iVpred log the copy and carry the regions to the neighbouring state
+    //   that posunZpet / posunVpred are then to make current.
+    // Returns the copy as the log keeps it, or null when nothing was recorded: an
+    // iZpet at the first state or an iVpred at the last. Throws, before anything is
+    // recorded, Chyba for resize factors that are not positive finite numbers and
+    // ChybaVelikosti when the picture the copy needs could not be held. operace must
+    // have a region unless it is iZpet or iVpred.
+    TFravoOperace* zaznamenejOperaciPostupu(const TFravoOperace& operace);
+    // Make the previous / next state current, nothing else; only after
+    // zaznamenejOperaciPostupu of an iZpet / iVpred record returned the copy.
+    void posunZpet();
+    void posunVpred();
+
 protected:
     virtual void ulozDoSouboru(bool prepisovat);
     virtual bool overPrepsani(bool& prepisovat);
@@ -180,6 +215,7 @@ private:
     size_t stary_ = 0;
     mutable Bitmap obraz_;
     mutable bool obrazPlatny_ = false;
+    mutable uint64_t verzeObrazu_ = 0;
 };
 
 // One run of an operation's worker: prepares the region, opens the progress window

@@ -163,6 +163,7 @@ void TFravoImage::ukazInvertovane(TBod bod) const
         || bod.Y >= obraz_.height())
         return;
     obraz_.radek(bod.Y)[bod.X] = inverzniBarva(zdroj.radek(bod.Y)[bod.X]);
+    ++verzeObrazu_;
 }
 
 bool TFravoImage::oznacUsecku(int32_t pX, int32_t pY, int32_t kX, int32_t kY)

@@ -4,13 +4,24 @@
 #include "ui/message_progress_window.h"
 #include "ui/overeni_existence_dialog.h"
 
+#include <QApplication>
 #include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QStringList>
 
-#include <QGuiApplication>
-#include <QMessageBox>
-
 namespace fravo {
+namespace {
+
+QStringList nazvyFiltru(const std::vector<FiltrSouboru>& filtry)
+{
+    QStringList nazvy;
+    for (const FiltrSouboru& f : filtry)
+        nazvy << f.popis + QStringLiteral(" (") + f.maska + QLatin1Char(')');
+    return nazvy;
+}
+
+} // namespace
 
 QtInteraction::QtInteraction(QWidget* parent)
     : parent_(parent)
@@ -19,7 +30,7 @@ QtInteraction::QtInteraction(QWidget* parent)
 
 void QtInteraction::zprava(const QString& text)
 {
-    QMessageBox::information(parent_, QGuiApplication::applicationDisplayName(), text);
+    QMessageBox::information(parent_, QApplication::applicationDisplayName(), text);
 }
 
 std::unique_ptr<TFormMessageProgress> QtInteraction::novyProgress()
@@ -35,9 +46,7 @@ std::unique_ptr<TFormMessageDoubleProgress> QtInteraction::novyDvojityProgress()
 std::optional<VybranySoubor> QtInteraction::vyberSouborKUlozeni(const std::vector<FiltrSouboru>& filtry,
                                                                 const QString& pocatecniSlozka)
 {
-    QStringList nazvy;
-    for (const FiltrSouboru& f : filtry)
-        nazvy << f.popis + QStringLiteral(" (") + f.maska + QLatin1Char(')');
+    const QStringList nazvy = nazvyFiltru(filtry);
     QString vybranyFiltr = nazvy.value(0);
     const QString cesta = QFileDialog::getSaveFileName(parent_, QString(), pocatecniSlozka,
                                                        nazvy.join(QStringLiteral(";;")), &vybranyFiltr,
@@ -45,6 +54,35 @@ std::optional<VybranySoubor> QtInteraction::vyberSouborKUlozeni(const std::vecto
     if (cesta.isEmpty())
         return std::nullopt;
     return VybranySoubor{cesta, int(std::max<qsizetype>(0, nazvy.indexOf(vybranyFiltr)))};
+}
+
+std::optional<VybranySoubor> QtInteraction::vyberSouborKOtevreni(const std::vector<FiltrSouboru>& filtry,
+                                                                 const QString& pocatecniSlozka)
+{
+    const QStringList nazvy = nazvyFiltru(filtry);
+    QString vybranyFiltr = nazvy.value(0);
+    const QString cesta = QFileDialog::getOpenFileName(parent_, QString(), pocatecniSlozka,
+                                                       nazvy.join(QStringLiteral(";;")), &vybranyFiltr);
+    if (cesta.isEmpty())
+        return std::nullopt;
+    return VybranySoubor{cesta, int(std::max<qsizetype>(0, nazvy.indexOf(vybranyFiltr)))};
+}
+
+Interaction::Odpoved QtInteraction::otazka(const QString& text, bool sStornem)
+{
+    QMessageBox box(QMessageBox::Question, QApplication::applicationDisplayName(), text, QMessageBox::NoButton,
+                    parent_);
+    QPushButton* ano = box.addButton(QStringLiteral("Ano"), QMessageBox::YesRole);
+    QPushButton* ne = box.addButton(QStringLiteral("Ne"), QMessageBox::NoRole);
+    QPushButton* storno = sStornem ? box.addButton(QStringLiteral("Storno"), QMessageBox::RejectRole) : nullptr;
+    box.setDefaultButton(ano);
+    box.setEscapeButton(storno ? static_cast<QAbstractButton*>(storno) : ne);
+    box.exec();
+    if (box.clickedButton() == ano)
+        return Odpoved::ano;
+    if (box.clickedButton() == ne || !storno)
+        return Odpoved::ne;
+    return Odpoved::storno;
 }
 
 bool QtInteraction::overeniExistence(const QString& popis, bool& prepisovat)

@@ -26,6 +26,11 @@ public:
     // A save dialog offering the filters in order.
     std::optional<VybranySoubor> vyberSouborKUlozeni(const std::vector<FiltrSouboru>& filtry,
                                                       const QString& pocatecniSlozka) override;
+    // An open dialog offering the filters in order.
+    std::optional<VybranySoubor> vyberSouborKOtevreni(const std::vector<FiltrSouboru>& filtry,
+                                                       const QString& pocatecniSlozka) override;
+    // A question box with Ano/Ne(/Storno).
+    Odpoved otazka(const QString& text, bool sStornem) override;
     // TFormOvereniExistence.
     bool overeniExistence(const QString& popis, bool& prepisovat) override;
 

@@ -261,6 +261,32 @@ public:
     void odpovedExistence(bool ok, bool prepisovat) { existence_.push_back({ok, prepisovat}); }
     // Every overwrite question asked, in order.
     const QStringList& otazky() const { return otazky_; }
+    // The next open chooser answers with this path; an unscripted one is cancelled.
+    void odpovedOtevreni(const QString& cesta) { otevreni_.push_back(VybranySoubor{cesta, 0}); }
+    // The next yes/no(/cancel) question answers so; an unscripted one gets the
+    // answer that changes nothing (Storno, or Ne without Storno).
+    void odpovedOtazka(Odpoved odpoved) { odpovedi_.push_back(odpoved); }
+    // Every yes/no question asked, in order.
+    const QStringList& dotazy() const { return dotazy_; }
+
+    std::optional<VybranySoubor> vyberSouborKOtevreni(const std::vector<FiltrSouboru>&, const QString&) override
+    {
+        if (otevreni_.empty())
+            return std::nullopt;
+        const VybranySoubor v = otevreni_.front();
+        otevreni_.pop_front();
+        return v;
+    }
+
+    Odpoved otazka(const QString& text, bool sStornem) override
+    {
+        dotazy_.push_back(text);
+        if (odpovedi_.empty())
+            return sStornem ? Odpoved::storno : Odpoved::ne;
+        const Odpoved o = odpovedi_.front();
+        odpovedi_.pop_front();
+        return (o == Odpoved::storno && !sStornem) ? Odpoved::ne : o;
+    }
 
     std::optional<VybranySoubor> vyberSouborKUlozeni(const std::vector<FiltrSouboru>&, const QString&) override
     {
@@ -316,7 +342,10 @@ private:
 
     QStringList zpravy_;
     QStringList otazky_;
+    QStringList dotazy_;
     std::deque<VybranySoubor> soubory_;
+    std::deque<VybranySoubor> otevreni_;
+    std::deque<Odpoved> odpovedi_;
     std::deque<std::pair<bool, bool>> existence_;
     std::deque<int64_t> plan_;
     // Shared with the windows, so a record outlives the window it describes.

@@ -1,0 +1,83 @@
+// Procedure files: one group of three lines per recorded operation, in log order
+// from the head (the head itself left out, undo and redo records kept):
+//     1. the record's region in the region text form, or an empty line;
+//     2. the record's tool in the tool text form, or an empty line;
+//     3. the record's text form, "z:<type>:" and the 16 slots each ended by ":".
+// Reals in the slots follow the user's locale; a file may come from a system with
+// the other decimal separator (see ctiPostup). Schemas are not written.
+#pragma once
+
+#include "core/enums.h"
+#include "core/lists.h"
+#include "core/parametry.h"
+
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+namespace fravo {
+
+class TFravoImage;
+class PristupKNastrojum;
+
+// One group as read from the file; regions and tools stay text, so that every
+// document that replays the group builds its own.
+struct SkupinaPostupu {
+    int radek = 0;        // the file line (from 1) the group starts on
+    QString textOblasti;  // empty: the record has no region
+    QString textNastroje; // empty: the record has no tool
+    TTypOperace typ = iNeni;
+    TParametry par;
+};
+
+// A procedure file read once, then replayed on any number of documents. Nothing in
+// it changes after reading, so threads may share it.
+struct Postup {
+    QString soubor;
+    // Whole groups of three lines in the file, well-formed or not.
+    int pocetSkupin = 0;
+    // The well-formed groups before the first malformed one.
+    std::vector<SkupinaPostupu> skupiny;
+
+    // The first malformed group: the line at fault and what was wrong with it.
+    struct Vada {
+        int radek = 0;
+        QString popis;
+    };
+    std::optional<Vada> vada;
+
+    // "<soubor>, řádek <n>: <popis>" for the vada.
+    QString popisVady() const;
+};
+
+// Reads the lines of a procedure file. Groups start at lines 0, 3, 6, …; a final
+// group of fewer than three lines is ignored. In the record line, piece 0 must be
+// "z" and piece 1 a valid type; piece i + 2 is slot i as text (an empty piece an
+// empty slot), and slots beyond the pieces of a short line hold the integer 0.
+// The slots the type's replay reads are checked as its description says (a bad
+// number, a list item that is not a number, a filter matrix without 25 elements);
+// numbers written with either "." or "," as the decimal separator are rewritten
+// with the user's separator, so a file from a system with the other locale replays
+// unchanged. A region line that is broken region text (ChybaTextuOblasti,
+// ChybaVelikosti) is a fault; one that is no region text at all gives a group
+// without a region. Reading stops at the first fault, which lands in Postup::vada.
+Postup ctiPostup(const TSeznamString& radky, const QString& soubor);
+
+// The file's lines (UTF-8 or Windows-1250, CR LF or LF) through ctiPostup. Throws
+// ChybaSouboru when the file cannot be read.
+Postup nactiPostup(const QString& cesta);
+
+// The lines exportPostupu writes for doc's log. nastroje gives the tools' text form
+// and must be given when a record uses a tool.
+TSeznamString radkyPostupu(const TFravoImage& doc, const PristupKNastrojum* nastroje);
+
+// Writes doc's log as a procedure file, replacing an existing one, and returns the
+// path written: ".txt" is appended unless the extension already is TXT in any case.
+// Throws ChybaSouboru when the file cannot be written.
+QString exportPostupu(const TFravoImage& doc, const QString& jmenoSouboru, const PristupKNastrojum* nastroje);
+
+// jmenoSouboru as exportPostupu names the file.
+QString jmenoSouboruPostupu(const QString& jmenoSouboru);
+
+} // namespace fravo
