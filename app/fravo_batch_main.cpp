@@ -1,10 +1,25 @@
+#include "core/terminal_interaction.h"
+#include "operations/procedure/batch_program.h"
+#include "operations/procedure/job_tools.h"
+
 #include <QCoreApplication>
 
-#include <cstdio>
+#include <iostream>
+#include <memory>
+
+#include <unistd.h>
 
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    std::fprintf(stderr, "fravo-batch: nothing to do yet\n");
-    return 0;
+    fravo::TerminalInteraction::cancelOnInterrupt();
+
+    fravo::ProstrediDavky prostredi;
+    prostredi.terminal = isatty(STDERR_FILENO) != 0;
+    prostredi.preruseno = [] { return fravo::TerminalInteraction::interrupted(); };
+    prostredi.nastroje = [] { return std::make_unique<fravo::NastrojeUlohy>(); };
+
+    QStringList argumenty = QCoreApplication::arguments();
+    argumenty.removeFirst();
+    return fravo::fravoBatch(argumenty, std::cout, std::cerr, prostredi);
 }

@@ -1,10 +1,38 @@
+// The Fravo workbench. Picture files named on the command line open in tabs; with
+// none, the bundled sample interferogram opens so there is something to work on.
+#include "ui/main_window.h"
+
 #include "core/data_folder.h"
 #include "core/instances.h"
 
 #include <QApplication>
-#include <QMainWindow>
+#include <QDir>
+#include <QFileInfo>
+#include <QTabWidget>
+#include <QTimer>
 
 #include <memory>
+
+namespace {
+
+// The sample lives in the source tree's data folder; a build folder sits one level
+// below the tree (build/app/fravo), an installed copy keeps it in share/fravo.
+QString najdiUkazku()
+{
+    const QString jmeno = QStringLiteral("sample-interferogram.png");
+    const QDir program(QCoreApplication::applicationDirPath());
+    const QStringList kandidati{
+        program.filePath(QStringLiteral("../../data/") + jmeno),
+        program.filePath(QStringLiteral("../share/fravo/") + jmeno),
+        QFileInfo(QStringLiteral(__FILE__)).dir().filePath(QStringLiteral("../data/") + jmeno),
+    };
+    for (const QString& k : kandidati)
+        if (QFileInfo(k).isFile())
+            return QDir::cleanPath(k);
+    return {};
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -18,11 +46,38 @@ int main(int argc, char** argv)
     if (fravo::pocetInstanci() <= 1)
         fravo::vycistiDatovouSlozku();
 
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("Fravo"));
-    window.resize(1000, 700);
-    window.show();
-    const int rc = app.exec();
+    // "--screenshot FILE" (for the documentation) shows the window, saves a picture of
+    // it once it has settled and quits.
+    QStringList soubory = QApplication::arguments().mid(1);
+    QString snimekOkna;
+    if (const qsizetype i = soubory.indexOf(QStringLiteral("--screenshot")); i >= 0 && i + 1 < soubory.size()) {
+        snimekOkna = soubory[i + 1];
+        soubory.remove(i, 2);
+    }
+
+    int rc = 0;
+    {
+        fravo::TFormMain okno;
+        okno.show();
+        if (soubory.isEmpty()) {
+            if (const QString ukazka = najdiUkazku(); !ukazka.isEmpty())
+                okno.otevriSoubor(ukazka);
+        }
+        for (const QString& soubor : soubory)
+            okno.otevriSoubor(soubor);
+
+        if (!snimekOkna.isEmpty()) {
+            // The page with the palette shows more of the window than the first one.
+            if (auto* stranky = okno.findChild<QTabWidget*>(QStringLiteral("PageControlMenuOperace")))
+                stranky->setCurrentIndex(2);
+            QTimer::singleShot(1500, &okno, [&okno, snimekOkna] {
+                const bool ulozeno = okno.grab().save(snimekOkna);
+                okno.close();
+                QCoreApplication::exit(ulozeno ? 0 : 1);
+            });
+        }
+        rc = app.exec();
+    }
 
     if (fravo::pocetInstanci() <= 1)
         fravo::vycistiDatovouSlozku();

@@ -13,11 +13,18 @@ namespace {
 
 double textNaCisloLokalne(const QString& s)
 {
+    // A slot holds one number, never a grouped one: "1,500" written under a comma
+    // locale is one and a half, and must not read as 1500 under a dot locale.
     bool ok = false;
     const QString t = s.trimmed();
-    double v = QLocale().toDouble(t, &ok);
-    if (!ok)
-        v = QLocale::c().toDouble(t, &ok); // whole numbers and C-form texts from older files
+    QLocale uzivatel;
+    uzivatel.setNumberOptions(uzivatel.numberOptions() | QLocale::RejectGroupSeparator);
+    double v = uzivatel.toDouble(t, &ok);
+    if (!ok) {
+        QLocale c = QLocale::c(); // whole numbers and C-form texts from older files
+        c.setNumberOptions(c.numberOptions() | QLocale::RejectGroupSeparator);
+        v = c.toDouble(t, &ok);
+    }
     if (!ok || !std::isfinite(v))
         throw ChybaKonverze(s, QStringLiteral("číslo"));
     return v;

@@ -69,7 +69,7 @@ std::unique_ptr<TFravoPerceptronova> prectiNastroj(const QString& txt)
 
     // The sizes must account for every remaining field exactly; counting first keeps
     // a forged size from allocating anything the text does not pay for.
-    TSeznamInt velikosti(size_t(L));
+    TSeznamInt velikosti(static_cast<size_t>(L));
     const int64_t poli = int64_t(pole.size());
     int64_t ocekavano = int64_t(poliHlavicky) + L;
     for (int32_t k = 0; k < L; ++k) {

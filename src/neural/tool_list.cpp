@@ -47,10 +47,17 @@ QString SeznamNastroju::nazevNovehoNastroje(const QString& zadany)
 
 TFravoPerceptronova* SeznamNastroju::nastrojZTextu(const QString& text)
 {
+    const int predtim = pocet();
+    TFravoPerceptronova* nastroj = nastrojPodleTextu(text);
+    return pocet() > predtim ? nastroj : nullptr;
+}
+
+TFravoPerceptronova* SeznamNastroju::nastrojPodleTextu(const QString& text)
+{
     for (const auto& nastroj : seznam_)
         if (nastroj->toStr() == text) {
             aktivNastroj_ = nastroj.get();
-            return nullptr;
+            return aktivNastroj_;
         }
     auto novy = TFravoPerceptronova::strToNastroj(text);
     if (!novy)

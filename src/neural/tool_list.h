@@ -47,6 +47,9 @@ public:
     // nullptr. Otherwise a tool read from text is appended, made active and returned;
     // nullptr (nothing changes) when text is not a tool.
     TFravoPerceptronova* nastrojZTextu(const QString& text);
+    // The same, but answering with the tool the text names whether it was loaded
+    // already or has just been read (procedure replay needs the tool either way).
+    TFravoPerceptronova* nastrojPodleTextu(const QString& text);
 
     // Deletes the active tool unless a log of one of dokumenty uses it; then ui is told
     // "Nástroj je použit v postupu některého z obrázkù. Proto jej nelze smazat." and

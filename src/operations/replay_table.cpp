@@ -2,8 +2,10 @@
 
 #include "genetic/bubbles/bubble_detection.h"
 #include "operations/colour/colour_ops.h"
+#include "operations/edges/edges_ops.h"
 #include "operations/filter/filter_ops.h"
 #include "operations/geometry/geometry_ops.h"
+#include "operations/painting/painting_ops.h"
 #include "operations/threshold/threshold_ops.h"
 
 #include <array>
@@ -32,6 +34,21 @@ constexpr std::pair<TTypOperace, Prehravac> radky[] = {
     {iPodmPrah, &prehrajPodmPrah},
     {iEkvalizace, &prehrajEkvalizace},
     {iDetekceHEBublin, &prehrajDetekceHEBublin},
+    {iCanny, &prehrajCanny},
+    {iRoztahnoutCanny, &prehrajRoztahnoutCanny},
+    {iNelinHranDet, &prehrajNelinHranDet},
+    {iRoztahnoutNelinDetek, &prehrajRoztahnoutNelinDetek},
+    {iNamalovat, &prehrajNamalovat},
+    {iNamalovatObdelnik, &prehrajNamalovatObdelnik},
+    {iNamalovatKruh, &prehrajNamalovatKruh},
+    {iPlechovka, &prehrajPlechovka},
+    {iPlechovkovaOblast, &prehrajPlechovkovaOblast},
+    {iVypln, &prehrajVypln},
+    {iNahradBarvu, &prehrajNahradBarvu},
+    {iVypichniBarvu, &prehrajVypichniBarvu},
+    {iOhranicBarvu, &prehrajOhranicBarvu},
+    {iOhraniceni, &prehrajOhraniceni},
+    {iBarevnyOrez, &prehrajBarevnyOrez},
 };
 
 constexpr std::array<Prehravac, pocetTypuOperaci> tabulka()

@@ -66,5 +66,18 @@ TEST_F(ParametryTest, BadTextRaisesATypedErrorWithTheText)
     EXPECT_THROW(Parametr(QStringLiteral("1e20")).naCele(), ChybaKonverze);
 }
 
+TEST_F(ParametryTest, AGroupSeparatorNeverMakesThousands)
+{
+    // Under a dot locale the comma is the group separator: "1,500" from a comma-locale
+    // file must not become 1500.
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    EXPECT_THROW(Parametr(QStringLiteral("1,500")).naRealne(), ChybaKonverze);
+    EXPECT_DOUBLE_EQ(Parametr(QStringLiteral("1.5")).naRealne(), 1.5);
+    // Under a comma locale the space groups thousands there.
+    QLocale::setDefault(QLocale(QLocale::Czech));
+    EXPECT_DOUBLE_EQ(Parametr(QStringLiteral("1,500")).naRealne(), 1.5);
+    EXPECT_THROW(Parametr(QStringLiteral("1 500")).naRealne(), ChybaKonverze);
+}
+
 } // namespace
 } // namespace fravo

@@ -22,8 +22,6 @@ QString duvodVynechani(const TFravoOperace& op)
         return {};
     const PopisTypu& popis = popisTypu(typ);
     const QString nazev = QString::fromLatin1(popis.nazev);
-    if (typ != iUpravitPodlePostupu && !prehravacOperace(typ))
-        return QStringLiteral("Operaci %1 tento program zatím neumí přehrát.").arg(nazev);
     if (!op.oblast)
         return QStringLiteral("Záznam operace %1 nemá oblast, nelze ji přiřadit oblast snímku.").arg(nazev);
     if (popis.nastroj && !op.nastroj)
@@ -32,6 +30,8 @@ QString duvodVynechani(const TFravoOperace& op)
         return QStringLiteral("Operace %1 potřebuje schéma a záznam žádné nemá (soubor postupu schémata "
                               "neukládá).")
             .arg(nazev);
+    if (typ != iUpravitPodlePostupu && !prehravacOperace(typ))
+        return QStringLiteral("Operaci %1 tento program zatím neumí přehrát.").arg(nazev);
     return {};
 }
 

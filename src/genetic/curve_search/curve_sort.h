@@ -1,0 +1,22 @@
+// Ordering a short chain of edge pixels into the brightest thin path through it.
+#pragma once
+
+#include "core/types.h"
+#include "genetic/curve_search/search_graph.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace fravo {
+
+// Replaces seznam by the pixels of its best thin path (the largest sum of
+// intensities; among equal sums the first found depth first, starting from the last
+// pixel of the list), in path order; pixels off that path are dropped. An empty list
+// stays empty.
+//
+// The search is exhaustive up to maxUzlu nodes made after the first expansion; past
+// that it returns the best path it has met, which is still a thin path of the list's
+// pixels, so a long chain costs bounded time and memory instead of an explosion.
+void seradKrivku(std::vector<TGrayShadePixel>& seznam, int64_t maxUzlu = GmaxUzlu);
+
+} // namespace fravo

@@ -1,0 +1,426 @@
+#include "operations/edges/canny_edges.h"
+
+#include "core/constants.h"
+#include "core/rounding.h"
+#include "operations/edges/region_walks.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace fravo {
+
+std::array<std::array<double, 5>, 5> gaussovoJadro(double sigma)
+{
+    std::array<std::array<double, 5>, 5> jadro{};
+    double suma = 0;
+    for (int i = -2; i <= 2; ++i)
+        for (int j = -2; j <= 2; ++j) {
+            const double v = std::exp(-double(i * i + j * j) / (2 * sigma * sigma)) / (2 * GpiD * sigma * sigma);
+            jadro[size_t(i + 2)][size_t(j + 2)] = v;
+            suma += v;
+        }
+    if (suma != 0)
+        for (auto& radek : jadro)
+            for (double& v : radek)
+                v /= suma;
+    return jadro;
+}
+
+void HranyCanny::nastav(int32_t x0, int32_t y0, int32_t x1, int32_t y1)
+{
+    x0_ = x0;
+    y0_ = y0;
+    sirka_ = x1 >= x0 && y1 >= y0 ? x1 - x0 + 1 : 0;
+    vyska_ = sirka_ > 0 ? y1 - y0 + 1 : 0;
+    znacky_.assign(sirka_ > 0 ? size_t(sirka_ + 2) * size_t(vyska_ + 2) : 0, 0);
+}
+
+namespace {
+
+// Gradient direction classes: which two neighbours the suppression compares with.
+enum Smer : uint8_t {
+    vodorovny, // (x ± 1, y)
+    svisly,    // (x, y ± 1)
+    hlavni,    // (x + 1, y + 1) and (x − 1, y − 1): π/8 < θ ≤ 3π/8
+    vedlejsi,  // (x + 1, y − 1) and (x − 1, y + 1): −3π/8 < θ ≤ −π/8
+};
+
+// Stage 1 over the box and its two-pixel margin: S = Round(Σ kernel · intensity),
+// 0..255, for every picture pixel of the margin box; 0 outside the picture.
+//
+// The 5 × 5 sum is, up to the last bits, the product of two 5-tap passes, which cost
+// 10 multiplications instead of 25. Only the rounding of the sum is kept, and the two
+// differ by far less than 1e-9; so the short form decides every pixel whose sum is
+// not within 1e-7 of a half, and the rest are summed in full as the kernel defines
+// (i outer, j inner). The result is the full sum's.
+class Vyhlazeni {
+public:
+    Vyhlazeni(const Bitmap& obraz, int32_t x0, int32_t y0, int32_t x1, int32_t y1, double sigma)
+        : obraz_(obraz), jadro_(gaussovoJadro(sigma))
+    {
+        const int32_t W = obraz.width();
+        const int32_t H = obraz.height();
+        px0_ = x0 - 2;
+        py0_ = y0 - 2;
+        sirka_ = x1 - x0 + 5;
+        S_.assign(size_t(sirka_) * size_t(y1 - y0 + 5), 0);
+        gx0_ = std::max(x0 - 2, 0);
+        gx1_ = std::min(x1 + 2, W - 1);
+        gy0_ = std::max(y0 - 2, 0);
+        gy1_ = std::min(y1 + 2, H - 1);
+        hotovo_ = gy0_ - 1;
+        const size_t delka = size_t(gx1_ - gx0_ + 5);
+        for (auto& r : intenzity_)
+            r.v.assign(delka, 0);
+        for (auto& r : vodorovne_)
+            r.v.assign(delka, 0);
+        vysledek_.assign(delka, 0);
+        for (size_t soucet = 0; soucet < tretiny_.size(); ++soucet)
+            tretiny_[soucet] = double(soucet) / 3;
+
+        double e[5];
+        double se = 0;
+        for (int i = -2; i <= 2; ++i)
+            se += e[i + 2] = std::exp(-double(i * i) / (2 * sigma * sigma));
+        rychle_ = std::isfinite(se) && se > 0;
+        for (int i = 0; i < 5; ++i)
+            g_[i] = e[i] / se;
+        for (const auto& radek : jadro_)
+            for (const double v : radek)
+                rychle_ = rychle_ && std::isfinite(v);
+    }
+
+    // S of (x, y) within the margin box.
+    const uint8_t* S(int32_t x, int32_t y) const
+    {
+        return S_.data() + size_t(y - py0_) * size_t(sirka_) + size_t(x - px0_);
+    }
+    int32_t sirka() const { return sirka_; }
+
+    // Computes the rows up to y (as far as the margin box reaches).
+    void spocitejDo(int32_t y)
+    {
+        for (const int32_t konec = std::min(y, gy1_); hotovo_ < konec;)
+            spocitejRadek(++hotovo_);
+    }
+    int32_t posledniRadek() const { return gy1_; }
+
+private:
+    struct Radek {
+        int64_t y = INT64_MIN; // which picture row the buffer holds
+        std::vector<double> v;
+    };
+
+    // The intensities of row y for the columns gx0 − 2 … gx1 + 2, 0 off the picture.
+    const std::vector<double>& intenzity(int32_t y)
+    {
+        Radek& r = intenzity_[size_t(((y % 5) + 5) % 5)];
+        if (r.y == y)
+            return r.v;
+        r.y = y;
+        std::fill(r.v.begin(), r.v.end(), 0.0);
+        if (y < 0 || y >= obraz_.height())
+            return r.v;
+        const TColor* vstup = obraz_.radek(y);
+        // Where the picture goes on, the two columns beyond each side too.
+        const int32_t od = std::max(gx0_ - 2, 0);
+        const int32_t po = std::min(gx1_ + 2, obraz_.width() - 1);
+        double* ven = r.v.data() + 2 - gx0_;
+        for (int32_t x = od; x <= po; ++x) {
+            const TColor c = vstup[x];
+            ven[x] = tretiny_[(c & 0xFF) + ((c >> 8) & 0xFF) + (c >> 16)];
+        }
+        return r.v;
+    }
+
+    // The horizontal 5-tap pass of row y for the columns gx0 … gx1.
+    const std::vector<double>& vodorovne(int32_t y)
+    {
+        Radek& r = vodorovne_[size_t(((y % 5) + 5) % 5)];
+        if (r.y == y)
+            return r.v;
+        r.y = y;
+        const double* in = intenzity(y).data();
+        petClenu(in, in + 1, in + 2, in + 3, in + 4, r.v.data(), gx1_ - gx0_ + 1);
+        return r.v;
+    }
+
+    // o[k] = Σt g[t]·a_t[k], in blocks of four that the compiler turns into vector code.
+    void petClenu(const double* __restrict a0, const double* __restrict a1, const double* __restrict a2,
+                  const double* __restrict a3, const double* __restrict a4, double* __restrict o, int32_t n) const
+    {
+        const double g0 = g_[0], g1 = g_[1], g2 = g_[2], g3 = g_[3], g4 = g_[4];
+        int32_t k = 0;
+        for (; k + 4 <= n; k += 4)
+            for (int32_t i = 0; i < 4; ++i)
+                o[k + i] = g0 * a0[k + i] + g1 * a1[k + i] + g2 * a2[k + i] + g3 * a3[k + i] + g4 * a4[k + i];
+        for (; k < n; ++k)
+            o[k] = g0 * a0[k] + g1 * a1[k] + g2 * a2[k] + g3 * a3[k] + g4 * a4[k];
+    }
+
+    void spocitejRadek(int32_t y)
+    {
+        const int32_t n = gx1_ - gx0_ + 1;
+        uint8_t* ven = S_.data() + size_t(y - py0_) * size_t(sirka_) + size_t(gx0_ - px0_);
+        const double* I[5];
+        for (int j = 0; j < 5; ++j)
+            I[j] = intenzity(y + j - 2).data() + 2;
+        if (!rychle_) {
+            for (int32_t k = 0; k < n; ++k)
+                ven[k] = orez(uplnySoucet(I, k));
+            return;
+        }
+        const double* h[5];
+        for (int j = 0; j < 5; ++j)
+            h[j] = vodorovne(y + j - 2).data();
+        double* s = vysledek_.data();
+        petClenu(h[0], h[1], h[2], h[3], h[4], s, n);
+        for (int32_t k = 0; k < n; ++k) {
+            // The sums are never negative, so the conversion is the floor.
+            const double v = s[k];
+            const int32_t t = int32_t(v);
+            const double f = v - t;
+            if (std::fabs(f - 0.5) < 1e-7)
+                ven[k] = orez(uplnySoucet(I, k));
+            else
+                ven[k] = uint8_t(std::min(t + (f >= 0.5 ? 1 : 0), 255));
+        }
+    }
+
+    double uplnySoucet(const double* const* I, int32_t k) const
+    {
+        double s = 0;
+        for (int i = 0; i < 5; ++i)
+            for (int j = 0; j < 5; ++j)
+                s += jadro_[size_t(i)][size_t(j)] * I[j][k + i - 2];
+        return s;
+    }
+
+    static uint8_t orez(double s) { return uint8_t(std::clamp(zaokrouhli(s), 0, 255)); }
+
+    const Bitmap& obraz_;
+    const std::array<std::array<double, 5>, 5> jadro_;
+    std::array<double, 766> tretiny_{}; // (R + G + B) / 3 for every channel sum
+    double g_[5] = {};
+    bool rychle_ = false;
+    int32_t px0_ = 0, py0_ = 0, sirka_ = 0;     // the margin box and the row length of S_
+    int32_t gx0_ = 0, gx1_ = 0, gy0_ = 0, gy1_ = 0; // its part inside the picture
+    int32_t hotovo_ = 0;
+    std::vector<uint8_t> S_;
+    Radek intenzity_[5];
+    Radek vodorovne_[5];
+    std::vector<double> vysledek_;
+};
+
+// Stage 2 over the box and a one-pixel margin within the picture: the squared
+// magnitude (exact: the differences are integers) and the direction class.
+class Gradient {
+public:
+    Gradient(const Vyhlazeni& S, int32_t W, int32_t H, int32_t x0, int32_t y0, int32_t x1, int32_t y1)
+        : S_(S)
+    {
+        bx0_ = std::max(x0 - 1, 0);
+        by0_ = std::max(y0 - 1, 0);
+        bx1_ = std::min(x1 + 1, W - 1);
+        by1_ = std::min(y1 + 1, H - 1);
+        sirka_ = bx1_ - bx0_ + 1;
+        const size_t n = size_t(sirka_) * size_t(by1_ - by0_ + 1);
+        M2_.assign(n, 0);
+        smer_.assign(n, vodorovny);
+        hotovo_ = by0_ - 1;
+        // θ = arctan(Dy/Dx) against ±π/8 and ±3π/8 is |Dy/Dx| against their tangents,
+        // √2 − 1 and √2 + 1. Dx and Dy are integers of at most 1020, and a fraction with
+        // such a denominator stays more than 1/(4·1020²) away from either, so comparing
+        // |Dy|·2^30 with the tangents scaled by 2^30 and rounded classifies exactly as the
+        // angle would.
+        tanOsmina_ = std::llround(std::tan(GpiD / 8) * double(int64_t(1) << 30));
+        tanTriOsminy_ = std::llround(std::tan(3 * GpiD / 8) * double(int64_t(1) << 30));
+    }
+
+    size_t index(int32_t x, int32_t y) const { return size_t(y - by0_) * size_t(sirka_) + size_t(x - bx0_); }
+    // The index of (x, y) is zacatekRadku(y) + x.
+    ptrdiff_t zacatekRadku(int32_t y) const { return ptrdiff_t(index(bx0_, y)) - bx0_; }
+    const int32_t* M2() const { return M2_.data(); }
+    const uint8_t* smer() const { return smer_.data(); }
+    int32_t sirka() const { return sirka_; }
+
+    void spocitejDo(int32_t y)
+    {
+        for (const int32_t konec = std::min(y, by1_); hotovo_ < konec;)
+            spocitejRadek(++hotovo_);
+    }
+    int32_t posledniRadek() const { return by1_; }
+
+private:
+    void spocitejRadek(int32_t y)
+    {
+        const uint8_t* nad = S_.S(bx0_, y - 1);
+        const uint8_t* radek = S_.S(bx0_, y);
+        const uint8_t* pod = S_.S(bx0_, y + 1);
+        int32_t* m2 = M2_.data() + index(bx0_, y);
+        uint8_t* smer = smer_.data() + index(bx0_, y);
+        for (int32_t k = 0; k < sirka_; ++k) {
+            // Left minus right, top minus bottom.
+            const int32_t dx = (int32_t(nad[k - 1]) + 2 * radek[k - 1] + pod[k - 1])
+                               - (int32_t(nad[k + 1]) + 2 * radek[k + 1] + pod[k + 1]);
+            const int32_t dy =
+                (int32_t(nad[k - 1]) + 2 * nad[k] + nad[k + 1]) - (int32_t(pod[k - 1]) + 2 * pod[k] + pod[k + 1]);
+            m2[k] = dx * dx + dy * dy;
+            // Dx = 0 falls among the steep gradients, compared along y: the direction a
+            // gradient with no x part has.
+            const int64_t ax = dx < 0 ? -dx : dx;
+            const int64_t ay = int64_t(dy < 0 ? -dy : dy) << 30;
+            smer[k] = ay <= tanOsmina_ * ax      ? vodorovny
+                      : ay > tanTriOsminy_ * ax ? svisly
+                      : (dx < 0) == (dy < 0)    ? hlavni
+                                                : vedlejsi;
+        }
+    }
+
+    const Vyhlazeni& S_;
+    int32_t bx0_ = 0, by0_ = 0, bx1_ = 0, by1_ = 0, sirka_ = 0;
+    int32_t hotovo_ = 0;
+    int64_t tanOsmina_ = 0, tanTriOsminy_ = 0; // scaled by 2^30
+    std::vector<int32_t> M2_;
+    std::vector<uint8_t> smer_;
+};
+
+// The largest squared magnitude: Dx and Dy are at most 1020 each way.
+constexpr int64_t maxM2 = 2 * 1020 * 1020;
+
+// The least M² in 0 … maxM2 whose magnitude min(√M², 255) satisfies projde (which must
+// hold for all greater M² once it holds), maxM2 + 1 when none does.
+template <class Test>
+int64_t nejmensiPrah(Test&& projde)
+{
+    const auto plati = [&](int64_t m2) { return projde(std::min(std::sqrt(double(m2)), 255.0)); };
+    if (!plati(maxM2))
+        return maxM2 + 1;
+    int64_t od = 0, po = maxM2;
+    while (od < po) {
+        const int64_t stred = od + (po - od) / 2;
+        if (plati(stred))
+            po = stred;
+        else
+            od = stred + 1;
+    }
+    return od;
+}
+
+} // namespace
+
+bool cannyHrany(const Bitmap& obraz, const RadkyOblasti& radky, bool celySnimek, int32_t pocetBodu,
+                const ParametryCanny& par, TFormMessageDoubleProgress* progress, HranyCanny& hrany)
+{
+    using P = TFormMessageDoubleProgress;
+    const int32_t W = obraz.width();
+    const int32_t H = obraz.height();
+    int32_t xa = 0, xb = -1, ya = 0, yb = -1;
+    if (!radky.empty()) {
+        xa = std::max(radky.minX(), 0);
+        xb = std::min(radky.maxX(), W - 1);
+        ya = std::max(radky.minY(), 0);
+        yb = std::min(radky.maxY(), H - 1);
+    }
+    hrany.nastav(xa, ya, xb, yb);
+    const auto nic = [](int32_t) {};
+
+    if (hrany.prazdne()) {
+        // No point in the picture: the stages only count their steps.
+        for (const char16_t* faze : {u"Gausova filtrace", u"Sobelova filtrace", u"Maximální gradient"})
+            if (P::UpperStep(progress, QString::fromUtf16(faze), pocetBodu) || !krokujRadky(radky, W, H, progress, nic))
+                return false;
+        if (P::UpperStep(progress, QStringLiteral("Histerzní prahování"), pocetBodu))
+            return false;
+        return (celySnimek || krokujRadky(radky, W, H, progress, nic)) && krokujRadky(radky, W, H, progress, nic);
+    }
+
+    if (P::UpperStep(progress, QStringLiteral("Gausova filtrace"), pocetBodu))
+        return false;
+    Vyhlazeni S(obraz, xa, ya, xb, yb, par.sigma);
+    if (!krokujRadky(radky, W, H, progress, [&](int32_t y) { S.spocitejDo(y); }))
+        return false;
+    S.spocitejDo(S.posledniRadek());
+
+    if (P::UpperStep(progress, QStringLiteral("Sobelova filtrace"), pocetBodu))
+        return false;
+    Gradient G(S, W, H, xa, ya, xb, yb);
+    if (!krokujRadky(radky, W, H, progress, [&](int32_t y) { G.spocitejDo(y); }))
+        return false;
+    G.spocitejDo(G.posledniRadek());
+
+    if (P::UpperStep(progress, QStringLiteral("Maximální gradient"), pocetBodu))
+        return false;
+    {
+        // The suppressed magnitude min(√M², 255) only meets the thresholds, and it grows
+        // with M², so each threshold is the least M² that passes it, found once by
+        // evaluating the comparison itself.
+        const int64_t silnyOd = nejmensiPrah([&](double m) { return !(m < par.hI); });
+        const int64_t slabyOd = nejmensiPrah([&](double m) { return m >= par.dI; });
+        const int32_t* M2 = G.M2();
+        const uint8_t* smery = G.smer();
+        const ptrdiff_t w = G.sirka();
+        const ptrdiff_t soused[4] = {1, w, w + 1, -w + 1}; // by Smer: the neighbour one way, the other is opposite
+        uint8_t* z = hrany.data();
+        ptrdiff_t zZacatek = 0;
+        ptrdiff_t gZacatek = 0;
+        int32_t y = 0;
+        if (!projdiBodySDolnimKrokem(
+                radky, W, H, progress,
+                [&](int32_t radek) {
+                    y = radek;
+                    zZacatek = hrany.zacatekRadku(y);
+                    gZacatek = G.zacatekRadku(y);
+                },
+                [&](int32_t x) {
+                    int64_t m2 = 0; // region points by the picture's border carry no edge
+                    if (x >= 2 && x <= W - 3 && y >= 2 && y <= H - 3) {
+                        const ptrdiff_t i = gZacatek + x;
+                        const ptrdiff_t o = soused[smery[i]];
+                        if (!(M2[i] < M2[i + o] || M2[i] < M2[i - o]))
+                            m2 = M2[i];
+                    }
+                    z[zZacatek + x] = uint8_t(HranyCanny::bod | (m2 >= silnyOd ? HranyCanny::silny : 0)
+                                              | (m2 >= slabyOd ? HranyCanny::slaby : 0));
+                }))
+            return false;
+    }
+
+    if (P::UpperStep(progress, QStringLiteral("Histerzní prahování"), pocetBodu))
+        return false;
+    // Unless the region is the whole picture the trace is fenced into it, which takes a
+    // round of steps, one per point; the marks already tell its points from the rest.
+    if (!celySnimek && !krokujRadky(radky, W, H, progress, nic))
+        return false;
+    // The trace writes 255, which is white only when 255 ≥ hI.
+    const bool kresli = 255 >= par.hI;
+    uint8_t* z = hrany.data();
+    const ptrdiff_t w = ptrdiff_t(hrany.radkovyKrok());
+    const ptrdiff_t sousede[8] = {-w - 1, -1, w - 1, -w, w, -w + 1, 1, w + 1};
+    std::vector<size_t> zasobnik;
+    ptrdiff_t zacatekRadku = 0;
+    return projdiBodySDolnimKrokem(
+        radky, W, H, progress, [&](int32_t y) { zacatekRadku = hrany.zacatekRadku(y); },
+        [&](int32_t x) {
+            const size_t start = size_t(zacatekRadku + x);
+            if (!kresli || (z[start] & (HranyCanny::silny | HranyCanny::hrana)) != HranyCanny::silny)
+                return;
+            // An explicit stack: an edge can be as long as the region.
+            z[start] |= HranyCanny::hrana;
+            zasobnik.push_back(start);
+            while (!zasobnik.empty()) {
+                const size_t p = zasobnik.back();
+                zasobnik.pop_back();
+                for (const ptrdiff_t o : sousede) {
+                    uint8_t& q = z[size_t(ptrdiff_t(p) + o)];
+                    if ((q & (HranyCanny::bod | HranyCanny::slaby | HranyCanny::hrana))
+                        == (HranyCanny::bod | HranyCanny::slaby)) {
+                        q |= HranyCanny::hrana;
+                        zasobnik.push_back(size_t(ptrdiff_t(p) + o));
+                    }
+                }
+            }
+        });
+}
+
+} // namespace fravo

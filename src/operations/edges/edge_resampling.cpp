@@ -1,0 +1,184 @@
+#include "operations/edges/edge_resampling.h"
+
+#include "core/colour.h"
+#include "core/rounding.h"
+#include "operations/edges/region_walks.h"
+#include "operations/geometry/pixel_rounding.h"
+#include "regions/region.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace fravo {
+
+TColor barvaNaPrechodu(TColor c1, TColor c2, int64_t k, int64_t n)
+{
+    const auto kanal = [&](int posun) {
+        const int64_t a = (c1 >> posun) & 0xFF;
+        const int64_t b = (c2 >> posun) & 0xFF;
+        return std::clamp(zaokrouhli(double(a) + double((b - a) * k) / double(n)), 0, 255);
+    };
+    return slozBarvu(kanal(0), kanal(8), kanal(16));
+}
+
+TBod Mapovani::dopredu(int32_t x, int32_t y) const
+{
+    const auto osa = [](int32_t v, int32_t zacatek, double koef) {
+        const int64_t t = int64_t(zacatek) + orizni(koef * double(int64_t(v) - zacatek));
+        return int32_t(std::clamp<int64_t>(t, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
+    };
+    return {osa(x, P, koefX), osa(y, Q, koefY)};
+}
+
+namespace {
+
+// The source pixels that target positions cover along one axis, and by how much, as
+// roztahnoutUV's smoothed resize weighs them: the entries of position k are
+// [zacatek[k], zacatek[k + 1]).
+struct Pokryti {
+    std::vector<int32_t> zacatek{0};
+    std::vector<int32_t> index;
+    std::vector<double> vaha;
+
+    void vymaz()
+    {
+        zacatek.assign(1, 0);
+        index.clear();
+        vaha.clear();
+    }
+
+    // The box [u, u + d) with u = P + (t − P)/koef covers the source pixels Trunc(u) …
+    // Trunc(u + d) by min(i + 1, u + d) − max(i, u) each. Pixels off the source read
+    // black and weights of 0 add nothing, so both are left out.
+    void pridej(int64_t t, int32_t P, double koef, double d, int32_t n)
+    {
+        const double u = double(P) + double(t - P) / koef;
+        const double konec = u + d;
+        const int64_t od = std::max<int64_t>(orizni(u), 0);
+        const int64_t po = std::min<int64_t>(orizni(konec), int64_t(n) - 1);
+        for (int64_t i = od; i <= po; ++i) {
+            const double w = std::min(double(i + 1), konec) - std::max(double(i), u);
+            if (w != 0) {
+                index.push_back(int32_t(i));
+                vaha.push_back(w);
+            }
+        }
+        zacatek.push_back(int32_t(index.size()));
+    }
+};
+
+// The source index position t looks back to sharply, −1 off the source.
+int32_t ostryZdroj(int64_t t, int32_t P, double koef, int32_t n)
+{
+    const int64_t i = int64_t(P) + orizni(double(t - P) / koef);
+    return i >= 0 && i < n ? int32_t(i) : -1;
+}
+
+} // namespace
+
+bool interpolujNehranove(const Bitmap& zdroj, Bitmap& cil, const TOblast& cilova, const ZnackyHran& E,
+                         int32_t dosahX, int32_t dosahY, double koefX, double koefY,
+                         TFormMessageDoubleProgress* progress)
+{
+    const RadkyOblasti& radky = cilova.radky();
+    const int32_t W = cil.width();
+    const int32_t H = cil.height();
+    const int32_t P = cilova.PocX();
+    const int32_t Q = cilova.PocY();
+    const double dx = std::max(1 / koefX, 1.0);
+    const double dy = std::max(1 / koefY, 1.0);
+    const double A = dx * dy;
+    // Dividing by a power of two (A is 1 for every enlargement) is multiplying by its
+    // reciprocal, exactly, and a division per channel and pixel is the dearest step here.
+    int exponent = 0;
+    const bool mocninaDvou = std::frexp(A, &exponent) == 0.5;
+    const double prevracena = 1 / A;
+    const int32_t mezX = std::min(dosahX, W - 1); // the columns and rows whose marks count
+    const int32_t mezY = std::min(dosahY, H - 1);
+
+    const int32_t od = std::max(radky.empty() ? 0 : radky.minX(), 0);
+    const int32_t po = std::min(radky.empty() ? -1 : radky.maxX(), W - 1);
+    Pokryti sloupce;
+    std::vector<int32_t> ostreSloupce;
+    for (int32_t x = od; x <= po; ++x) {
+        sloupce.pridej(x, P, koefX, dx, zdroj.width());
+        ostreSloupce.push_back(ostryZdroj(x, P, koefX, zdroj.width()));
+    }
+    // Whether a column (od − 1 … po + 1) holds a counted mark in the rows y − 1 … y + 1.
+    std::vector<uint8_t> svisle(size_t(std::max(po - od + 3, 0)), 0);
+
+    Pokryti radek;
+    std::vector<const TColor*> vstupy;
+    const TColor* ostryVstup = nullptr;
+    int64_t posledniY = INT64_MIN;
+    const auto pripravRadek = [&](int32_t y) {
+        if (y == posledniY)
+            return;
+        posledniY = y;
+        radek.vymaz();
+        radek.pridej(y, Q, koefY, dy, zdroj.height());
+        vstupy.clear();
+        for (const int32_t j : radek.index)
+            vstupy.push_back(zdroj.radek(j));
+        const int32_t j = ostryZdroj(y, Q, koefY, zdroj.height());
+        ostryVstup = j >= 0 ? zdroj.radek(j) : nullptr;
+        std::fill(svisle.begin(), svisle.end(), uint8_t(0));
+        for (int32_t r = std::max(y - 1, 0); r <= std::min(y + 1, mezY); ++r) {
+            const uint8_t* e = E.radek(r);
+            for (int32_t x = std::max(od - 1, 0); x <= std::min(po + 1, mezX); ++x)
+                svisle[size_t(x - od + 1)] |= e[x];
+        }
+    };
+
+    return projdiUsekySDolnimKrokem(radky, W, H, progress, [&](int32_t y, int32_t a, int32_t b) {
+        pripravRadek(y);
+        const uint8_t* znacky = E.radek(y);
+        TColor* ven = cil.radek(y);
+        // Column k of the box is column od + k of the picture.
+        const uint8_t* soused = svisle.data() + 1;
+        const int32_t* ostre = ostreSloupce.data();
+        const int32_t* zacatek = sloupce.zacatek.data();
+        const int32_t* index = sloupce.index.data();
+        const double* vahaX = sloupce.vaha.data();
+        const TColor* const* vstup = vstupy.data();
+        const double* vahaY = radek.vaha.data();
+        const size_t pocetRadku = vstupy.size();
+        const TColor* ostry = ostryVstup;
+        for (int32_t x = a; x <= b; ++x) {
+            if (znacky[x])
+                continue;
+            const int32_t k = x - od;
+            if (soused[k - 1] | soused[k] | soused[k + 1]) {
+                const int32_t i = ostre[k];
+                ven[x] = ostry && i >= 0 ? ostry[i] : TColor(0);
+                continue;
+            }
+            double r = 0, g = 0, bl = 0;
+            for (int32_t e = zacatek[k]; e < zacatek[k + 1]; ++e) {
+                const int32_t i = index[e];
+                const double wx = vahaX[e];
+                for (size_t m = 0; m < pocetRadku; ++m) {
+                    const double w = wx * vahaY[m];
+                    const TColor c = vstup[m][i];
+                    r += w * double(c & 0xFFu);
+                    g += w * double((c >> 8) & 0xFFu);
+                    bl += w * double(c >> 16);
+                }
+            }
+            if (mocninaDvou) {
+                r *= prevracena;
+                g *= prevracena;
+                bl *= prevracena;
+            } else {
+                r /= A;
+                g /= A;
+                bl /= A;
+            }
+            ven[x] = slozBarvu(detail::kanalZaokrouhleny(r), detail::kanalZaokrouhleny(g),
+                               detail::kanalZaokrouhleny(bl));
+        }
+    });
+}
+
+} // namespace fravo

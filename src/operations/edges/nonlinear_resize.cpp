@@ -1,0 +1,312 @@
+#include "operations/edges/edges_ops.h"
+
+#include "core/geometry.h"
+#include "core/rounding.h"
+#include "document/fravo_image.h"
+#include "document/operation.h"
+#include "genetic/curve_search/curve_sort.h"
+#include "operations/edges/edge_resampling.h"
+#include "operations/edges/neighbourhood_response.h"
+#include "operations/edges/region_walks.h"
+#include "operations/edges/resize_target.h"
+#include "regions/region.h"
+
+#include <algorithm>
+#include <array>
+#include <vector>
+
+namespace fravo {
+namespace {
+
+// Chains stop growing once they hold more than this many pixels: the curve search
+// orders short chains only.
+constexpr size_t GdelkaRetezu = 20;
+// Scaled responses from this value on seed and join chains.
+constexpr double GprahOdezvy = 125;
+
+// One response F = k·d over the source region's points in the previous picture, with
+// the sign changes edge processing makes: collected pixels are negated while a chain
+// is gathered, pixels redrawn become −|F| for good. Points outside the region (and
+// outside the picture) have F = 0.
+class OdezvaZdroje {
+public:
+    static constexpr uint8_t bod = 1;      // a source point: F = k·d
+    static constexpr uint8_t zaporna = 2;  // negated while its chain is gathered
+    static constexpr uint8_t vycerpana = 4; // −|F|: redrawn, never a seed again
+
+    // The box x0 … x1 × y0 … y1 (the region's points inside the picture) with a border
+    // of one pixel of F = 0.
+    OdezvaZdroje(int32_t x0, int32_t y0, int32_t x1, int32_t y1, double k)
+        : x0_(x0), y0_(y0), sirka_(x1 >= x0 ? x1 - x0 + 1 : 0), vyska_(y1 >= y0 && x1 >= x0 ? y1 - y0 + 1 : 0)
+    {
+        const size_t n = sirka_ > 0 ? size_t(sirka_ + 2) * size_t(vyska_ + 2) : 0;
+        d_.assign(n, 0);
+        znacky_.assign(n, 0);
+        for (int d = 0; d < 256; ++d) {
+            const double F = k * d;
+            semeno_[size_t(d)] = F >= GprahOdezvy;
+            intenzita_[size_t(d)] = zaokrouhli(F);
+        }
+    }
+
+    bool vBoxu(int64_t x, int64_t y) const
+    {
+        return x >= x0_ && y >= y0_ && x < int64_t(x0_) + sirka_ && y < int64_t(y0_) + vyska_;
+    }
+    // (x, y) may lie one pixel outside the box.
+    size_t index(int64_t x, int64_t y) const
+    {
+        return size_t(y - y0_ + 1) * size_t(sirka_ + 2) + size_t(x - x0_ + 1);
+    }
+    uint8_t* radekD(int32_t y) { return d_.data() + index(x0_, y); }
+    void oznacBod(int32_t x, int32_t y) { znacky_[index(x, y)] |= bod; }
+    void vynuluj()
+    {
+        std::fill(d_.begin(), d_.end(), uint8_t(0));
+        std::fill(znacky_.begin(), znacky_.end(), uint8_t(0));
+    }
+
+    // F ≥ 125.
+    bool jeSemeno(size_t i) const { return znacky_[i] == bod && semeno_[d_[i]]; }
+    int32_t intenzita(size_t i) const { return intenzita_[d_[i]]; }
+    void neguj(size_t i) { znacky_[i] |= zaporna; }
+    void obnov(size_t i) { znacky_[i] &= uint8_t(~zaporna); }
+    void vycerpej(size_t i) { znacky_[i] |= vycerpana; }
+
+private:
+    int32_t x0_, y0_, sirka_, vyska_;
+    std::vector<uint8_t> d_;
+    std::vector<uint8_t> znacky_;
+    std::array<bool, 256> semeno_{};
+    std::array<int32_t, 256> intenzita_{};
+};
+
+// Largest channel difference.
+int rozdilBarev(TColor a, TColor b)
+{
+    int d = 0;
+    for (int posun = 0; posun < 24; posun += 8) {
+        const int u = int((a >> posun) & 0xFF);
+        const int v = int((b >> posun) & 0xFF);
+        d = std::max(d, u > v ? u - v : v - u);
+    }
+    return d;
+}
+
+// Edge processing of one response: chains seeded in the source, ordered by the curve
+// search and redrawn in the target as sharp transitions.
+class ZpracovaniHran {
+public:
+    ZpracovaniHran(const Bitmap& zdroj, Bitmap& cil, ZnackyHran& E, const Mapovani& mapa, const TOblast& zdrojova,
+                   const TOblast& cilova)
+        : zdroj_(zdroj), cil_(cil), E_(E), mapa_(mapa), koncXZ_(zdrojova.KoncX()), koncYZ_(zdrojova.KoncY()),
+          koncXC_(cilova.KoncX()), koncYC_(cilova.KoncY())
+    {
+    }
+
+    void zpracuj(OdezvaZdroje& F, int32_t x, int32_t y)
+    {
+        seberRetez(F, x, y);
+        seradKrivku(L_);
+        for (size_t m = 0; m + 1 < L_.size(); ++m)
+            prekresli(F, L_[m], L_[m + 1]);
+    }
+
+private:
+    // Breadth first from the seed through pixels with F ≥ 125, until the pixels are
+    // used up or, after a pixel's neighbours, the list holds more than GdelkaRetezu.
+    // The pixels get their F back afterwards, so later seeds can gather them again.
+    void seberRetez(OdezvaZdroje& F, int32_t x, int32_t y)
+    {
+        L_.clear();
+        const size_t s = F.index(x, y);
+        L_.push_back({x, y, F.intenzita(s)});
+        F.neguj(s);
+        for (size_t k = 0; k < L_.size(); ++k) {
+            const int32_t px = L_[k].X;
+            const int32_t py = L_[k].Y;
+            for (int32_t i = std::max(0, px - 1); i <= std::min(koncXZ_, px + 1); ++i)
+                for (int32_t j = std::max(0, py - 1); j <= std::min(koncYZ_, py + 1); ++j) {
+                    if (i == px && j == py)
+                        continue;
+                    // Gathered pixels are points of the box, so their neighbours lie
+                    // within its border of F = 0.
+                    const size_t n = F.index(i, j);
+                    if (!F.jeSemeno(n))
+                        continue;
+                    L_.push_back({i, j, F.intenzita(n)});
+                    F.neguj(n);
+                }
+            if (L_.size() > GdelkaRetezu)
+                break;
+        }
+        for (const TGrayShadePixel& p : L_)
+            F.obnov(F.index(p.X, p.Y));
+    }
+
+    // Redraws the step from path pixel a to path pixel b: both are pushed across the
+    // edge towards the neighbour that differs most, and the band between the two
+    // pushed lines is filled with ramps.
+    void prekresli(OdezvaZdroje& F, const TGrayShadePixel& a, const TGrayShadePixel& b)
+    {
+        static constexpr int32_t smery[4][2] = {{1, 0}, {0, 1}, {-1, 0}, {0, -1}};
+        const TColor barvaA = barvaNeboCerna(zdroj_, a.X, a.Y);
+        int nejvetsi = -1;
+        int32_t dx = 0, dy = 0;
+        for (const auto& s : smery) {
+            const int64_t x = int64_t(a.X) + s[0];
+            const int64_t y = int64_t(a.Y) + s[1];
+            if (x < 0 || y < 0 || x > koncXZ_ || y > koncYZ_ || x > koncXC_ || y > koncYC_)
+                continue;
+            const int r = rozdilBarev(barvaA, barvaNeboCerna(zdroj_, x, y));
+            if (r > nejvetsi) {
+                nejvetsi = r;
+                dx = s[0];
+                dy = s[1];
+            }
+        }
+        // No neighbour to push towards (a one-pixel source or target): nothing to redraw.
+        if (nejvetsi < 0)
+            return;
+        const TBod ad{a.X + dx, a.Y + dy};
+        const TBod bd{b.X + dx, b.Y + dy};
+        // a and b are points of the box; their neighbours lie within its border, where
+        // F is 0 and −|F| changes nothing.
+        F.vycerpej(F.index(a.X, a.Y));
+        F.vycerpej(F.index(ad.X, ad.Y));
+        F.vycerpej(F.index(bd.X, bd.Y));
+
+        nakresliCaru(linie1_, mapa_.dopredu(a.X, a.Y), mapa_.dopredu(ad.X, ad.Y), barvaA,
+                     barvaNeboCerna(zdroj_, ad.X, ad.Y));
+        nakresliCaru(linie2_, mapa_.dopredu(b.X, b.Y), mapa_.dopredu(bd.X, bd.Y), barvaNeboCerna(zdroj_, b.X, b.Y),
+                     barvaNeboCerna(zdroj_, bd.X, bd.Y));
+
+        const size_t n = std::min(linie1_.size(), linie2_.size());
+        for (size_t i = 0; i < n; ++i) {
+            const TBod p = linie1_[i];
+            const TBod q = linie2_[i];
+            vratBodyUsecky(usecka_, p.X, p.Y, q.X, q.Y);
+            const int64_t s = int64_t(usecka_.size());
+            const TColor c1 = barvaNeboCerna(cil_, p.X, p.Y);
+            const TColor c2 = barvaNeboCerna(cil_, q.X, q.Y);
+            for (int64_t j = 0; j < s; ++j) {
+                const TBod r = usecka_[size_t(j)];
+                if (!E_.uvnitr(r.X, r.Y) || E_.oznacen(r.X, r.Y))
+                    continue;
+                cil_.radek(r.Y)[r.X] = s == 1 ? c1 : barvaNaPrechodu(c1, c2, j, s - 1);
+                E_.oznac(r.X, r.Y);
+            }
+        }
+    }
+
+    // The segment from A to A′: its first Round(n/2) pixels in the colour of the
+    // pixel, from index Round(n/2) − 1 on in the colour of its neighbour.
+    void nakresliCaru(TSeznamBodu& linie, TBod A, TBod Ac, TColor barva, TColor barvaSouseda)
+    {
+        vratBodyUsecky(linie, A.X, A.Y, Ac.X, Ac.Y);
+        const size_t n = linie.size();
+        const size_t polovina = size_t(zaokrouhli(double(n) / 2));
+        for (size_t i = 0; i < n; ++i) {
+            const TBod p = linie[i];
+            if (!E_.uvnitr(p.X, p.Y))
+                continue;
+            cil_.radek(p.Y)[p.X] = i + 1 >= polovina ? barvaSouseda : barva;
+        }
+    }
+
+    const Bitmap& zdroj_;
+    Bitmap& cil_;
+    ZnackyHran& E_;
+    const Mapovani& mapa_;
+    int32_t koncXZ_, koncYZ_, koncXC_, koncYC_;
+    std::vector<TGrayShadePixel> L_;
+    TSeznamBodu linie1_, linie2_, usecka_;
+};
+
+void RoztahnoutNelinDetek(TFravoImage& doc, std::shared_ptr<TOblast>& oblast, double koefX, double koefY, double k)
+{
+    BehOperace beh(doc, oblast, 5, QStringLiteral("Změna velikosti"), BehOperace::Druh::dvojity);
+    if (!oblast)
+        return;
+    const std::shared_ptr<const TOblast> zdrojova = zdrojovaOblast(doc, *oblast);
+    if (!zdrojova)
+        return;
+    TFormMessageDoubleProgress* progress = beh.dvojityProgress();
+    const Bitmap& zdroj = doc.oldBitmap().bmp;
+    Bitmap& cil = doc.aktivBitmap().bmp;
+    const RadkyOblasti& radky = zdrojova->radky();
+    const int32_t pocet = zdrojova->pocetBodu();
+    const int32_t W = zdroj.width();
+    const int32_t H = zdroj.height();
+
+    const int32_t x0 = radky.empty() ? 0 : std::max(radky.minX(), 0);
+    const int32_t x1 = radky.empty() ? -1 : std::min(radky.maxX(), W - 1);
+    const int32_t y0 = radky.empty() ? 0 : std::max(radky.minY(), 0);
+    const int32_t y1 = radky.empty() ? -1 : std::min(radky.maxY(), H - 1);
+    OdezvaZdroje F(x0, y0, x1, y1, k);
+    ZnackyHran E(cil.width(), cil.height());
+    const Mapovani mapa{oblast->PocX(), oblast->PocY(), koefX, koefY};
+    ZpracovaniHran zpracovani(zdroj, cil, E, mapa, *zdrojova, *oblast);
+
+    struct Faze {
+        TTypNelinearniDetekce typ;
+        const char16_t* filtr;
+        const char16_t* hrany;
+    };
+    const Faze faze[] = {
+        {tnldMinimum, u"Filtr typu minimum", u"Zpracování hran po filtraci typu minimum"},
+        {tnldMaximum, u"Filtr typu maximum", u"Zpracování hran po filtraci typu maximum"},
+    };
+    for (const Faze& f : faze) {
+        if (TFormMessageDoubleProgress::UpperStep(progress, QString::fromUtf16(f.filtr), pocet))
+            return;
+        F.vynuluj();
+        OdezvaOkoli odezva(zdroj, x0, x1, f.typ);
+        int32_t hotovo = y0 - 1;
+        int32_t y = 0;
+        if (!projdiBodySDolnimKrokem(
+                radky, W, H, progress,
+                [&](int32_t radek) {
+                    y = radek;
+                    for (; hotovo < y; ++hotovo)
+                        odezva.radek(hotovo + 1, F.radekD(hotovo + 1));
+                },
+                [&](int32_t x) { F.oznacBod(x, y); }))
+            return;
+
+        if (TFormMessageDoubleProgress::UpperStep(progress, QString::fromUtf16(f.hrany), pocet))
+            return;
+        if (!projdiBodyVPoradiIterace(*zdrojova, progress, [&](int32_t x, int32_t y) {
+                if (F.vBoxu(x, y) && F.jeSemeno(F.index(x, y)))
+                    zpracovani.zpracuj(F, x, y);
+            }))
+            return;
+    }
+
+    if (TFormMessageDoubleProgress::UpperStep(progress, QStringLiteral("Interpolace nehranových pixelů"),
+                                              oblast->pocetBodu()))
+        return;
+    interpolujNehranove(zdroj, cil, *oblast, E, oblast->KoncX(), oblast->KoncY(), koefX, koefY, progress);
+}
+
+} // namespace
+
+void roztahnoutNelinDetekUV(TFravoImage& doc, double koefX, double koefY, double koeficientZvyrazneniHran)
+{
+    TParametry par;
+    par[0] = koefX;
+    par[1] = koefY;
+    par[2] = koeficientZvyrazneniHran;
+    std::shared_ptr<TOblast> oblast = zaznamenejZmenuVelikosti(doc, iRoztahnoutNelinDetek, par);
+    if (!oblast)
+        return;
+    RoztahnoutNelinDetek(doc, oblast, koefX, koefY, koeficientZvyrazneniHran);
+    doc.dokonciOperaci();
+}
+
+void prehrajRoztahnoutNelinDetek(TFravoImage& doc, std::shared_ptr<TOblast>& oblast, const TFravoOperace& op)
+{
+    RoztahnoutNelinDetek(doc, oblast, op.par[0].naRealne(), op.par[1].naRealne(), op.par[2].naRealne());
+}
+
+} // namespace fravo

@@ -1,0 +1,172 @@
+#include "operations/procedure/batch.h"
+
+#include "core/errors.h"
+#include "core/image_io.h"
+#include "core/paths.h"
+#include "document/fravo_image.h"
+#include "operations/procedure/procedure_apply.h"
+#include "operations/procedure/procedure_file.h"
+#include "operations/procedure/progress_guards.h"
+#include "operations/procedure/tool_access.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSet>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <new>
+#include <thread>
+
+namespace fravo {
+namespace {
+
+QStringList maskyObrazku()
+{
+    return {QStringLiteral("*.bmp"), QStringLiteral("*.jpg"), QStringLiteral("*.jpeg"), QStringLiteral("*.png")};
+}
+
+QString absolutni(const QString& cesta)
+{
+    return QDir::cleanPath(QFileInfo(cesta).absoluteFilePath());
+}
+
+} // namespace
+
+UlohyDavky pripravUlohy(const QStringList& vstupy, const QString& vystup, const QString& format)
+{
+    UlohyDavky u;
+    QSet<QString> obsazene;
+    auto pridej = [&](const QString& vstup) {
+        QString cil = QDir(vystup).filePath(rozdelCestu(vstup).jmeno + QLatin1Char('.') + format);
+        while (obsazene.contains(absolutni(cil)))
+            cil = pridejKJmenu(cil, QStringLiteral("_n"));
+        if (absolutni(cil) == QDir::cleanPath(QFileInfo(vstup).canonicalFilePath())) {
+            u.chyby.push_back({vstup, QStringLiteral("the result would overwrite the input %1").arg(cil)});
+            return;
+        }
+        obsazene.insert(absolutni(cil));
+        u.ulohy.push_back({vstup, cil});
+    };
+    for (const QString& vstup : vstupy) {
+        const QFileInfo info(vstup);
+        if (!info.exists()) {
+            u.chyby.push_back({vstup, QStringLiteral("no such file or folder")});
+        } else if (info.isDir()) {
+            const QFileInfoList soubory =
+                QDir(vstup).entryInfoList(maskyObrazku(), QDir::Files | QDir::Readable, QDir::Name);
+            if (soubory.isEmpty())
+                u.chyby.push_back({vstup, QStringLiteral("the folder holds no BMP, JPG or PNG picture")});
+            for (const QFileInfo& s : soubory)
+                pridej(s.filePath());
+        } else {
+            pridej(vstup);
+        }
+    }
+    return u;
+}
+
+VysledekUlohy zpracujObrazek(const Postup& postup, const UlohaDavky& uloha, PristupKNastrojum* nastroje,
+                             PostupUlohy& stav, const std::function<bool()>& preruseno)
+{
+    VysledekUlohy v;
+    DavkovaInteraction ui(stav, preruseno);
+    try {
+        TFravoImage doc(ui, nactiObrazek(uloha.vstup), uloha.vstup);
+        bool cely = false;
+        {
+            CelkovyProgress okno(ui, true, titulekAplikacePostupu(), postup.pocetSkupin);
+            cely = aplikujPostup(doc, postup, nastroje, okno.okno());
+        }
+        if (!cely) {
+            v.chyba = QStringLiteral("interrupted, nothing written");
+        } else {
+            ulozObrazek(uloha.vystup, doc.aktivBitmap().bmp, true);
+            v.uspech = true;
+        }
+    } catch (const Chyba& e) {
+        v.chyba = e.zprava();
+    } catch (const std::bad_alloc&) {
+        v.chyba = QStringLiteral("out of memory");
+    } catch (const std::exception& e) {
+        // One picture's failure must not take the others down with it.
+        v.chyba = QString::fromLocal8Bit(e.what());
+    }
+    v.zpravy = ui.zpravy();
+    return v;
+}
+
+std::vector<VysledekUlohy> spustDavku(const Postup& postup, const std::vector<UlohaDavky>& ulohy,
+                                      const RizeniDavky& rizeni)
+{
+    const size_t n = ulohy.size();
+    std::vector<VysledekUlohy> vysledky(n);
+    if (n == 0)
+        return vysledky;
+    const size_t vlakna = std::clamp<size_t>(size_t(std::max(rizeni.vlakna, 1)), 1, n);
+
+    std::vector<PostupUlohy> stavy(vlakna);
+    std::atomic<size_t> dalsi{0};
+    std::mutex zamek;
+    std::condition_variable zmena;
+    std::vector<size_t> skoncene; // guarded by zamek
+
+    auto pracuj = [&](size_t vlakno) {
+        PostupUlohy& stav = stavy[vlakno];
+        for (size_t i = dalsi++; i < n; i = dalsi++) {
+            VysledekUlohy v;
+            if (rizeni.preruseno && rizeni.preruseno()) {
+                v.chyba = QStringLiteral("interrupted, nothing written");
+            } else {
+                // Declared first, so the tools outlive the document whose records use them.
+                const std::unique_ptr<PristupKNastrojum> nastroje = rizeni.nastroje ? rizeni.nastroje() : nullptr;
+                v = zpracujObrazek(postup, ulohy[i], nastroje.get(), stav, rizeni.preruseno);
+            }
+            stav.krok.store(0, std::memory_order_relaxed);
+            stav.maximum.store(0, std::memory_order_relaxed);
+            {
+                const std::lock_guard<std::mutex> z(zamek);
+                vysledky[i] = std::move(v);
+                skoncene.push_back(i);
+            }
+            zmena.notify_one();
+        }
+    };
+
+    std::vector<std::jthread> vlakno;
+    vlakno.reserve(vlakna);
+    for (size_t t = 0; t < vlakna; ++t)
+        vlakno.emplace_back(pracuj, t);
+
+    if (rizeni.hlaseni)
+        rizeni.hlaseni->prubeh(0, n, 0);
+    size_t hlaseno = 0;
+    while (hlaseno < n) {
+        std::vector<size_t> nove;
+        {
+            std::unique_lock<std::mutex> z(zamek);
+            zmena.wait_for(z, std::chrono::milliseconds(rizeni.obnovaMs), [&] { return !skoncene.empty(); });
+            nove.swap(skoncene);
+        }
+        for (const size_t i : nove)
+            if (rizeni.hlaseni)
+                rizeni.hlaseni->konecUlohy(ulohy[i], vysledky[i]);
+        hlaseno += nove.size();
+        if (!rizeni.hlaseni)
+            continue;
+        double podil = double(hlaseno);
+        for (const PostupUlohy& s : stavy) {
+            const int maximum = s.maximum.load(std::memory_order_relaxed);
+            // A group's step comes before its work: a job at step k has finished k − 1.
+            if (maximum > 0)
+                podil += std::clamp(double(s.krok.load(std::memory_order_relaxed) - 1) / maximum, 0.0, 1.0);
+        }
+        rizeni.hlaseni->prubeh(hlaseno, n, std::min(1.0, podil / double(n)));
+    }
+    return vysledky;
+}
+
+} // namespace fravo

@@ -1,0 +1,84 @@
+// fravo-batch's engine: one procedure replayed on many pictures, each in its own
+// document, side by side on several threads. Nothing is shared between the jobs
+// but the procedure (read once, immutable); each has its own document, Interaction
+// and tools, so the files written do not depend on the number of threads.
+#pragma once
+
+#include "operations/procedure/batch_interaction.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace fravo {
+
+struct Postup;
+class PristupKNastrojum;
+
+// One picture to process and the file its result goes to.
+struct UlohaDavky {
+    QString vstup;
+    QString vystup;
+};
+
+// An input that gives no picture to process, and why.
+struct ChybaVstupu {
+    QString vstup;
+    QString popis;
+};
+
+struct UlohyDavky {
+    std::vector<UlohaDavky> ulohy;
+    std::vector<ChybaVstupu> chyby;
+};
+
+// The jobs for the inputs, in the order given: a file is one job, a folder one job
+// per BMP, JPG and PNG file in it (by name, extension in any case; not recursive).
+// Each output is vystup/<picture name>.<format>; a name taken by an earlier job gets
+// "_n" until it is free. Refused (in chyby): a missing input, a folder without
+// pictures, and a job whose output would overwrite its own input.
+UlohyDavky pripravUlohy(const QStringList& vstupy, const QString& vystup, const QString& format);
+
+struct VysledekUlohy {
+    bool uspech = false;
+    QString chyba;      // why it failed; names the procedure line when the replay failed
+    QStringList zpravy; // the messages the replay gave (records left out, …)
+};
+
+// One job on the calling thread: the picture opened as a document, the procedure
+// replayed as "Import a aplikace postupu" does (its window publishing into stav), the
+// current state saved. Tools come from nastroje, owned by the job. A cancel (through
+// preruseno) or any error fails the job and writes nothing; no exception leaves.
+VysledekUlohy zpracujObrazek(const Postup& postup, const UlohaDavky& uloha, PristupKNastrojum* nastroje,
+                             PostupUlohy& stav, const std::function<bool()>& preruseno);
+
+// Told about the batch's course; called only on the thread that runs spustDavku.
+class HlaseniDavky {
+public:
+    virtual ~HlaseniDavky() = default;
+    // A job ended (jobs end in any order).
+    virtual void konecUlohy(const UlohaDavky& uloha, const VysledekUlohy& vysledek) = 0;
+    // hotovo of celkem jobs have ended; podil (0..1) also counts the running ones' progress.
+    virtual void prubeh(size_t hotovo, size_t celkem, double podil) = 0;
+};
+
+struct RizeniDavky {
+    int vlakna = 1; // threads, at most one per job
+    // A fresh tool access for each job; empty: records have no tools.
+    std::function<std::unique_ptr<PristupKNastrojum>()> nastroje;
+    // Asked from every thread; true stops the running replays at their next group
+    // and fails the jobs not yet started.
+    std::function<bool()> preruseno;
+    HlaseniDavky* hlaseni = nullptr;
+    int obnovaMs = 200; // between two prubeh calls
+};
+
+// Runs every job and returns the results in job order.
+std::vector<VysledekUlohy> spustDavku(const Postup& postup, const std::vector<UlohaDavky>& ulohy,
+                                      const RizeniDavky& rizeni);
+
+} // namespace fravo

@@ -1,0 +1,29 @@
+// The command line of fravo-batch.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace fravo {
+
+struct NastaveniDavky {
+    QString postup;    // the procedure file
+    QStringList vstupy; // picture files and folders of frames, in the order given
+    QString vystup;    // the output folder
+    int vlakna = 0;    // 0: one thread per core
+    QString format = QStringLiteral("bmp"); // "bmp", "jpg" or "png"
+};
+
+// Reads the arguments after the program name:
+//     PROCEDURE.txt INPUT... --out DIR [--jobs N] [--format bmp|jpg|png]
+// Options may come anywhere, also as --out=DIR; "--" ends them. Nothing when --help
+// or -h was given. Throws Chyba with an English text saying what is wrong (a missing
+// or repeated --out, no input, an unknown option, a bad N or format).
+std::optional<NastaveniDavky> ctiArgumentyDavky(const QStringList& argumenty);
+
+// The text of --help.
+QString napovedaDavky();
+
+} // namespace fravo

@@ -1,0 +1,75 @@
+#include "operations/procedure/batch_program.h"
+
+#include "core/errors.h"
+#include "operations/procedure/batch.h"
+#include "operations/procedure/batch_arguments.h"
+#include "operations/procedure/batch_report.h"
+#include "operations/procedure/procedure_file.h"
+
+#include <QDir>
+
+#include <ostream>
+#include <thread>
+
+namespace fravo {
+namespace {
+
+int chybaPouziti(std::ostream& err, const QString& text)
+{
+    err << "fravo-batch: " << text.toStdString() << '\n'
+        << "Try 'fravo-batch --help'.\n";
+    return davkaChybaPouziti;
+}
+
+} // namespace
+
+int fravoBatch(const QStringList& argumenty, std::ostream& out, std::ostream& err, const ProstrediDavky& prostredi)
+{
+    std::optional<NastaveniDavky> nastaveni;
+    try {
+        nastaveni = ctiArgumentyDavky(argumenty);
+    } catch (const Chyba& e) {
+        return chybaPouziti(err, e.zprava());
+    }
+    if (!nastaveni) {
+        out << napovedaDavky().toStdString();
+        return davkaOk;
+    }
+
+    Postup postup;
+    try {
+        postup = nactiPostup(nastaveni->postup);
+    } catch (const Chyba& e) {
+        err << "fravo-batch: " << e.zprava().toStdString() << '\n';
+        return davkaChybaPouziti;
+    }
+    if (postup.vada) {
+        err << "fravo-batch: " << postup.popisVady().toStdString() << '\n';
+        return davkaChybaPouziti;
+    }
+    if (!QDir().mkpath(nastaveni->vystup)) {
+        err << "fravo-batch: cannot create the output folder " << nastaveni->vystup.toStdString() << '\n';
+        return davkaChybaPouziti;
+    }
+
+    const UlohyDavky ulohy = pripravUlohy(nastaveni->vstupy, nastaveni->vystup, nastaveni->format);
+    TerminalHlaseniDavky hlaseni(err, prostredi.terminal);
+    for (const ChybaVstupu& chyba : ulohy.chyby)
+        hlaseni.chybaVstupu(chyba);
+
+    RizeniDavky rizeni;
+    rizeni.vlakna = nastaveni->vlakna > 0 ? nastaveni->vlakna : int(std::max(1u, std::thread::hardware_concurrency()));
+    rizeni.nastroje = prostredi.nastroje;
+    rizeni.preruseno = prostredi.preruseno;
+    rizeni.hlaseni = &hlaseni;
+    const std::vector<VysledekUlohy> vysledky = spustDavku(postup, ulohy.ulohy, rizeni);
+
+    size_t uspesnych = 0;
+    for (const VysledekUlohy& v : vysledky)
+        uspesnych += v.uspech ? 1 : 0;
+    const size_t neuspesnych = vysledky.size() - uspesnych + ulohy.chyby.size();
+    hlaseni.konec(uspesnych, neuspesnych);
+    return neuspesnych == 0 ? davkaOk : davkaSelhaniVstupu;
+}
+
+} // namespace fravo

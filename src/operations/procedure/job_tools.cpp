@@ -1,0 +1,27 @@
+#include "operations/procedure/job_tools.h"
+
+#include "neural/fravo_perceptronova.h"
+
+namespace fravo {
+
+NastrojeUlohy::NastrojeUlohy() = default;
+NastrojeUlohy::~NastrojeUlohy() = default;
+
+QString NastrojeUlohy::textNastroje(const TFravoPerceptronova& nastroj) const
+{
+    return nastroj.toStr();
+}
+
+TFravoPerceptronova* NastrojeUlohy::nastrojZTextu(const QString& radek)
+{
+    for (const auto& [text, nastroj] : nastroje_)
+        if (text == radek)
+            return nastroj.get();
+    std::unique_ptr<TFravoPerceptronova> novy = TFravoPerceptronova::strToNastroj(radek);
+    if (!novy)
+        return nullptr;
+    nastroje_.emplace_back(radek, std::move(novy));
+    return nastroje_.back().second.get();
+}
+
+} // namespace fravo

@@ -1,0 +1,188 @@
+#include "ui/main_window.h"
+
+#include "ui/document_view.h"
+#include "ui/main_window_swatch.h"
+#include "ui/qt_interaction.h"
+#include "ui/vyber_tvaru_pera_dialog.h"
+
+#include "core/data_folder.h"
+#include "core/errors.h"
+#include "document/fravo_image.h"
+#include "regions/region.h"
+
+#include <QCloseEvent>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTimer>
+
+#include <exception>
+#include <new>
+
+namespace fravo {
+
+TFormMain::TFormMain(QWidget* parent)
+    : QMainWindow(parent), vlastniUi_(std::make_unique<QtInteraction>(this)), ui_(*vlastniUi_)
+{
+    vytvorOkno();
+}
+
+TFormMain::TFormMain(Interaction& ui, QWidget* parent)
+    : QMainWindow(parent), ui_(ui)
+{
+    vytvorOkno();
+}
+
+TFormMain::~TFormMain()
+{
+    ukonci();
+}
+
+void TFormMain::vytvorOkno()
+{
+    setObjectName(QStringLiteral("FormMain"));
+    setWindowTitle(QStringLiteral("Fravo"));
+    setAcceptDrops(true);
+    vytvorMenu();
+    vytvorStranky();
+    resize(902, 546 + menuBar()->sizeHint().height());
+
+    KoefZobrazeni_ = 1.0;
+    tvarPera_ = {TBod{0, 0}};
+    TFormVyberTvaruPera::VykresliTvarPera(*ImageTvarPera_, tvarPera_);
+    tloustkaPera_ = 1;
+    barvaPeraL_ = 0;
+    barvaPeraP_ = 0xFFFFFF;
+
+    nazevSouboru_ = cestaKonfigurace();
+    nactiKonfiguraci();
+
+    vybarviVzorek(*ImageBL_, barvaPeraL_);
+    vybarviVzorek(*ImageBR_, barvaPeraP_);
+    PageControlMenuOperace_->setCurrentIndex(0);
+}
+
+void TFormMain::ukonci()
+{
+    if (ukonceno_)
+        return;
+    ukonceno_ = true;
+    while (!seznamObrazku_.empty())
+        if (!zavriAktivni(false))
+            break;
+    ulozKonfiguraci();
+}
+
+void TFormMain::closeEvent(QCloseEvent* event)
+{
+    ukonci();
+    event->accept();
+}
+
+DocumentView* TFormMain::aktivniPohled() const
+{
+    const int i = PageControlImages_->currentIndex();
+    if (i < 0 || size_t(i) >= seznamObrazku_.size())
+        return nullptr;
+    return seznamObrazku_[size_t(i)].pohled;
+}
+
+QString TFormMain::titulekDokumentu(int i) const
+{
+    return PageControlImages_->tabText(i);
+}
+
+void TFormMain::proved(const std::function<void()>& prace)
+{
+    try {
+        prace();
+    } catch (const Chyba& chyba) {
+        ui_.zprava(chyba.zprava());
+    } catch (const std::bad_alloc&) {
+        ui_.zprava(QStringLiteral("Nedostatek paměti."));
+    } catch (const std::exception& chyba) {
+        ui_.zprava(QString::fromLocal8Bit(chyba.what()));
+    }
+    if (DocumentView* pohled = aktivniPohled())
+        pohled->update();
+    obnovTitulek();
+}
+
+void TFormMain::obnovStavOkna()
+{
+    LabelInstrukce_->setText(QStringLiteral("..."));
+    for (const Dokument& d : seznamObrazku_)
+        d.pohled->unsetCursor();
+    if (coSeMaMalovat_ != mNic || malujeSe_) {
+        // The shown picture is rebuilt from the state, and an outline collected so
+        // far would be drawn into it again: both go.
+        if (aktivImage_)
+            aktivImage_->snulujHranici();
+        coSeMaMalovat_ = mNic;
+        malujeSe_ = false;
+    }
+    EditKontrast_->setText(QStringLiteral("100"));
+    EditJas_->setText(QStringLiteral("0"));
+    EditUhel_->setText(QStringLiteral("0"));
+    if (RadioButtonProcenta_->isChecked()) {
+        EditRoztahnoutVodorovne_->setText(QStringLiteral("100"));
+        EditRoztahnoutSvisle_->setText(QStringLiteral("100"));
+    } else {
+        const auto oblast = aktivImage_ ? aktivImage_->getAktivniOblast() : nullptr;
+        EditRoztahnoutVodorovne_->setText(QString::number(oblast ? oblast->sirka() : 0));
+        EditRoztahnoutSvisle_->setText(QString::number(oblast ? oblast->vyska() : 0));
+    }
+    if (aktivImage_)
+        nastavZobrazeni();
+    if (PageControlMenuOperace_->currentWidget() == TabSheetOblasti_)
+        naplnSeznamOblasti();
+    EditNazevOblasti_->clear();
+    EditNazevNastroje_->clear();
+    EditSklon_->setText(QStringLiteral("0"));
+    if (DocumentView* pohled = aktivniPohled())
+        pohled->update();
+    obnovTitulek();
+}
+
+bool TFormMain::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == ImageTvarPera_ && event->type() == QEvent::MouseButtonPress) {
+        ImageTvarPeraClick();
+        return true;
+    }
+    if (watched == EditTloustkaObrysu_ && event->type() == QEvent::FocusOut) {
+        // Switching to another window or opening the edit's menu is not leaving it.
+        const Qt::FocusReason duvod = static_cast<QFocusEvent*>(event)->reason();
+        if (duvod != Qt::ActiveWindowFocusReason && duvod != Qt::PopupFocusReason)
+            EditTloustkaObrysuExit();
+        return false;
+    }
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    const int klavesa = static_cast<QKeyEvent*>(event)->key();
+    if (klavesa != Qt::Key_Return && klavesa != Qt::Key_Enter)
+        return false;
+    // Enter in an edit of a geometry group finishes the edit and starts the group's
+    // operation, as if its button were pressed.
+    if (watched == EditUhel_) {
+        EditUhelExit();
+        ButtonOtocitLib_->click();
+        return true;
+    }
+    if (watched == EditRoztahnoutVodorovne_ || watched == EditRoztahnoutSvisle_) {
+        BitBtnZmenitVelikost_->click();
+        return true;
+    }
+    if (watched == EditPosunoutVodorovne_ || watched == EditPosunoutSvisle_) {
+        ButtonPosunout_->click();
+        return true;
+    }
+    return false;
+}
+
+} // namespace fravo

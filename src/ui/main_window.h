@@ -1,0 +1,260 @@
+// TFormMain, the program's main window: every open document in a tab, the nine tool
+// pages, the zoom, the palette and pen, the mouse modes that turn gestures on a
+// document into regions, paint strokes and eyedropper picks, and Konfig.ini.
+//
+// The class is split by idea over several files:
+//   main_window.cpp            start-up, shut-down, the common refresh obnovStavOkna
+//   main_window_pages.cpp      the layout: menus, the nine pages, the bottom row
+//   main_window_documents.cpp  opening, closing, saving, tabs, undo/redo, zoom, drops
+//   main_window_palette.cpp    swatches, pen shape, outline thickness, painting buttons
+//   main_window_mouse.cpp      the mouse modes on the document
+//   main_window_regions.cpp    the page "Oblasti" and the region copy
+//   main_window_konfig.cpp     Konfig.ini
+//
+// Ownership: the window owns its documents (one per tab, in tab order) and the
+// widgets (through Qt's parent chain); every message, question and file choice goes
+// through an Interaction, the window's own QtInteraction unless one is handed in.
+#pragma once
+
+#include "core/enums.h"
+#include "core/konfigurace.h"
+#include "core/lists.h"
+#include "core/types.h"
+
+#include <QMainWindow>
+#include <QString>
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+class QAction;
+class QComboBox;
+class QHBoxLayout;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QScrollArea;
+class QSlider;
+class QTabWidget;
+class QWidget;
+
+namespace fravo {
+
+class DocumentView;
+class Interaction;
+class Swatch;
+class TFravoImage;
+
+class TFormMain : public QMainWindow {
+    Q_OBJECT
+
+public:
+    // The program's window, answering the user through its own QtInteraction.
+    explicit TFormMain(QWidget* parent = nullptr);
+    // The same window talking through ui (tests, scripted runs); ui must outlive it.
+    explicit TFormMain(Interaction& ui, QWidget* parent = nullptr);
+    // Runs the shut-down when the window was never closed.
+    ~TFormMain() override;
+
+    // Modal choices that tests replace. A colour choice gets the swatch's colour and
+    // answers the new one or nothing (cancelled); a pen-shape choice answers the
+    // chosen shape or nothing.
+    using VyberBarvy = std::function<std::optional<TColor>(TColor puvodni)>;
+    using VyberTvaruPera = std::function<std::optional<TSeznamBodu>()>;
+    void nastavVyberBarvy(VyberBarvy vyber) { vyberBarvy_ = std::move(vyber); }
+    void nastavVyberTvaruPera(VyberTvaruPera vyber) { vyberTvaruPera_ = std::move(vyber); }
+
+    // Opens a picture file in a new tab and shows it. A missing or unreadable file
+    // is reported (the message names it) and opens nothing; returns whether it opened.
+    bool otevriSoubor(const QString& cesta);
+
+    // Shut-down: closes every document, asking Ano/Ne for changed ones, and writes
+    // Konfig.ini. Runs once; closing the window runs it.
+    void ukonci();
+
+    // --- the state, as the rest of the program and the tests read it
+    TFravoImage* aktivImage() const { return aktivImage_; }
+    // The view of the shown tab; null without a document.
+    DocumentView* aktivniPohled() const;
+    int pocetDokumentu() const { return int(seznamObrazku_.size()); }
+    // The source of tab i: the file's path or a copy's caption.
+    const QString& zdrojDokumentu(int i) const { return seznamObrazku_[size_t(i)].zdroj; }
+    QString titulekDokumentu(int i) const;
+    TCoSeMaMalovat coSeMaMalovat() const { return coSeMaMalovat_; }
+    bool malujeSe() const { return malujeSe_; }
+    TColor barvaPeraL() const { return barvaPeraL_; }
+    TColor barvaPeraP() const { return barvaPeraP_; }
+    int tloustkaPera() const { return tloustkaPera_; }
+    const TSeznamBodu& tvarPera() const { return tvarPera_; }
+    double KoefZobrazeni() const { return KoefZobrazeni_; }
+    const QString& vychoziAdresarLoad() const { return vychoziAdresarLoad_; }
+    const QString& vychoziAdresarSave() const { return vychoziAdresarSave_; }
+    const TKonfigurace& konfigurace() const { return konfigurace_; }
+    const QString& nazevSouboru() const { return nazevSouboru_; }
+
+    // The common refresh after anything that changes the active document or ends a
+    // gesture: drops an armed mode with its previews, resets the edits, sizes the
+    // view to the zoom and refills the region list when its page is shown.
+    void obnovStavOkna();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    struct Dokument {
+        QString zdroj; // the seznamObrazku string
+        std::unique_ptr<TFravoImage> doc;
+        DocumentView* pohled = nullptr; // owned by its tab
+    };
+
+    void vytvorOkno(); // the start-up sequence, shared by both constructors
+
+    // --- layout (main_window_pages.cpp)
+    void vytvorMenu();
+    void vytvorStranky();
+    QWidget* vytvorStrankuGeometrie();
+    QWidget* vytvorStrankuBarev();
+    QWidget* vytvorStrankuMalovani();
+    QWidget* vytvorStrankuOblasti();
+    QWidget* vytvorStrankuNastroju();
+    QWidget* vytvorStrankuRezie();
+    QWidget* vytvorSpodniRadek();
+
+    // --- documents (main_window_documents.cpp)
+    void OOtevritObrazekClick();
+    void OUlozitClick();
+    void OUlozitJakoClick();
+    void OZavritClick();
+    void ZpetClick();
+    void VpredClick();
+    void PageControlImagesChange(int index);
+    void PageControlMenuOperaceChange(int index);
+    void TrackBarZobrazeniChange(int pozice);
+    // Appends a tab with doc and makes it the active document.
+    void pridejDokument(std::unique_ptr<TFravoImage> doc, const QString& zdroj, const QString& titulek);
+    // Closes the shown document; the question offers Storno only from the menu.
+    // false when it stayed open.
+    bool zavriAktivni(bool zMenu);
+    bool uloz(bool zeptatSeNaCestu);
+    void nastavZobrazeni();
+    void obnovTitulek();
+
+    // --- palette and pen (main_window_palette.cpp)
+    QWidget* vytvorPaletu();
+    QWidget* vytvorNastrojeMalovani();
+    void ImageBarvaPaletyMouseDown(Swatch* vzorek, Qt::MouseButton tlacitko);
+    void ImageBVDblClick(Swatch* vzorek);
+    void ImageTvarPeraClick();
+    void EditTloustkaObrysuExit();
+    void namalujTlacitkem(const std::function<void(TFravoImage&)>& operace);
+    TColor barvaVnitrku() const;
+
+    // --- mouse modes (main_window_mouse.cpp)
+    void zapniRezim(TCoSeMaMalovat rezim, bool celySnimek);
+    void ObrazekMouseDown(Qt::MouseButton tlacitko, QPoint pozice);
+    void ObrazekMouseMove(QPoint pozice);
+    void ObrazekMouseUp(Qt::MouseButton tlacitko, QPoint pozice);
+    void ObrazekMouseLeave();
+    // The gesture's end at image pixel (x, y).
+    void ukonciGesto(int32_t x, int32_t y);
+    TBod bodObrazu(QPoint pozice) const;
+
+    // --- regions (main_window_regions.cpp)
+    void naplnSeznamOblasti();
+    void BitBtnNavrhnoutOblastClick();
+    void RadioButtonVolnaClick();
+    void ComboBoxSeznamOblastiChange(int index);
+    void BitBtnSmazatAktivniOblastClick();
+    void ButtonExportKonkretniOblastiClick();
+    void ButtonExportOblastiClick();
+    void ButtonImportOblastiClick();
+    void ButtonOtevritVNovemOkneClick();
+    void Button1Click();
+    void EditSklonExit();
+    void EditUhelExit();
+
+    // --- Konfig.ini (main_window_konfig.cpp)
+    void nactiKonfiguraci();
+    void ulozKonfiguraci();
+
+    // Runs a handler's work; a recoverable failure becomes a message.
+    void proved(const std::function<void()>& prace);
+
+    // --- fields
+    std::unique_ptr<Interaction> vlastniUi_;
+    Interaction& ui_;
+    TFravoImage* aktivImage_ = nullptr;
+    TKonfigurace konfigurace_;
+    TCoSeMaMalovat coSeMaMalovat_ = mNic;
+    bool malujeSe_ = false;
+    int32_t pocX_ = 0, pocY_ = 0;
+    int32_t predchX_ = 0, predchY_ = 0;
+    TColor barvaPeraL_ = 0;
+    TColor barvaPeraP_ = 0xFFFFFF;
+    TColor barvaPeraPouzivana_ = 0;
+    int tloustkaPera_ = 1;
+    TSeznamBodu tvarPera_;
+    QString nazevSouboru_;
+    QString vychoziAdresarLoad_;
+    QString vychoziAdresarSave_;
+    double KoefZobrazeni_ = 1.0;
+    std::vector<Dokument> seznamObrazku_;
+    bool ukonceno_ = false;
+    VyberBarvy vyberBarvy_;
+    VyberTvaruPera vyberTvaruPera_;
+
+    // --- controls, children of the window
+    QTabWidget* PageControlMenuOperace_ = nullptr;
+    QTabWidget* PageControlImages_ = nullptr;
+    QLabel* LabelX_ = nullptr;
+    QLabel* LabelY_ = nullptr;
+    QLabel* LabelR_ = nullptr;
+    QLabel* LabelG_ = nullptr;
+    QLabel* LabelB_ = nullptr;
+    QLabel* LabelInstrukce_ = nullptr;
+    QSlider* TrackBarZobrazeni_ = nullptr;
+    QLineEdit* EditUrovenZobrazeni_ = nullptr;
+
+    Swatch* ImageBL_ = nullptr;
+    Swatch* ImageBR_ = nullptr;
+    Swatch* ImageBK_ = nullptr;
+    std::array<Swatch*, 10> ImagesStandardniBarvy_{};
+    std::array<Swatch*, 7> ImagesVlastniBarvy_{};
+    QLabel* ImageTvarPera_ = nullptr;
+    QLineEdit* EditTloustkaObrysu_ = nullptr;
+    QRadioButton* RadioButtonVypln_ = nullptr;
+
+    QLineEdit* EditRoztahnoutVodorovne_ = nullptr;
+    QLineEdit* EditRoztahnoutSvisle_ = nullptr;
+    QRadioButton* RadioButtonProcenta_ = nullptr;
+    QLineEdit* EditUhel_ = nullptr;
+    QLineEdit* EditPosunoutVodorovne_ = nullptr;
+    QLineEdit* EditPosunoutSvisle_ = nullptr;
+    QLineEdit* EditJas_ = nullptr;
+    QLineEdit* EditKontrast_ = nullptr;
+
+    QComboBox* ComboBoxSeznamOblasti_ = nullptr;
+    QRadioButton* RadioButtonObdelnikova_ = nullptr;
+    QRadioButton* RadioButtonKruhova_ = nullptr;
+    QRadioButton* RadioButtonVolna_ = nullptr;
+    QRadioButton* RadioButtonKrivka_ = nullptr;
+    QRadioButton* RadioButtonSklonDeg_ = nullptr;
+    QRadioButton* RadioButtonSklonPiRad_ = nullptr;
+    QLineEdit* EditSklon_ = nullptr;
+    QLineEdit* EditNazevOblasti_ = nullptr;
+    QWidget* TabSheetOblasti_ = nullptr;
+    QPushButton* BitBtnZmenitVelikost_ = nullptr;
+    QPushButton* ButtonOtocitLib_ = nullptr;
+    QPushButton* ButtonPosunout_ = nullptr;
+
+    QLineEdit* EditNazevNastroje_ = nullptr;
+};
+
+} // namespace fravo

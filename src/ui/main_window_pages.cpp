@@ -1,0 +1,399 @@
+// The window's layout: the menus, the nine tool pages with the controls the window
+// itself serves, the document tabs and the bottom row. The operation buttons of the
+// pages are connected where their operations are.
+#include "ui/main_window.h"
+
+#include "ui/main_window_swatch.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeySequence>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace fravo {
+namespace {
+
+template <class W>
+W* pojmenuj(W* w, const char* jmeno)
+{
+    w->setObjectName(QLatin1String(jmeno));
+    return w;
+}
+
+QLineEdit* edit(QWidget* rodic, const char* jmeno, const QString& text, int sirka = 56)
+{
+    auto* e = pojmenuj(new QLineEdit(text, rodic), jmeno);
+    e->setFixedWidth(sirka);
+    return e;
+}
+
+QPushButton* tlacitko(QWidget* rodic, const char* jmeno, const QString& text)
+{
+    return pojmenuj(new QPushButton(text, rodic), jmeno);
+}
+
+// An operation button whose operation is not connected yet: shown where it belongs,
+// but it cannot be pressed.
+QPushButton* budouciTlacitko(QWidget* rodic, const char* jmeno, const QString& text)
+{
+    QPushButton* b = tlacitko(rodic, jmeno, text);
+    b->setEnabled(false);
+    return b;
+}
+
+QAction* akce(QWidget* rodic, const char* jmeno, const QString& text, const QList<QKeySequence>& klavesy = {})
+{
+    auto* a = pojmenuj(new QAction(text, rodic), jmeno);
+    a->setShortcuts(klavesy);
+    return a;
+}
+
+// A page whose groups sit side by side from the left.
+QHBoxLayout* radekStranky(QWidget* stranka)
+{
+    auto* radek = new QHBoxLayout(stranka);
+    radek->setContentsMargins(4, 4, 4, 4);
+    return radek;
+}
+
+} // namespace
+
+void TFormMain::vytvorMenu()
+{
+    QMenu* soubor = menuBar()->addMenu(QStringLiteral("Soubor"));
+    soubor->setObjectName(QStringLiteral("Soubor"));
+
+    QAction* otevrit = akce(this, "OOtevritObrazek", QStringLiteral("Otevřít obrázek"), {QKeySequence::Open});
+    connect(otevrit, &QAction::triggered, this, [this] { OOtevritObrazekClick(); });
+    soubor->addAction(otevrit);
+    // Sequences of frames and videos open from here once they exist.
+    QAction* slozka = akce(this, "OOtevritSlozkuSnimku", QStringLiteral("Otevřít složku snímků"));
+    slozka->setEnabled(false);
+    soubor->addAction(slozka);
+    QAction* video = akce(this, "OOtevritVideo", QStringLiteral("Otevřít video"));
+    video->setEnabled(false);
+    soubor->addAction(video);
+
+    QAction* ulozit = akce(this, "OUlozit", QStringLiteral("Uložit"), {QKeySequence(Qt::CTRL | Qt::Key_S)});
+    connect(ulozit, &QAction::triggered, this, [this] { OUlozitClick(); });
+    soubor->addAction(ulozit);
+    QAction* ulozitJako =
+        akce(this, "OUlozitJako", QStringLiteral("Uložit jako"), {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)});
+    connect(ulozitJako, &QAction::triggered, this, [this] { OUlozitJakoClick(); });
+    soubor->addAction(ulozitJako);
+    QAction* zavrit =
+        akce(this, "OZavrit", QStringLiteral("Zavřít obrázek/video"), {QKeySequence(Qt::CTRL | Qt::Key_W)});
+    connect(zavrit, &QAction::triggered, this, [this] { OZavritClick(); });
+    soubor->addAction(zavrit);
+    QAction* konec = akce(this, "OKonec", QStringLiteral("Konec programu"), {QKeySequence(Qt::CTRL | Qt::Key_Q)});
+    connect(konec, &QAction::triggered, this, &QWidget::close);
+    soubor->addAction(konec);
+
+    // Top-level commands of the menu bar.
+    QAction* ulozitHore = akce(this, "Ulozit", QStringLiteral("Uložit"));
+    connect(ulozitHore, &QAction::triggered, this, [this] { OUlozitClick(); });
+    menuBar()->addAction(ulozitHore);
+    QAction* zpet = akce(this, "Zpet", QStringLiteral("Zpět"), {QKeySequence(Qt::CTRL | Qt::Key_Z)});
+    connect(zpet, &QAction::triggered, this, [this] { ZpetClick(); });
+    menuBar()->addAction(zpet);
+    QAction* vpred = akce(this, "Vpred", QStringLiteral("Vpřed"),
+                          {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+    connect(vpred, &QAction::triggered, this, [this] { VpredClick(); });
+    menuBar()->addAction(vpred);
+
+    QMenu* napoveda = menuBar()->addMenu(QStringLiteral("Nápověda"));
+    napoveda->setObjectName(QStringLiteral("Napoveda"));
+    napoveda->addAction(akce(this, "Help", QStringLiteral("Help")));
+    napoveda->addAction(akce(this, "OProgramu", QStringLiteral("O programu")));
+
+    // Zoom keys step the track bar; they live on the window, not in a menu.
+    QAction* priblizit = akce(this, "Priblizit", QStringLiteral("Přiblížit"),
+                              {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
+    connect(priblizit, &QAction::triggered, this, [this] { TrackBarZobrazeni_->setValue(TrackBarZobrazeni_->value() + 1); });
+    addAction(priblizit);
+    QAction* oddalit = akce(this, "Oddalit", QStringLiteral("Oddálit"), {QKeySequence(Qt::CTRL | Qt::Key_Minus)});
+    connect(oddalit, &QAction::triggered, this, [this] { TrackBarZobrazeni_->setValue(TrackBarZobrazeni_->value() - 1); });
+    addAction(oddalit);
+    QAction* skutecna = akce(this, "SkutecnaVelikost", QStringLiteral("100 %"), {QKeySequence(Qt::CTRL | Qt::Key_0)});
+    connect(skutecna, &QAction::triggered, this, [this] { TrackBarZobrazeni_->setValue(9); });
+    addAction(skutecna);
+}
+
+void TFormMain::vytvorStranky()
+{
+    auto* stred = new QWidget(this);
+    auto* sloupec = new QVBoxLayout(stred);
+    sloupec->setContentsMargins(2, 2, 2, 2);
+    sloupec->setSpacing(2);
+
+    PageControlMenuOperace_ = pojmenuj(new QTabWidget(stred), "PageControlMenuOperace");
+    const auto stranka = [&](QWidget* w, const char* jmeno, const QString& titulek) {
+        PageControlMenuOperace_->addTab(pojmenuj(w, jmeno), titulek);
+    };
+    stranka(vytvorStrankuGeometrie(), "TabSheetRozmery", QStringLiteral("Úpravy geometrie"));
+    stranka(vytvorStrankuBarev(), "TabSheetBarvy", QStringLiteral("Úpravy barev"));
+    stranka(vytvorStrankuMalovani(), "TabSheetMalovani", QStringLiteral("Malování"));
+    TabSheetOblasti_ = vytvorStrankuOblasti();
+    stranka(TabSheetOblasti_, "TabSheetOblasti", QStringLiteral("Oblasti"));
+    stranka(vytvorStrankuNastroju(), "TabSheetNastroje", QStringLiteral("Nástroje"));
+    stranka(new QWidget, "TabSheetVyhodnoceni", QStringLiteral("Vyhodnocení"));
+    stranka(new QWidget, "TabSheetSekvence", QStringLiteral("Sekvence"));
+    stranka(vytvorStrankuRezie(), "TabSheetRezie", QStringLiteral("Režie"));
+    stranka(new QWidget, "TabSheetSchema", QStringLiteral("Schéma"));
+    PageControlMenuOperace_->setCurrentIndex(0);
+    PageControlMenuOperace_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
+    connect(PageControlMenuOperace_, &QTabWidget::currentChanged, this,
+            [this](int i) { PageControlMenuOperaceChange(i); });
+
+    PageControlImages_ = pojmenuj(new QTabWidget(stred), "PageControlImages");
+    PageControlImages_->setDocumentMode(true);
+    connect(PageControlImages_, &QTabWidget::currentChanged, this, [this](int i) { PageControlImagesChange(i); });
+
+    sloupec->addWidget(PageControlMenuOperace_);
+    sloupec->addWidget(PageControlImages_, 1);
+    sloupec->addWidget(vytvorSpodniRadek());
+    setCentralWidget(stred);
+}
+
+QWidget* TFormMain::vytvorStrankuGeometrie()
+{
+    auto* stranka = new QWidget;
+    QHBoxLayout* radek = radekStranky(stranka);
+
+    auto* roztahnout = new QGroupBox(QStringLiteral("Roztáhnout"), stranka);
+    auto* mriz = new QGridLayout(roztahnout);
+    RadioButtonProcenta_ = pojmenuj(new QRadioButton(QStringLiteral("Procenta"), roztahnout), "RadioButtonProcenta");
+    RadioButtonProcenta_->setChecked(true);
+    auto* rozmery = pojmenuj(new QRadioButton(QStringLiteral("Rozměry"), roztahnout), "RadioButtonRozmery");
+    EditRoztahnoutVodorovne_ = edit(roztahnout, "EditRoztahnoutVodorovne", QStringLiteral("100"));
+    EditRoztahnoutSvisle_ = edit(roztahnout, "EditRoztahnoutSvisle", QStringLiteral("100"));
+    BitBtnZmenitVelikost_ = budouciTlacitko(roztahnout, "BitBtnZmenitVelikost", QStringLiteral("Změnit velikost"));
+    mriz->addWidget(RadioButtonProcenta_, 0, 0);
+    mriz->addWidget(rozmery, 1, 0);
+    mriz->addWidget(new QLabel(QStringLiteral("Šířka:"), roztahnout), 0, 1);
+    mriz->addWidget(EditRoztahnoutVodorovne_, 0, 2);
+    mriz->addWidget(new QLabel(QStringLiteral("Výška:"), roztahnout), 1, 1);
+    mriz->addWidget(EditRoztahnoutSvisle_, 1, 2);
+    mriz->addWidget(BitBtnZmenitVelikost_, 2, 0, 1, 3);
+    radek->addWidget(roztahnout);
+
+    auto* otocit = new QGroupBox(QStringLiteral("Otočit"), stranka);
+    auto* mrizO = new QGridLayout(otocit);
+    auto* piRad = pojmenuj(new QRadioButton(QStringLiteral("PI Rad"), otocit), "RadioButtonPiRad");
+    piRad->setChecked(true);
+    EditUhel_ = edit(otocit, "EditUhel", QStringLiteral("0"));
+    connect(EditUhel_, &QLineEdit::editingFinished, this, [this] { EditUhelExit(); });
+    ButtonOtocitLib_ = budouciTlacitko(otocit, "ButtonOtocitLib", QStringLiteral("Otočit"));
+    mrizO->addWidget(piRad, 0, 0);
+    mrizO->addWidget(pojmenuj(new QRadioButton(QStringLiteral("Stupně"), otocit), "RadioButtonStupne"), 1, 0);
+    mrizO->addWidget(EditUhel_, 0, 1);
+    mrizO->addWidget(ButtonOtocitLib_, 2, 0, 1, 2);
+    radek->addWidget(otocit);
+
+    auto* posunout = new QGroupBox(QStringLiteral("Posunout"), stranka);
+    auto* mrizP = new QGridLayout(posunout);
+    EditPosunoutVodorovne_ = edit(posunout, "EditPosunoutVodorovne", QStringLiteral("0"));
+    EditPosunoutSvisle_ = edit(posunout, "EditPosunoutSvisle", QStringLiteral("0"));
+    ButtonPosunout_ = budouciTlacitko(posunout, "ButtonPosunout", QStringLiteral("Posunout"));
+    mrizP->addWidget(new QLabel(QStringLiteral("Vodorovně:"), posunout), 0, 0);
+    mrizP->addWidget(EditPosunoutVodorovne_, 0, 1);
+    mrizP->addWidget(new QLabel(QStringLiteral("Svisle:"), posunout), 1, 0);
+    mrizP->addWidget(EditPosunoutSvisle_, 1, 1);
+    mrizP->addWidget(ButtonPosunout_, 2, 0, 1, 2);
+    radek->addWidget(posunout);
+
+    // Enter in these edits starts their group's operation (see eventFilter).
+    for (QLineEdit* e : {EditRoztahnoutVodorovne_, EditRoztahnoutSvisle_, EditUhel_, EditPosunoutVodorovne_,
+                         EditPosunoutSvisle_})
+        e->installEventFilter(this);
+    radek->addStretch();
+    return stranka;
+}
+
+QWidget* TFormMain::vytvorStrankuBarev()
+{
+    auto* stranka = new QWidget;
+    QHBoxLayout* radek = radekStranky(stranka);
+    auto* jasKontrast = new QGroupBox(QStringLiteral("Jas a kontrast"), stranka);
+    auto* mriz = new QGridLayout(jasKontrast);
+    EditJas_ = edit(jasKontrast, "EditJas", QStringLiteral("0"));
+    EditKontrast_ = edit(jasKontrast, "EditKontrast", QStringLiteral("100"));
+    mriz->addWidget(new QLabel(QStringLiteral("Jas:"), jasKontrast), 0, 0);
+    mriz->addWidget(EditJas_, 0, 1);
+    mriz->addWidget(new QLabel(QStringLiteral("Kontrast:"), jasKontrast), 1, 0);
+    mriz->addWidget(EditKontrast_, 1, 1);
+    mriz->addWidget(new QLabel(QStringLiteral("%"), jasKontrast), 1, 2);
+    mriz->addWidget(budouciTlacitko(jasKontrast, "BitBtnUpravJasKontrast", QStringLiteral("Uprav")), 2, 0, 1, 3);
+    radek->addWidget(jasKontrast);
+    radek->addStretch();
+    return stranka;
+}
+
+QWidget* TFormMain::vytvorStrankuMalovani()
+{
+    auto* stranka = new QWidget;
+    QHBoxLayout* radek = radekStranky(stranka);
+
+    auto* rezimy = new QGridLayout;
+    const auto rezim = [&](const char* jmeno, const QString& text, int r, int s, TCoSeMaMalovat m, bool cely) {
+        QPushButton* b = tlacitko(stranka, jmeno, text);
+        connect(b, &QPushButton::clicked, this, [this, m, cely] { zapniRezim(m, cely); });
+        rezimy->addWidget(b, r, s);
+    };
+    rezim("BitBtnKapatko", QStringLiteral("Kapátko"), 0, 0, mKapatko, true);
+    rezim("BitBtnPlechovka", QStringLiteral("Plechovka"), 1, 0, mPlechovka, false);
+    rezim("BitBtnPero", QStringLiteral("Pero"), 2, 0, mPero, false);
+    rezim("BitBtnObdelnikM", QStringLiteral("Obdélník"), 0, 1, mObdelnik, false);
+    rezim("BitBtnKruznice", QStringLiteral("Kružnice"), 1, 1, mKruh, false);
+    radek->addLayout(rezimy);
+
+    radek->addWidget(vytvorNastrojeMalovani());
+    radek->addWidget(vytvorPaletu());
+    radek->addStretch();
+    return stranka;
+}
+
+QWidget* TFormMain::vytvorStrankuOblasti()
+{
+    auto* stranka = new QWidget;
+    QHBoxLayout* radek = radekStranky(stranka);
+
+    auto* vyber = new QVBoxLayout;
+    vyber->addWidget(new QLabel(QStringLiteral("Aktivní oblast:"), stranka));
+    ComboBoxSeznamOblasti_ = pojmenuj(new QComboBox(stranka), "ComboBoxSeznamOblasti");
+    ComboBoxSeznamOblasti_->setMinimumWidth(160);
+    connect(ComboBoxSeznamOblasti_, &QComboBox::activated, this, [this](int i) { ComboBoxSeznamOblastiChange(i); });
+    vyber->addWidget(ComboBoxSeznamOblasti_);
+    QPushButton* smazat = tlacitko(stranka, "BitBtnSmazatAktivniOblast", QStringLiteral("Smazat aktivní oblast"));
+    connect(smazat, &QPushButton::clicked, this, [this] { BitBtnSmazatAktivniOblastClick(); });
+    vyber->addWidget(smazat);
+    QPushButton* plechovkova = tlacitko(stranka, "ButtonPlechovkovaOblast", QStringLiteral("Plechovková oblast"));
+    connect(plechovkova, &QPushButton::clicked, this, [this] { zapniRezim(mPlechovkovaO, true); });
+    vyber->addWidget(plechovkova);
+    vyber->addStretch();
+    radek->addLayout(vyber);
+
+    auto* navrh = new QGroupBox(QStringLiteral("Návrh oblasti"), stranka);
+    auto* mriz = new QGridLayout(navrh);
+    const auto typ = [&](const char* jmeno, const QString& text, int r, int s) {
+        auto* b = pojmenuj(new QRadioButton(text, navrh), jmeno);
+        connect(b, &QRadioButton::clicked, this, [this] { RadioButtonVolnaClick(); });
+        mriz->addWidget(b, r, s);
+        return b;
+    };
+    RadioButtonObdelnikova_ = typ("RadioButtonObdelnikova", QStringLiteral("Obdélníková"), 0, 0);
+    RadioButtonKruhova_ = typ("RadioButtonKruhova", QStringLiteral("Kruhová"), 1, 0);
+    RadioButtonVolna_ = typ("RadioButtonVolna", QStringLiteral("Volná"), 2, 0);
+    RadioButtonKrivka_ = typ("RadioButtonKrivka", QStringLiteral("Křivka"), 0, 1);
+    RadioButtonSklonDeg_ = typ("RadioButtonSklonDeg", QStringLiteral("Sklon Deg"), 1, 1);
+    RadioButtonSklonPiRad_ = typ("RadioButtonSklonPiRad", QStringLiteral("Sklon PI Rad"), 2, 1);
+    RadioButtonObdelnikova_->setChecked(true);
+    EditSklon_ = edit(navrh, "EditSklon", QStringLiteral("0"));
+    connect(EditSklon_, &QLineEdit::editingFinished, this, [this] { EditSklonExit(); });
+    mriz->addWidget(new QLabel(QStringLiteral("Sklon"), navrh), 0, 2);
+    mriz->addWidget(EditSklon_, 0, 3);
+    EditNazevOblasti_ = edit(navrh, "EditNazevOblasti", QString(), 110);
+    mriz->addWidget(new QLabel(QStringLiteral("Název:"), navrh), 1, 2);
+    mriz->addWidget(EditNazevOblasti_, 1, 3);
+    QPushButton* navrhnout = tlacitko(navrh, "BitBtnNavrhnoutOblast", QStringLiteral("Navrhnout oblast"));
+    connect(navrhnout, &QPushButton::clicked, this, [this] { BitBtnNavrhnoutOblastClick(); });
+    mriz->addWidget(navrhnout, 2, 2, 1, 2);
+    radek->addWidget(navrh);
+
+    auto* soubory = new QVBoxLayout;
+    const auto souborove = [&](const char* jmeno, const QString& text, void (TFormMain::*handler)()) {
+        QPushButton* b = tlacitko(stranka, jmeno, text);
+        connect(b, &QPushButton::clicked, this, [this, handler] { (this->*handler)(); });
+        soubory->addWidget(b);
+    };
+    souborove("ButtonExportKonkretniOblasti", QStringLiteral("Export aktuální obl."),
+              &TFormMain::ButtonExportKonkretniOblastiClick);
+    souborove("ButtonExportOblasti", QStringLiteral("Export oblastí"), &TFormMain::ButtonExportOblastiClick);
+    souborove("ButtonImportOblasti", QStringLiteral("Import oblastí"), &TFormMain::ButtonImportOblastiClick);
+    soubory->addStretch();
+    radek->addLayout(soubory);
+    radek->addStretch();
+    return stranka;
+}
+
+QWidget* TFormMain::vytvorStrankuNastroju()
+{
+    auto* stranka = new QWidget;
+    QHBoxLayout* radek = radekStranky(stranka);
+    auto* vytvoreni = new QGroupBox(QStringLiteral("Vytvoření nástroje"), stranka);
+    auto* mriz = new QGridLayout(vytvoreni);
+    EditNazevNastroje_ = edit(vytvoreni, "EditNazevNastroje", QString(), 110);
+    mriz->addWidget(new QLabel(QStringLiteral("Název:"), vytvoreni), 0, 0);
+    mriz->addWidget(EditNazevNastroje_, 0, 1);
+    radek->addWidget(vytvoreni);
+    radek->addStretch();
+    return stranka;
+}
+
+QWidget* TFormMain::vytvorStrankuRezie()
+{
+    auto* stranka = new QWidget;
+    QHBoxLayout* radek = radekStranky(stranka);
+    auto* sloupec = new QVBoxLayout;
+    QPushButton* kopie = tlacitko(stranka, "ButtonOtevritVNovemOkne", QStringLiteral("Otevřít v novém okně"));
+    connect(kopie, &QPushButton::clicked, this, [this] { ButtonOtevritVNovemOkneClick(); });
+    sloupec->addWidget(kopie);
+    QPushButton* button1 = tlacitko(stranka, "Button1", QStringLiteral("Button1"));
+    connect(button1, &QPushButton::clicked, this, [this] { Button1Click(); });
+    sloupec->addWidget(button1);
+    sloupec->addStretch();
+    radek->addLayout(sloupec);
+    radek->addStretch();
+    return stranka;
+}
+
+QWidget* TFormMain::vytvorSpodniRadek()
+{
+    auto* spodni = new QWidget(this);
+    auto* radek = new QHBoxLayout(spodni);
+    radek->setContentsMargins(4, 0, 4, 0);
+    const auto udaj = [&](const char* jmeno, const QString& popis, const char* barva) {
+        radek->addWidget(new QLabel(popis, spodni));
+        auto* l = pojmenuj(new QLabel(QStringLiteral("..."), spodni), jmeno);
+        l->setMinimumWidth(34);
+        if (barva)
+            l->setStyleSheet(QStringLiteral("color: %1;").arg(QLatin1String(barva)));
+        radek->addWidget(l);
+        return l;
+    };
+    LabelX_ = udaj("LabelX", QStringLiteral("X:"), nullptr);
+    LabelY_ = udaj("LabelY", QStringLiteral("Y:"), nullptr);
+    LabelR_ = udaj("LabelR", QStringLiteral("R:"), "red");
+    LabelG_ = udaj("LabelG", QStringLiteral("G:"), "green");
+    LabelB_ = udaj("LabelB", QStringLiteral("B:"), "blue");
+    LabelInstrukce_ = pojmenuj(new QLabel(QStringLiteral("..."), spodni), "LabelInstrukce");
+    LabelInstrukce_->setAlignment(Qt::AlignCenter);
+    radek->addWidget(LabelInstrukce_, 1);
+
+    TrackBarZobrazeni_ = pojmenuj(new QSlider(Qt::Horizontal, spodni), "TrackBarZobrazeni");
+    TrackBarZobrazeni_->setRange(0, 18);
+    TrackBarZobrazeni_->setValue(9);
+    TrackBarZobrazeni_->setPageStep(1);
+    TrackBarZobrazeni_->setTickPosition(QSlider::TicksBelow);
+    TrackBarZobrazeni_->setFixedWidth(150);
+    connect(TrackBarZobrazeni_, &QSlider::valueChanged, this, [this](int p) { TrackBarZobrazeniChange(p); });
+    radek->addWidget(TrackBarZobrazeni_);
+    EditUrovenZobrazeni_ = edit(spodni, "EditUrovenZobrazeni", QStringLiteral("100"), 44);
+    EditUrovenZobrazeni_->setReadOnly(true);
+    EditUrovenZobrazeni_->setAlignment(Qt::AlignRight);
+    radek->addWidget(EditUrovenZobrazeni_);
+    radek->addWidget(new QLabel(QStringLiteral("%"), spodni));
+    return spodni;
+}
+
+} // namespace fravo
