@@ -2,12 +2,14 @@
 
 #include "ui/document_view.h"
 #include "ui/main_window_swatch.h"
+#include "ui/main_window_tool_access.h"
 #include "ui/qt_interaction.h"
 #include "ui/vyber_tvaru_pera_dialog.h"
 
 #include "core/data_folder.h"
 #include "core/errors.h"
 #include "document/fravo_image.h"
+#include "neural/tool_list.h"
 #include "regions/region.h"
 
 #include <QCloseEvent>
@@ -48,6 +50,8 @@ void TFormMain::vytvorOkno()
     setObjectName(QStringLiteral("FormMain"));
     setWindowTitle(QStringLiteral("Fravo"));
     setAcceptDrops(true);
+    nastroje_ = std::make_unique<SeznamNastroju>();
+    pristupKNastrojum_ = std::make_unique<NastrojeOkna>(*nastroje_);
     vytvorMenu();
     vytvorStranky();
     resize(902, 546 + menuBar()->sizeHint().height());
@@ -141,6 +145,12 @@ void TFormMain::obnovStavOkna()
         nastavZobrazeni();
     if (PageControlMenuOperace_->currentWidget() == TabSheetOblasti_)
         naplnSeznamOblasti();
+    if (PageControlMenuOperace_->currentWidget() == TabSheetNastroje_)
+        naplnSeznamNastroju();
+    // A refresh ends the pattern input: the unfinished tool goes, and with it the
+    // marks of its patterns on the shown picture.
+    if (nastroje_->zrusVyrobu() && aktivImage_)
+        aktivImage_->aktualizujImage();
     EditNazevOblasti_->clear();
     EditNazevNastroje_->clear();
     EditSklon_->setText(QStringLiteral("0"));

@@ -9,9 +9,12 @@
 //   main_window_palette.cpp    swatches, pen shape, outline thickness, painting buttons
 //   main_window_mouse.cpp      the mouse modes on the document
 //   main_window_regions.cpp    the page "Oblasti" and the region copy
+//   main_window_tools.cpp      the page "Nástroje" and the training-pattern input
+//   main_window_procedures.cpp the procedure commands of the page "Režie"
 //   main_window_konfig.cpp     Konfig.ini
 //
-// Ownership: the window owns its documents (one per tab, in tab order) and the
+// Ownership: the window owns its documents (one per tab, in tab order), the tools
+// (SeznamNastroju, which outlives every document whose log points at them) and the
 // widgets (through Qt's parent chain); every message, question and file choice goes
 // through an Interaction, the window's own QtInteraction unless one is handed in.
 #pragma once
@@ -20,6 +23,7 @@
 #include "core/konfigurace.h"
 #include "core/lists.h"
 #include "core/types.h"
+#include "operations/painting/pen_stroke_index.h"
 
 #include <QMainWindow>
 #include <QString>
@@ -46,6 +50,8 @@ namespace fravo {
 
 class DocumentView;
 class Interaction;
+class PristupKNastrojum;
+class SeznamNastroju;
 class Swatch;
 class TFravoImage;
 
@@ -95,10 +101,13 @@ public:
     const QString& vychoziAdresarSave() const { return vychoziAdresarSave_; }
     const TKonfigurace& konfigurace() const { return konfigurace_; }
     const QString& nazevSouboru() const { return nazevSouboru_; }
+    // The tools known to the running program, the active one and the one being made.
+    const SeznamNastroju& nastroje() const { return *nastroje_; }
 
     // The common refresh after anything that changes the active document or ends a
     // gesture: drops an armed mode with its previews, resets the edits, sizes the
-    // view to the zoom and refills the region list when its page is shown.
+    // view to the zoom, refills the region or tool list when its page is shown and
+    // discards a tool whose patterns were not all clicked in.
     void obnovStavOkna();
 
 protected:
@@ -180,6 +189,22 @@ private:
     void EditSklonExit();
     void EditUhelExit();
 
+    // --- tools (main_window_tools.cpp)
+    void naplnSeznamNastroju();
+    void ButtonVytvorPerceptronClick();
+    void BitBtnSmazatNastrojClick();
+    void ButtonExportNastrojuClick();
+    void ButtonImportNastrojuClick();
+    void ComboBoxSeznamNastrojuChange(int index);
+    // A click in the pattern mode: the left button adds a pattern at (x, y), any
+    // other takes the last one back.
+    void zadejVzor(Qt::MouseButton tlacitko, int32_t x, int32_t y);
+
+    // --- procedures (main_window_procedures.cpp)
+    void ButtonExportPostupuClick();
+    void ButtonImportAAplikacePostupuClick();
+    void ButtonAplikacePostupuJinehoSnimkuClick();
+
     // --- Konfig.ini (main_window_konfig.cpp)
     void nactiKonfiguraci();
     void ulozKonfiguraci();
@@ -201,10 +226,15 @@ private:
     TColor barvaPeraPouzivana_ = 0;
     int tloustkaPera_ = 1;
     TSeznamBodu tvarPera_;
+    // Keeps a long stroke's duplicate check constant-time per stamped point.
+    PenStrokeIndex indexTahu_;
     QString nazevSouboru_;
     QString vychoziAdresarLoad_;
     QString vychoziAdresarSave_;
     double KoefZobrazeni_ = 1.0;
+    // Declared before the documents so that they go first: their logs point at tools.
+    std::unique_ptr<SeznamNastroju> nastroje_;
+    std::unique_ptr<PristupKNastrojum> pristupKNastrojum_; // procedures' view of nastroje_
     std::vector<Dokument> seznamObrazku_;
     bool ukonceno_ = false;
     VyberBarvy vyberBarvy_;
@@ -255,6 +285,8 @@ private:
     QPushButton* ButtonPosunout_ = nullptr;
 
     QLineEdit* EditNazevNastroje_ = nullptr;
+    QComboBox* ComboBoxSeznamNastroju_ = nullptr;
+    QWidget* TabSheetNastroje_ = nullptr;
 };
 
 } // namespace fravo

@@ -122,7 +122,8 @@ void TFormMain::ObrazekMouseDown(Qt::MouseButton tlacitko, QPoint pozice)
         case mPero:
             doc.NastavOblastCelySnimek();
             doc.snulujHranici();
-            ObarviAZaradPeroDoHranice(doc, x, y, barvaPeraPouzivana_, tvarPera_);
+            indexTahu_.vyprazdni();
+            ObarviAZaradPeroDoHranice(doc, indexTahu_, x, y, barvaPeraPouzivana_, tvarPera_);
             break;
         case mKapatko:
             doc.NastavOblastCelySnimek();
@@ -144,8 +145,10 @@ void TFormMain::ObrazekMouseDown(Qt::MouseButton tlacitko, QPoint pozice)
             plechovkovaOblastUV(doc, x, y);
             obnovStavOkna();
             break;
-        case mNic:
         case mZadaniVzoru:
+            zadejVzor(tlacitko, x, y);
+            break;
+        case mNic:
             break;
         }
     });
@@ -203,7 +206,7 @@ void TFormMain::ObrazekMouseMove(QPoint pozice)
             predchY_ = y;
             break;
         case mPero:
-            ObarviAZaradPeroDoHranice(doc, x, y, barvaPeraPouzivana_, tvarPera_);
+            ObarviAZaradPeroDoHranice(doc, indexTahu_, x, y, barvaPeraPouzivana_, tvarPera_);
             break;
         case mObdelnik:
             RefreshniObdelnik(doc, pocX_, pocY_, predchX_, predchY_, tloustkaPera_, vyplnit);

@@ -145,7 +145,8 @@ void TFormMain::vytvorStranky()
     stranka(vytvorStrankuMalovani(), "TabSheetMalovani", QStringLiteral("Malování"));
     TabSheetOblasti_ = vytvorStrankuOblasti();
     stranka(TabSheetOblasti_, "TabSheetOblasti", QStringLiteral("Oblasti"));
-    stranka(vytvorStrankuNastroju(), "TabSheetNastroje", QStringLiteral("Nástroje"));
+    TabSheetNastroje_ = vytvorStrankuNastroju();
+    stranka(TabSheetNastroje_, "TabSheetNastroje", QStringLiteral("Nástroje"));
     stranka(new QWidget, "TabSheetVyhodnoceni", QStringLiteral("Vyhodnocení"));
     stranka(new QWidget, "TabSheetSekvence", QStringLiteral("Sekvence"));
     stranka(vytvorStrankuRezie(), "TabSheetRezie", QStringLiteral("Režie"));
@@ -335,7 +336,38 @@ QWidget* TFormMain::vytvorStrankuNastroju()
     EditNazevNastroje_ = edit(vytvoreni, "EditNazevNastroje", QString(), 110);
     mriz->addWidget(new QLabel(QStringLiteral("Název:"), vytvoreni), 0, 0);
     mriz->addWidget(EditNazevNastroje_, 0, 1);
+    QPushButton* perceptron =
+        tlacitko(vytvoreni, "ButtonVytvorPerceptron", QStringLiteral("Vícevrstvá perceptronová síť"));
+    connect(perceptron, &QPushButton::clicked, this, [this] { ButtonVytvorPerceptronClick(); });
+    mriz->addWidget(perceptron, 1, 0, 1, 2);
     radek->addWidget(vytvoreni);
+
+    auto* vyber = new QGroupBox(QStringLiteral("Výběr nástroje"), stranka);
+    auto* mrizV = new QGridLayout(vyber);
+    ComboBoxSeznamNastroju_ = pojmenuj(new QComboBox(vyber), "ComboBoxSeznamNastroju");
+    ComboBoxSeznamNastroju_->setMinimumWidth(160);
+    connect(ComboBoxSeznamNastroju_, &QComboBox::activated, this, [this](int i) { ComboBoxSeznamNastrojuChange(i); });
+    mrizV->addWidget(ComboBoxSeznamNastroju_, 0, 0, 1, 2);
+    const auto nastrojove = [&](const char* jmeno, const QString& text, int r, int s, void (TFormMain::*handler)()) {
+        QPushButton* b = tlacitko(vyber, jmeno, text);
+        connect(b, &QPushButton::clicked, this, [this, handler] { (this->*handler)(); });
+        mrizV->addWidget(b, r, s);
+    };
+    nastrojove("BitBtnSmazatNastroj", QStringLiteral("Smazat nástroj"), 1, 0, &TFormMain::BitBtnSmazatNastrojClick);
+    nastrojove("ButtonExportNastroju", QStringLiteral("Export nástrojů"), 2, 0, &TFormMain::ButtonExportNastrojuClick);
+    nastrojove("ButtonImportNastroju", QStringLiteral("Import nástrojů"), 2, 1, &TFormMain::ButtonImportNastrojuClick);
+    radek->addWidget(vyber);
+
+    // The operations that apply the active tool to the picture.
+    auto* pouziti = new QVBoxLayout;
+    QPushButton* aplikovat =
+        budouciTlacitko(stranka, "BitBtnAplikovatNastroj", QStringLiteral("Aplikovat nástroj"));
+    aplikovat->setToolTip(QStringLiteral("Pravda - barva levé tlačítko; Nepravda - barva pravé tlačítko"));
+    pouziti->addWidget(aplikovat);
+    pouziti->addWidget(budouciTlacitko(stranka, "BitBtnNastrojovaDetekce", QStringLiteral("Nástrojová detekce")));
+    pouziti->addWidget(budouciTlacitko(stranka, "ButtonSpojitaDetekce", QStringLiteral("Spojitá detekce")));
+    pouziti->addStretch();
+    radek->addLayout(pouziti);
     radek->addStretch();
     return stranka;
 }
@@ -345,6 +377,16 @@ QWidget* TFormMain::vytvorStrankuRezie()
     auto* stranka = new QWidget;
     QHBoxLayout* radek = radekStranky(stranka);
     auto* sloupec = new QVBoxLayout;
+    const auto postupove = [&](const char* jmeno, const QString& text, void (TFormMain::*handler)()) {
+        QPushButton* b = tlacitko(stranka, jmeno, text);
+        connect(b, &QPushButton::clicked, this, [this, handler] { (this->*handler)(); });
+        sloupec->addWidget(b);
+    };
+    postupove("ButtonExportPostupu", QStringLiteral("Export postupu"), &TFormMain::ButtonExportPostupuClick);
+    postupove("ButtonImportAAplikacePostupu", QStringLiteral("Import a aplikace postupu"),
+              &TFormMain::ButtonImportAAplikacePostupuClick);
+    postupove("ButtonAplikacePostupuJinehoSnimku", QStringLiteral("Aplikace postupu jiného snímku"),
+              &TFormMain::ButtonAplikacePostupuJinehoSnimkuClick);
     QPushButton* kopie = tlacitko(stranka, "ButtonOtevritVNovemOkne", QStringLiteral("Otevřít v novém okně"));
     connect(kopie, &QPushButton::clicked, this, [this] { ButtonOtevritVNovemOkneClick(); });
     sloupec->addWidget(kopie);

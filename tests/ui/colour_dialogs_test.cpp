@@ -4,6 +4,7 @@
 
 #include "core/bitmap.h"
 #include "operations/colour/rgb_gain.h"
+#include "support/modal_script.h"
 #include "support/scripted_interaction.h"
 
 #include <gtest/gtest.h>
@@ -30,32 +31,14 @@ static void PrintTo(const QString& s, std::ostream* os)
 namespace fravo {
 namespace {
 
+using test::kdyzSeOtevre;
+
 template <class T>
 T* najdi(QWidget& okno, const char* jmeno)
 {
     T* w = okno.findChild<T*>(QLatin1String(jmeno));
     EXPECT_NE(w, nullptr) << jmeno;
     return w;
-}
-
-// Runs script on the modal window that the next exec() shows, from inside its event
-// loop. A window still open a few seconds later is closed and the test fails.
-void kdyzSeOtevre(std::function<void(QDialog&)> script)
-{
-    QTimer::singleShot(0, qApp, [script = std::move(script)] {
-        QPointer<QDialog> okno = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        if (!okno) {
-            ADD_FAILURE() << "no modal window is open";
-            return;
-        }
-        script(*okno);
-        QTimer::singleShot(5000, okno.data(), [okno] {
-            if (okno && okno->isVisible()) {
-                ADD_FAILURE() << "the window was left open";
-                okno->reject();
-            }
-        });
-    });
 }
 
 // Shows a dialog as the active window, so that focus moves as it does for a user.

@@ -7,6 +7,7 @@
 #include "ui/prahovat_dialog.h"
 
 #include "operations/filter/linear_presets.h"
+#include "support/modal_script.h"
 #include "support/scripted_interaction.h"
 
 #include <gtest/gtest.h>
@@ -34,6 +35,8 @@ static void PrintTo(const QString& s, std::ostream* os)
 
 namespace fravo {
 namespace {
+
+using test::kdyzSeOtevre;
 
 template <class T>
 T* najdi(QWidget& okno, const QString& jmeno)
@@ -67,26 +70,6 @@ QPushButton* tlacitko(QWidget& okno, const QString& napis)
 void klik(QWidget* w)
 {
     QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(4, w->height() / 2));
-}
-
-// Runs script on the modal window that the next exec() shows, from inside its event
-// loop. A window still open a few seconds later is closed and the test fails.
-void kdyzSeOtevre(std::function<void(QDialog&)> script)
-{
-    QTimer::singleShot(0, qApp, [script = std::move(script)] {
-        QPointer<QDialog> okno = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        if (!okno) {
-            ADD_FAILURE() << "no modal window is open";
-            return;
-        }
-        script(*okno);
-        QTimer::singleShot(5000, okno.data(), [okno] {
-            if (okno && okno->isVisible()) {
-                ADD_FAILURE() << "the window was left open";
-                okno->reject();
-            }
-        });
-    });
 }
 
 // Shows a dialog as the active window, so that focus moves as it does for a user.

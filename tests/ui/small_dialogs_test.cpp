@@ -3,6 +3,8 @@
 #include "ui/overeni_existence_dialog.h"
 #include "ui/seznam_dialog.h"
 
+#include "support/modal_script.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -28,29 +30,7 @@ static void PrintTo(const QString& s, std::ostream* os)
 namespace fravo {
 namespace {
 
-// Runs script on the modal window that the next exec() shows, from inside its event
-// loop, as a user would. A window still open a few seconds later is closed and the
-// test fails, so a dialog that ignores its input cannot hang the suite.
-void kdyzSeOtevre(std::function<void(QDialog&)> script)
-{
-    QTimer::singleShot(0, qApp, [script = std::move(script)] {
-        QPointer<QDialog> okno = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        if (!okno) {
-            ADD_FAILURE() << "no modal window is open";
-            for (QWidget* w : QApplication::topLevelWidgets())
-                if (auto* d = qobject_cast<QDialog*>(w); d && d->isVisible())
-                    d->reject();
-            return;
-        }
-        script(*okno);
-        QTimer::singleShot(5000, okno.data(), [okno] {
-            if (okno && okno->isVisible()) {
-                ADD_FAILURE() << "the window was left open";
-                okno->reject();
-            }
-        });
-    });
-}
+using test::kdyzSeOtevre;
 
 template <class T>
 T* najdi(QWidget& okno, const char* jmeno)

@@ -2,6 +2,7 @@
 #include "ui/vyber_tvaru_pera_dialog.h"
 
 #include "operations/painting/painting_ops.h"
+#include "support/modal_script.h"
 
 #include <gtest/gtest.h>
 
@@ -20,6 +21,8 @@
 
 namespace fravo {
 namespace {
+
+using test::kdyzSeOtevre;
 
 QLabel* obrazek(QWidget& okno, int i)
 {
@@ -99,26 +102,6 @@ TEST(VyberTvaruPera, OpensWithItsCornerAtTheMouseCursor)
     okno.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&okno));
     EXPECT_EQ(okno.pos(), QCursor::pos());
-}
-
-// Runs script on the modal window that the next exec() shows, from inside its event
-// loop; a window left open is closed and the test fails.
-void kdyzSeOtevre(std::function<void(QDialog&)> script)
-{
-    QTimer::singleShot(0, qApp, [script = std::move(script)] {
-        QPointer<QDialog> okno = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        if (!okno) {
-            ADD_FAILURE() << "no modal window is open";
-            return;
-        }
-        script(*okno);
-        QTimer::singleShot(5000, okno.data(), [okno] {
-            if (okno && okno->isVisible()) {
-                ADD_FAILURE() << "the window was left open";
-                okno->reject();
-            }
-        });
-    });
 }
 
 TEST(VyberTvaruPera, GoHandsBackThePickedShapeOnly)

@@ -1,6 +1,7 @@
 // The dialog that shapes a new tool, driven offscreen with keys and clicks.
 #include "ui/vytvor_perceptron_dialog.h"
 
+#include "support/modal_script.h"
 #include "support/scripted_interaction.h"
 
 #include <gtest/gtest.h>
@@ -26,30 +27,14 @@ static void PrintTo(const QString& s, std::ostream* os)
 namespace fravo {
 namespace {
 
+using test::kdyzSeOtevre;
+
 template <class T>
 T* najdi(QWidget& okno, const char* jmeno)
 {
     T* w = okno.findChild<T*>(QLatin1String(jmeno));
     EXPECT_NE(w, nullptr) << jmeno;
     return w;
-}
-
-void kdyzSeOtevre(std::function<void(QDialog&)> script)
-{
-    QTimer::singleShot(0, qApp, [script = std::move(script)] {
-        QPointer<QDialog> okno = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        if (!okno) {
-            ADD_FAILURE() << "no modal window is open";
-            return;
-        }
-        script(*okno);
-        QTimer::singleShot(5000, okno.data(), [okno] {
-            if (okno && okno->isVisible()) {
-                ADD_FAILURE() << "the window was left open";
-                okno->reject();
-            }
-        });
-    });
 }
 
 void napis(QLineEdit* edit, const QString& text)

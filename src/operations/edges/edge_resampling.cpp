@@ -4,6 +4,7 @@
 #include "core/rounding.h"
 #include "operations/edges/region_walks.h"
 #include "operations/geometry/pixel_rounding.h"
+#include "operations/geometry/resize_coverage.h"
 #include "regions/region.h"
 
 #include <algorithm>
@@ -33,40 +34,7 @@ TBod Mapovani::dopredu(int32_t x, int32_t y) const
 
 namespace {
 
-// The source pixels that target positions cover along one axis, and by how much, as
-// roztahnoutUV's smoothed resize weighs them: the entries of position k are
-// [zacatek[k], zacatek[k + 1]).
-struct Pokryti {
-    std::vector<int32_t> zacatek{0};
-    std::vector<int32_t> index;
-    std::vector<double> vaha;
-
-    void vymaz()
-    {
-        zacatek.assign(1, 0);
-        index.clear();
-        vaha.clear();
-    }
-
-    // The box [u, u + d) with u = P + (t − P)/koef covers the source pixels Trunc(u) …
-    // Trunc(u + d) by min(i + 1, u + d) − max(i, u) each. Pixels off the source read
-    // black and weights of 0 add nothing, so both are left out.
-    void pridej(int64_t t, int32_t P, double koef, double d, int32_t n)
-    {
-        const double u = double(P) + double(t - P) / koef;
-        const double konec = u + d;
-        const int64_t od = std::max<int64_t>(orizni(u), 0);
-        const int64_t po = std::min<int64_t>(orizni(konec), int64_t(n) - 1);
-        for (int64_t i = od; i <= po; ++i) {
-            const double w = std::min(double(i + 1), konec) - std::max(double(i), u);
-            if (w != 0) {
-                index.push_back(int32_t(i));
-                vaha.push_back(w);
-            }
-        }
-        zacatek.push_back(int32_t(index.size()));
-    }
-};
+using detail::Pokryti;
 
 // The source index position t looks back to sharply, −1 off the source.
 int32_t ostryZdroj(int64_t t, int32_t P, double koef, int32_t n)

@@ -25,12 +25,13 @@ bool gradientKonvoluce(const RadkyOblasti& radky, const Bitmap& zdroj, Bitmap& c
 
 // Per channel Σ element(dx, dy) · channel over the neighbours inside the picture,
 // summed dy outer and dx inner; scaled by 25 / n when only n < 25 exist; clamped to
-// 0..255, then rounded.
+// 0..255, then rounded. Zero weights cost nothing.
 bool linearniFiltr(const RadkyOblasti& radky, const Bitmap& zdroj, Bitmap& cil, const TMatice& matice,
                    const KrokyBehu& kroky);
 
 // Per channel minimum (typ 0), maximum (1) or Round((min + max)/2) (any other) over
-// the (2r + 1)² square clipped to the picture. Costs the same for any radius.
+// the (2r + 1)² square clipped to the picture. The cost per point grows with
+// log2(r), not with r².
 bool nelinearniFiltr(const RadkyOblasti& radky, const Bitmap& zdroj, Bitmap& cil, int typ, int32_t r,
                      const KrokyBehu& kroky);
 

@@ -8,119 +8,160 @@
 namespace fravo {
 namespace {
 
-// The minimum or maximum over a sliding window by van Herk / Gil-Werman: the
-// sequence is cut into blocks of the window's length w; within each block a prefix
-// G and a suffix H of the running extreme are kept, and any window of length w
-// (which spans at most two blocks) is H at its start combined with G at its end. So
-// every radius costs three comparisons per value and pass. Rows first, then columns.
+// The extreme of a window clipped to the picture equals the extreme of the full
+// window over the picture extended by repeating its edge pixels, since the repeated
+// pixels are in the clipped window already. That holds for the minimum and the maximum
+// alike, so one padded copy of a row or a column serves both.
+//
+// A window of length w is covered by two windows of the largest power of two K ≤ w,
+// and the extremes of all windows of length 2k follow from those of length k in one
+// pass. So a row of windows costs log2(w) + 1 passes, each a plain element-wise
+// minimum or maximum of two byte rows that the compiler turns into vector code:
+// the passes run over whole blocks of `blok` bytes, and every buffer has a block's
+// slack after its data for the last block to run into.
+constexpr size_t blok = 32;
+constexpr size_t rezerva = 2 * blok;
+
+size_t naBloky(size_t n)
+{
+    return (n + blok - 1) / blok * blok;
+}
+
 struct Minimum {
-    static constexpr uint8_t neutralni = 255;
     static uint8_t op(uint8_t a, uint8_t b) { return a < b ? a : b; }
 };
 struct Maximum {
-    static constexpr uint8_t neutralni = 0;
     static uint8_t op(uint8_t a, uint8_t b) { return a > b ? a : b; }
 };
 
-struct Ramec {
-    int32_t sirka, vyska; // the picture
-    int32_t xa, xb;       // the columns of the result
-    int32_t ya, yb;       // the rows of the result
-    int32_t sa, sb;       // the source rows they read
-    int32_t rx, ry;       // the radius, at most the picture's width and height
-};
-
-// Work buffers, sized once per filter run and reused by every channel and pass:
-// fresh large buffers cost more in page faults than the filter itself.
-struct Pracovni {
-    std::vector<uint8_t> p, g, h;    // one padded row
-    std::vector<uint8_t> radkove, G; // the row results of every source row, their prefixes
-};
-
-// The extreme of one channel (the byte at posun) over the square around every
-// (x, y) of the frame, into rovina (rows ya..yb, columns xa..xb).
+// d[i] = op(a[i], b[i]) for i < naBloky(n); d must not overlap a or b.
 template <class Op>
-void extremKanalu(const Bitmap& zdroj, const Ramec& f, int posun, Pracovni& prac, uint8_t* rovina)
+void spoj(uint8_t* __restrict d, const uint8_t* __restrict a, const uint8_t* __restrict b, size_t n)
 {
-    const int32_t w = 2 * f.rx + 1;
-    const size_t sirkaVysledku = size_t(f.xb - f.xa + 1);
-    const int32_t radku = f.sb - f.sa + 1;
+    for (size_t i = 0; i < n; i += blok)
+        for (size_t j = 0; j < blok; ++j)
+            d[i + j] = Op::op(a[i + j], b[i + j]);
+}
 
-    // Along rows, over a padded copy so that every window has the full length.
-    const size_t delka = sirkaVysledku + size_t(2 * f.rx);
-    prac.p.resize(delka);
-    prac.g.resize(delka);
-    prac.h.resize(delka);
-    prac.radkove.resize(size_t(radku) * sirkaVysledku);
-    prac.G.resize(prac.radkove.size());
-    std::vector<uint8_t>& p = prac.p;
-    std::vector<uint8_t>& g = prac.g;
-    std::vector<uint8_t>& h = prac.h;
-    std::vector<uint8_t>& radkove = prac.radkove;
-    for (int32_t s = f.sa; s <= f.sb; ++s) {
-        const TColor* vstup = zdroj.radek(s);
-        // p[j] is column xa − r + j; columns outside the picture hold the neutral value.
-        const int64_t x0 = int64_t(f.xa) - f.rx;
-        const size_t odSloupce = size_t(std::max<int64_t>(0, -x0));
-        const size_t poSloupec = size_t(std::min<int64_t>(int64_t(delka), int64_t(f.sirka) - x0));
-        std::fill(p.begin(), p.begin() + ptrdiff_t(odSloupce), Op::neutralni);
-        for (size_t j = odSloupce; j < poSloupec; ++j)
-            p[j] = uint8_t(vstup[x0 + int64_t(j)] >> posun);
-        std::fill(p.begin() + ptrdiff_t(std::max(poSloupec, odSloupce)), p.end(), Op::neutralni);
-        for (size_t zacatek = 0; zacatek < delka; zacatek += size_t(w)) {
-            const size_t konec = std::min(zacatek + size_t(w), delka);
-            g[zacatek] = p[zacatek];
-            for (size_t j = zacatek + 1; j < konec; ++j)
-                g[j] = Op::op(g[j - 1], p[j]);
-            h[konec - 1] = p[konec - 1];
-            for (size_t j = konec - 1; j > zacatek; --j)
-                h[j - 1] = Op::op(h[j], p[j - 1]);
-        }
-        uint8_t* ven = radkove.data() + size_t(s - f.sa) * sirkaVysledku;
-        for (size_t i = 0; i < sirkaVysledku; ++i)
-            ven[i] = Op::op(h[i], g[i + size_t(w) - 1]);
+// d[i] = op(d[i], b[i]) for i < naBloky(n); d and b must not overlap.
+template <class Op>
+void pridej(uint8_t* __restrict d, const uint8_t* __restrict b, size_t n)
+{
+    for (size_t i = 0; i < n; i += blok)
+        for (size_t j = 0; j < blok; ++j)
+            d[i + j] = Op::op(d[i + j], b[i + j]);
+}
+
+// d[i] = Round((d[i] + b[i]) / 2), halves up, for i < naBloky(n).
+void prumer(uint8_t* __restrict d, const uint8_t* __restrict b, size_t n)
+{
+    for (size_t i = 0; i < n; i += blok)
+        for (size_t j = 0; j < blok; ++j)
+            d[i + j] = uint8_t((unsigned(d[i + j]) + b[i + j] + 1) >> 1);
+}
+
+// ven[i] = the byte at posun of v[i], for i < n.
+void kanalRadku(const TColor* __restrict v, int posun, size_t n, uint8_t* __restrict ven)
+{
+    size_t i = 0;
+    for (; i + blok <= n; i += blok)
+        for (size_t j = 0; j < blok; ++j)
+            ven[i + j] = uint8_t(v[i + j] >> posun);
+    for (; i < n; ++i)
+        ven[i] = uint8_t(v[i] >> posun);
+}
+
+// The windows of one row: ven[i] = the extreme of p[i .. i + w − 1] for i < n, with
+// q a scratch row as long as p. p is overwritten.
+template <class Op>
+void oknaRadku(uint8_t* p, uint8_t* q, size_t delka, size_t w, size_t n, uint8_t* __restrict ven)
+{
+    size_t k = 1;
+    for (; 2 * k <= w; k *= 2) {
+        spoj<Op>(q, p, p + k, delka - 2 * k + 1);
+        std::swap(p, q);
+    }
+    spoj<Op>(ven, p, p + (w - k), n);
+}
+
+// The geometry of one filter run: output columns xa..xb and rows ya..yb, radii
+// clipped to the picture's size (a longer window reads the same pixels).
+struct Ramec {
+    int32_t sirka, vyska;
+    int32_t xa, xb, ya, yb;
+    int32_t rx, ry;
+    size_t sirkaVysledku() const { return size_t(xb - xa + 1); }
+    size_t krok() const { return naBloky(sirkaVysledku()) + rezerva; }
+    size_t delkaRadku() const { return sirkaVysledku() + 2 * size_t(rx); }
+};
+
+// One channel of the source rows of a stripe, padded by repeating the edge pixels,
+// with the window extremes computed first along rows and then along columns.
+class Kanal {
+public:
+    explicit Kanal(const Ramec& f)
+        : f_(f)
+        , p_(naBloky(f.delkaRadku()) + rezerva)
+        , q_(p_.size())
+    {
     }
 
-    const int32_t wy = 2 * f.ry + 1;
-    // Along columns, whole rows at a time, without padding: a window cut by the
-    // picture's edge starts at the first row or ends at the last one, which is the
-    // start or the end of a block.
-    std::vector<uint8_t>& G = prac.G;
-    for (int32_t j = 0; j < radku; ++j) {
-        const uint8_t* v = radkove.data() + size_t(j) * sirkaVysledku;
-        uint8_t* o = G.data() + size_t(j) * sirkaVysledku;
-        if (j % wy == 0) {
-            std::copy(v, v + sirkaVysledku, o);
-            continue;
+    // The extremes (Op) of channel posun for output rows ya..yb into rovina (rows
+    // f.krok() apart). radky is the horizontal work buffer for ya − ry .. yb + ry.
+    template <class Op>
+    void spocitej(const Bitmap& zdroj, int posun, int32_t ya, int32_t yb, std::vector<uint8_t>& radky,
+                  uint8_t* rovina)
+    {
+        const size_t krok = f_.krok();
+        const size_t w = size_t(2 * f_.rx + 1);
+        const size_t pocet = size_t(yb - ya + 1) + size_t(2 * f_.ry);
+        radky.resize(pocet * krok);
+        for (size_t j = 0; j < pocet; ++j) {
+            const int32_t sy = std::clamp(ya - f_.ry + int32_t(j), 0, f_.vyska - 1);
+            vyber(zdroj.radek(sy), posun);
+            oknaRadku<Op>(p_.data(), q_.data(), f_.delkaRadku(), w, f_.sirkaVysledku(), radky.data() + j * krok);
         }
-        const uint8_t* predchozi = o - sirkaVysledku;
-        for (size_t i = 0; i < sirkaVysledku; ++i)
-            o[i] = Op::op(predchozi[i], v[i]);
+        // Along columns: rows j and j + k combined in place, the row j + k still
+        // holding the windows of length k when row j reads it.
+        const size_t wy = size_t(2 * f_.ry + 1);
+        size_t k = 1;
+        for (; 2 * k <= wy; k *= 2)
+            for (size_t j = 0; j + 2 * k <= pocet; ++j)
+                pridej<Op>(radky.data() + j * krok, radky.data() + (j + k) * krok, f_.sirkaVysledku());
+        for (size_t t = 0; t + wy <= pocet; ++t)
+            spoj<Op>(rovina + t * krok, radky.data() + t * krok, radky.data() + (t + wy - k) * krok,
+                     f_.sirkaVysledku());
     }
-    // The suffixes replace the row results in place.
-    for (int32_t j = radku - 2; j >= 0; --j) {
-        if ((j + 1) % wy == 0)
-            continue;
-        uint8_t* o = radkove.data() + size_t(j) * sirkaVysledku;
-        const uint8_t* dalsi = o + sirkaVysledku;
-        for (size_t i = 0; i < sirkaVysledku; ++i)
-            o[i] = Op::op(o[i], dalsi[i]);
+
+private:
+    // p_ = channel posun of columns xa − rx .. xb + rx of vstup, the edge pixels
+    // repeated beyond the picture.
+    void vyber(const TColor* vstup, int posun)
+    {
+        uint8_t* p = p_.data();
+        const int64_t x0 = int64_t(f_.xa) - f_.rx;
+        const size_t delka = f_.delkaRadku();
+        const size_t od = size_t(std::clamp<int64_t>(-x0, 0, int64_t(delka)));
+        const size_t po = size_t(std::clamp<int64_t>(int64_t(f_.sirka) - x0, int64_t(od), int64_t(delka)));
+        std::fill(p, p + od, uint8_t(vstup[0] >> posun));
+        kanalRadku(vstup + (x0 + int64_t(od)), posun, po - od, p + od);
+        std::fill(p + po, p + delka, uint8_t(vstup[f_.sirka - 1] >> posun));
     }
-    const uint8_t* H = radkove.data();
-    for (int32_t y = f.ya; y <= f.yb; ++y) {
-        const int32_t od = std::max(0, y - f.ry) - f.sa;
-        const int32_t po = std::min(f.vyska - 1, y + f.ry) - f.sa;
-        const uint8_t* a = H + size_t(od) * sirkaVysledku;
-        const uint8_t* b = G.data() + size_t(po) * sirkaVysledku;
-        uint8_t* ven = rovina + size_t(y - f.ya) * sirkaVysledku;
-        if (od / wy != po / wy)
-            for (size_t i = 0; i < sirkaVysledku; ++i)
-                ven[i] = Op::op(a[i], b[i]);
-        else if (od % wy == 0)
-            std::copy(b, b + sirkaVysledku, ven);
-        else
-            std::copy(a, a + sirkaVysledku, ven);
-    }
+
+    const Ramec& f_;
+    std::vector<uint8_t> p_, q_;
+};
+
+// ven[i] = the pixel of channels k0, k1, k2 for i < n, top byte 0.
+void slozRadek(const uint8_t* __restrict k0, const uint8_t* __restrict k1, const uint8_t* __restrict k2, size_t n,
+               TColor* __restrict ven)
+{
+    size_t i = 0;
+    for (; i + blok <= n; i += blok)
+        for (size_t j = 0; j < blok; ++j)
+            ven[i + j] = TColor(k0[i + j]) | (TColor(k1[i + j]) << 8) | (TColor(k2[i + j]) << 16);
+    for (; i < n; ++i)
+        ven[i] = TColor(k0[i]) | (TColor(k1[i]) << 8) | (TColor(k2[i]) << 16);
 }
 
 } // namespace
@@ -147,54 +188,47 @@ bool nelinearniFiltr(const RadkyOblasti& radky, const Bitmap& zdroj, Bitmap& cil
     f.xb = std::min(radky.maxX(), sirka - 1);
     f.ya = std::max(radky.minY(), 0);
     f.yb = std::min(radky.maxY(), vyska - 1);
-    // A window reaching beyond the picture on one axis reads the same pixels as one
-    // that just covers it there.
     f.rx = std::min(r, sirka);
     f.ry = std::min(r, vyska);
-    f.sa = std::max(0, f.ya - f.ry);
-    f.sb = std::min(vyska - 1, f.yb + f.ry);
     if (radky.empty() || f.xa > f.xb || f.ya > f.yb)
         return projdiOrezaneUseky(radky, sirka, vyska, kroky, [](int32_t, int32_t, int32_t) {});
 
     // The results are made a stripe of rows at a time, just before the walk reaches
     // them: the buffers stay small and warm, and a cancel leaves the rest undone. A
     // stripe reads ry rows above and below it again, so it is at least 4·ry rows high.
-    const int32_t vyskaPasu = std::max(128, 4 * f.ry);
-    const size_t sirkaVysledku = size_t(f.xb - f.xa + 1);
-    const size_t bodu = size_t(std::min(vyskaPasu, f.yb - f.ya + 1)) * sirkaVysledku;
-    std::vector<TColor> vysledek(bodu);
-    std::vector<uint8_t> minima(typ != 1 ? bodu : 0);
-    std::vector<uint8_t> maxima(typ != 0 ? bodu : 0);
-    Pracovni prac;
-    Ramec pas = f;
-    pas.yb = -1; // no stripe yet
+    const int32_t vyskaPasu = std::min(std::max(128, 4 * f.ry), f.yb - f.ya + 1);
+    const size_t krok = f.krok();
+    const size_t plocha = size_t(vyskaPasu) * krok;
+    const bool minimum = typ != 1;
+    const bool maximum = typ != 0;
+    // Per channel: the minima (or the mid-ranges) and the maxima of the stripe.
+    std::vector<uint8_t> minima(minimum ? 3 * plocha : 0);
+    std::vector<uint8_t> maxima(maximum ? 3 * plocha : 0);
+    std::vector<uint8_t> radkyPasu;
+    Kanal kanal(f);
+    int32_t pasOd = 0;
+    int32_t pasPo = -1; // no stripe yet
     const auto spocitejPas = [&](int32_t y) {
-        pas.ya = y;
-        pas.yb = std::min(f.yb, y + vyskaPasu - 1);
-        pas.sa = std::max(0, pas.ya - f.ry);
-        pas.sb = std::min(vyska - 1, pas.yb + f.ry);
-        const size_t n = size_t(pas.yb - pas.ya + 1) * sirkaVysledku;
-        std::fill(vysledek.begin(), vysledek.begin() + ptrdiff_t(n), TColor(0));
-        for (const int posun : {0, 8, 16}) {
-            if (typ != 1)
-                extremKanalu<Minimum>(zdroj, pas, posun, prac, minima.data());
-            if (typ != 0)
-                extremKanalu<Maximum>(zdroj, pas, posun, prac, maxima.data());
-            const uint8_t* kanal = typ == 0 ? minima.data() : maxima.data();
-            if (typ == 0 || typ == 1)
-                for (size_t i = 0; i < n; ++i)
-                    vysledek[i] |= TColor(kanal[i]) << posun;
-            else // Round((min + max)/2), halves up
-                for (size_t i = 0; i < n; ++i)
-                    vysledek[i] |= TColor((unsigned(minima[i]) + maxima[i] + 1) >> 1) << posun;
+        pasOd = y;
+        pasPo = std::min(f.yb, y + vyskaPasu - 1);
+        for (size_t k = 0; k < 3; ++k) {
+            const int posun = int(8 * k);
+            if (minimum)
+                kanal.spocitej<Minimum>(zdroj, posun, pasOd, pasPo, radkyPasu, minima.data() + k * plocha);
+            if (maximum)
+                kanal.spocitej<Maximum>(zdroj, posun, pasOd, pasPo, radkyPasu, maxima.data() + k * plocha);
+            if (minimum && maximum)
+                prumer(minima.data() + k * plocha, maxima.data() + k * plocha, plocha - krok + f.sirkaVysledku());
         }
     };
+    const uint8_t* vysledek = minimum ? minima.data() : maxima.data();
 
     return projdiOrezaneUseky(radky, sirka, vyska, kroky, [&](int32_t y, int32_t od, int32_t po) {
-        if (y > pas.yb)
+        if (y > pasPo)
             spocitejPas(y);
-        const TColor* radek = vysledek.data() + size_t(y - pas.ya) * sirkaVysledku;
-        std::copy(radek + (od - f.xa), radek + (po - f.xa) + 1, cil.radek(y) + od);
+        const size_t zacatek = size_t(y - pasOd) * krok + size_t(od - f.xa);
+        slozRadek(vysledek + zacatek, vysledek + plocha + zacatek, vysledek + 2 * plocha + zacatek, size_t(po - od + 1),
+                  cil.radek(y) + od);
     });
 }
 
