@@ -14,6 +14,7 @@
 #include "operations/filter/filter_kernels.h"
 #include "regions/family.h"
 #include "regions/rectangle.h"
+#include "grey_interferogram.h"
 
 #include <benchmark/benchmark.h>
 #include <opencv2/core.hpp>
@@ -28,26 +29,11 @@
 namespace fravo {
 namespace {
 
-constexpr int strana = 2048;
+constexpr int strana = bench::stranaInterferogramu;
 
 const Bitmap& obrazek()
 {
-    static const Bitmap b = [] {
-        Bitmap o(strana, strana);
-        uint32_t s = 4321;
-        for (int y = 0; y < strana; ++y) {
-            TColor* r = o.radek(y);
-            for (int x = 0; x < strana; ++x) {
-                s = s * 1664525u + 1013904223u;
-                const double dx = x - 900.0, dy = y - 1100.0;
-                const double I = 120 + 90 * std::cos(std::sqrt(dx * dx + dy * dy) / 6.0 + 0.002 * x);
-                const int v = std::clamp(int(I) + int(s >> 28) - 8, 0, 255);
-                r[x] = slozBarvu(v, v, v);
-            }
-        }
-        return o;
-    }();
-    return b;
+    return bench::sedyInterferogram();
 }
 
 cv::Mat jakoMat(const Bitmap& b)
