@@ -56,12 +56,7 @@ bool interpolujNehranove(const Bitmap& zdroj, Bitmap& cil, const TOblast& cilova
     const int32_t Q = cilova.PocY();
     const double dx = std::max(1 / koefX, 1.0);
     const double dy = std::max(1 / koefY, 1.0);
-    const double A = dx * dy;
-    // Dividing by a power of two (A is 1 for every enlargement) is multiplying by its
-    // reciprocal, exactly, and a division per channel and pixel is the dearest step here.
-    int exponent = 0;
-    const bool mocninaDvou = std::frexp(A, &exponent) == 0.5;
-    const double prevracena = 1 / A;
+    const detail::HladkaBarva hladka(dx, dy);
     const int32_t mezX = std::min(dosahX, W - 1); // the columns and rows whose marks count
     const int32_t mezY = std::min(dosahY, H - 1);
 
@@ -106,9 +101,6 @@ bool interpolujNehranove(const Bitmap& zdroj, Bitmap& cil, const TOblast& cilova
         // Column k of the box is column od + k of the picture.
         const uint8_t* soused = svisle.data() + 1;
         const int32_t* ostre = ostreSloupce.data();
-        const int32_t* zacatek = sloupce.zacatek.data();
-        const int32_t* index = sloupce.index.data();
-        const double* vahaX = sloupce.vaha.data();
         const TColor* const* vstup = vstupy.data();
         const double* vahaY = radek.vaha.data();
         const size_t pocetRadku = vstupy.size();
@@ -122,29 +114,7 @@ bool interpolujNehranove(const Bitmap& zdroj, Bitmap& cil, const TOblast& cilova
                 ven[x] = ostry && i >= 0 ? ostry[i] : TColor(0);
                 continue;
             }
-            double r = 0, g = 0, bl = 0;
-            for (int32_t e = zacatek[k]; e < zacatek[k + 1]; ++e) {
-                const int32_t i = index[e];
-                const double wx = vahaX[e];
-                for (size_t m = 0; m < pocetRadku; ++m) {
-                    const double w = wx * vahaY[m];
-                    const TColor c = vstup[m][i];
-                    r += w * double(c & 0xFFu);
-                    g += w * double((c >> 8) & 0xFFu);
-                    bl += w * double(c >> 16);
-                }
-            }
-            if (mocninaDvou) {
-                r *= prevracena;
-                g *= prevracena;
-                bl *= prevracena;
-            } else {
-                r /= A;
-                g /= A;
-                bl /= A;
-            }
-            ven[x] = slozBarvu(detail::kanalZaokrouhleny(r), detail::kanalZaokrouhleny(g),
-                               detail::kanalZaokrouhleny(bl));
+            ven[x] = hladka(sloupce, size_t(k), vstup, vahaY, pocetRadku);
         }
     });
 }

@@ -63,12 +63,7 @@ bool roztahnoutHladce(const Bitmap& zdroj, Bitmap& cil, const TOblast& oblast, d
     const int32_t Q = oblast.PocY();
     const double dx = std::max(1 / koefX, 1.0);
     const double dy = std::max(1 / koefY, 1.0);
-    const double A = dx * dy;
-    // Dividing by a power of two (A is 1 for every enlargement) is multiplying by its
-    // reciprocal, exactly; any other area is divided by as it stands.
-    int exponent = 0;
-    const bool mocninaDvou = std::frexp(A, &exponent) == 0.5;
-    const double prevracena = 1 / A;
+    const HladkaBarva hladka(dx, dy);
 
     const int32_t od = std::max(radky.empty() ? 0 : radky.minX(), 0);
     const int32_t po = std::min(radky.empty() ? -1 : radky.maxX(), cil.width() - 1);
@@ -94,37 +89,9 @@ bool roztahnoutHladce(const Bitmap& zdroj, Bitmap& cil, const TOblast& oblast, d
             const size_t pocetRadku = vstupy.size();
             const TColor* const* vstup = vstupy.data();
             const double* vahaY = radek.vaha.data();
-            const int32_t* zacatek = sloupce.zacatek.data() - od;
-            const int32_t* index = sloupce.index.data();
-            const double* vahaX = sloupce.vaha.data();
             TColor* ven = cil.radek(y);
-
-            for (int32_t x = x0; x <= x1; ++x) {
-                double r = 0, g = 0, b = 0;
-                const int32_t prvni = zacatek[x];
-                const int32_t zaPoslednim = zacatek[x + 1];
-                for (int32_t e = prvni; e < zaPoslednim; ++e) {
-                    const int32_t i = index[e];
-                    const double wx = vahaX[e];
-                    for (size_t k = 0; k < pocetRadku; ++k) {
-                        const double w = wx * vahaY[k];
-                        const TColor c = vstup[k][i];
-                        r += w * double(c & 0xFFu);
-                        g += w * double((c >> 8) & 0xFFu);
-                        b += w * double(c >> 16);
-                    }
-                }
-                if (mocninaDvou) {
-                    r *= prevracena;
-                    g *= prevracena;
-                    b *= prevracena;
-                } else {
-                    r /= A;
-                    g /= A;
-                    b /= A;
-                }
-                ven[x] = slozBarvu(kanalZaokrouhleny(r), kanalZaokrouhleny(g), kanalZaokrouhleny(b));
-            }
+            for (int32_t x = x0; x <= x1; ++x)
+                ven[x] = hladka(sloupce, size_t(x - od), vstup, vahaY, pocetRadku);
         });
 }
 

@@ -3,9 +3,13 @@
 // by every resize that must give the same pixels as the smoothed one.
 #pragma once
 
+#include "core/colour.h"
 #include "core/rounding.h"
+#include "core/types.h"
+#include "operations/geometry/pixel_rounding.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -44,6 +48,57 @@ struct Pokryti {
         }
         zacatek.push_back(int32_t(index.size()));
     }
+};
+
+// The smoothed colour of target pixels: the source pixels a target box covers, each
+// weighted by the part of it the box covers, summed per channel and divided by the
+// box's area.
+class HladkaBarva {
+public:
+    // dx, dy: the box's size in source pixels.
+    HladkaBarva(double dx, double dy)
+        : A_(dx * dy)
+        , prevracena_(1 / A_)
+    {
+        // Dividing by a power of two (A is 1 for every enlargement) is multiplying by
+        // its reciprocal, exactly, and a division per channel and pixel is dear.
+        int exponent = 0;
+        mocninaDvou_ = std::frexp(A_, &exponent) == 0.5;
+    }
+
+    // The colour of target column k under the rows vstup[0 … pocetRadku − 1] with
+    // their weights vahaY.
+    TColor operator()(const Pokryti& sloupce, size_t k, const TColor* const* vstup, const double* vahaY,
+                      size_t pocetRadku) const
+    {
+        double r = 0, g = 0, b = 0;
+        for (int32_t e = sloupce.zacatek[k]; e < sloupce.zacatek[k + 1]; ++e) {
+            const int32_t i = sloupce.index[size_t(e)];
+            const double wx = sloupce.vaha[size_t(e)];
+            for (size_t m = 0; m < pocetRadku; ++m) {
+                const double w = wx * vahaY[m];
+                const TColor c = vstup[m][i];
+                r += w * double(c & 0xFFu);
+                g += w * double((c >> 8) & 0xFFu);
+                b += w * double(c >> 16);
+            }
+        }
+        if (mocninaDvou_) {
+            r *= prevracena_;
+            g *= prevracena_;
+            b *= prevracena_;
+        } else {
+            r /= A_;
+            g /= A_;
+            b /= A_;
+        }
+        return slozBarvu(kanalZaokrouhleny(r), kanalZaokrouhleny(g), kanalZaokrouhleny(b));
+    }
+
+private:
+    double A_;
+    double prevracena_;
+    bool mocninaDvou_ = false;
 };
 
 } // namespace fravo::detail
