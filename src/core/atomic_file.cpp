@@ -1,6 +1,7 @@
 #include "core/atomic_file.h"
 
 #include "core/errors.h"
+#include "core/file_error_text.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -14,10 +15,10 @@ void writeAtomically(const QString& cesta, const std::function<void(QIODevice&)>
 {
     QSaveFile soubor(cesta);
     if (!soubor.open(QIODevice::WriteOnly))
-        throw ChybaSouboru(cesta, QStringLiteral("soubor nelze vytvořit (%1)").arg(soubor.errorString()));
+        throw ChybaSouboru(cesta, QStringLiteral("soubor nelze vytvořit") + duvodChybySouboru(soubor.error()));
     zapis(soubor);
     if (!soubor.commit())
-        throw ChybaSouboru(cesta, QStringLiteral("soubor nelze zapsat (%1)").arg(soubor.errorString()));
+        throw ChybaSouboru(cesta, QStringLiteral("soubor nelze zapsat") + duvodChybySouboru(soubor.error()));
 }
 
 SiblingTempFile::SiblingTempFile(const QString& cil)

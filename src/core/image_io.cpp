@@ -3,6 +3,7 @@
 #include "core/atomic_file.h"
 #include "core/constants.h"
 #include "core/errors.h"
+#include "core/file_error_text.h"
 #include "core/paths.h"
 
 #include <QBuffer>
@@ -177,8 +178,8 @@ QImage dekoduj(const QString& cesta, const QByteArray& data)
         prilisVelky(cesta, velikost.width(), velikost.height());
     QImage obraz;
     if (!reader.read(&obraz) || obraz.isNull())
-        throw ChybaSouboru(cesta, QStringLiteral("soubor není platný obrázek %1 (%2)")
-                                      .arg(QString::fromLatin1(format).toUpper(), reader.errorString()));
+        throw ChybaSouboru(cesta, QStringLiteral("soubor není platný obrázek %1")
+                                      .arg(QString::fromLatin1(format).toUpper()));
     return obraz;
 }
 
@@ -204,10 +205,10 @@ Bitmap nactiObrazek(const QString& cesta)
     {
         QFile soubor(cesta);
         if (!soubor.open(QIODevice::ReadOnly))
-            throw ChybaSouboru(cesta, QStringLiteral("soubor nelze otevřít (%1)").arg(soubor.errorString()));
+            throw ChybaSouboru(cesta, QStringLiteral("soubor nelze otevřít") + duvodChybySouboru(soubor.error()));
         const QByteArray data = soubor.readAll();
         if (soubor.error() != QFileDevice::NoError)
-            throw ChybaSouboru(cesta, QStringLiteral("soubor nelze přečíst (%1)").arg(soubor.errorString()));
+            throw ChybaSouboru(cesta, QStringLiteral("soubor nelze přečíst") + duvodChybySouboru(soubor.error()));
         if (data.isEmpty())
             throw ChybaSouboru(cesta, QStringLiteral("soubor je prázdný"));
         obraz = dekoduj(cesta, data);
@@ -227,7 +228,7 @@ QString ulozObrazek(const QString& cesta, const Bitmap& bitmap, bool prepisovat)
         if (format == "jpeg")
             writer.setQuality(90);
         if (!writer.write(obraz))
-            throw ChybaSouboru(cil, QStringLiteral("obrázek nelze zapsat (%1)").arg(writer.errorString()));
+            throw ChybaSouboru(cil, QStringLiteral("obrázek nelze zapsat"));
     });
     return cil;
 }

@@ -193,7 +193,7 @@ bool overVstup(Interaction& ui, const QString& s, TypVstupu typ, double min, dou
         return false;
     }
     if (kontrolaMin && kontrolaMax && max < min) {
-        ui.zprava(QStringLiteral("Hodnota maxima je menší než hodnota minima. Žádné číslo nemùže splňovat podmínku."));
+        ui.zprava(QStringLiteral("Hodnota maxima je menší než hodnota minima. Žádné číslo nemůže splňovat podmínku."));
         return false;
     }
     if ((kontrolaMax && v > max) || (kontrolaMin && v < min)) {

@@ -2,6 +2,7 @@
 
 #include "core/atomic_file.h"
 #include "core/errors.h"
+#include "core/file_error_text.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -75,13 +76,13 @@ TSeznamString nactiTextovySoubor(const QString& cesta, qint64 maxBajtu)
     if (!QFileInfo::exists(cesta))
         throw ChybaSouboru(cesta, QStringLiteral("soubor neexistuje"));
     if (!soubor.open(QIODevice::ReadOnly))
-        throw ChybaSouboru(cesta, QStringLiteral("soubor nelze otevřít (%1)").arg(soubor.errorString()));
+        throw ChybaSouboru(cesta, QStringLiteral("soubor nelze otevřít") + duvodChybySouboru(soubor.error()));
 
     // Reading one byte past the limit catches files whose size the system does not
     // report in advance (pipes, /proc) as well as plain large files.
     const QByteArray bajty = soubor.read(maxBajtu + 1);
     if (soubor.error() != QFileDevice::NoError)
-        throw ChybaSouboru(cesta, QStringLiteral("soubor nelze přečíst (%1)").arg(soubor.errorString()));
+        throw ChybaSouboru(cesta, QStringLiteral("soubor nelze přečíst") + duvodChybySouboru(soubor.error()));
     if (bajty.size() > maxBajtu)
         throw ChybaSouboru(cesta, QStringLiteral("soubor je větší než %1 bajtů").arg(maxBajtu));
     if (bajty.contains('\0'))

@@ -15,6 +15,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <array>
 #include <cassert>
 #include <cmath>
 #include <cstring>
@@ -412,19 +413,34 @@ bool TFravoImage::ulozit(bool zeptatSeNaCestu)
     return true;
 }
 
+namespace {
+
+// The picture types a document is saved as; the extension decides the type.
+bool znamaPripona(const QString& cesta)
+{
+    const QString pripona = rozdelCestu(cesta).pripona.toUpper();
+    return pripona == QLatin1String("BMP") || pripona == QLatin1String("JPG") || pripona == QLatin1String("JPEG")
+           || pripona == QLatin1String("PNG");
+}
+
+} // namespace
+
 bool TFravoImage::vyberCestu()
 {
     const std::vector<FiltrSouboru> filtry{{QStringLiteral("*.bmp"), QStringLiteral("*.bmp *.BMP")},
-                                           {QStringLiteral("*.jpg"), QStringLiteral("*.jpg *.JPG")}};
+                                           {QStringLiteral("*.jpg"), QStringLiteral("*.jpg *.JPG")},
+                                           {QStringLiteral("*.png"), QStringLiteral("*.png *.PNG")}};
     const auto vyber = ui_.vyberSouborKUlozeni(filtry, cestaCil.isEmpty() ? cestaZdroj : cestaCil);
     if (!vyber)
         return false;
     cestaCil = vyber->cesta;
-    const QString pripona = rozdelCestu(cestaCil).pripona.toUpper();
-    if (vyber->filtr == 0 && pripona != QLatin1String("BMP"))
-        cestaCil += QStringLiteral(".bmp");
-    else if (vyber->filtr == 1 && pripona != QLatin1String("JPG"))
-        cestaCil += QStringLiteral(".jpg");
+    // A typed picture extension is what the user asked for, whichever filter is shown;
+    // otherwise the filter's extension is added.
+    if (!znamaPripona(cestaCil)) {
+        static const std::array<QString, 3> pripony{QStringLiteral(".bmp"), QStringLiteral(".jpg"),
+                                                    QStringLiteral(".png")};
+        cestaCil += pripony[size_t(std::clamp(vyber->filtr, 0, 2))];
+    }
     return true;
 }
 
@@ -439,8 +455,7 @@ bool TFravoImage::overPrepsani(bool& prepisovat)
 
 void TFravoImage::ulozDoSouboru(bool prepisovat)
 {
-    const QString pripona = rozdelCestu(cestaCil).pripona.toUpper();
-    if (pripona != QLatin1String("BMP") && pripona != QLatin1String("JPG"))
+    if (!znamaPripona(cestaCil))
         cestaCil += QLatin1Char('.') + rozdelCestu(cestaZdroj).pripona;
     ulozObrazek(cestaCil, aktivBitmap().bmp, prepisovat);
 }

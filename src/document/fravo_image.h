@@ -151,6 +151,7 @@ public:
     struct VysledekImportu {
         int nacteno = 0;   // regions added
         int vynechano = 0; // lines that held a broken region text
+        TSeznamInt vynechaneRadky; // their numbers, from 1
     };
     // Nothing happens unless the file exists with a ".txt" extension. The whole file
     // is read and parsed before the document changes: a file that is not text or is

@@ -346,15 +346,17 @@ TFravoImage::VysledekImportu TFravoImage::importSeznamuOblasti(const QString& jm
         return vysledek;
 
     std::vector<NactenaOblast> nactene;
-    for (const QString& radek : nactiTextovySoubor(jmenoSouboru)) {
+    const TSeznamString radky = nactiTextovySoubor(jmenoSouboru);
+    for (size_t i = 0; i < radky.size(); ++i) {
         try {
-            NactenaOblast n = strToOblast(radek);
+            NactenaOblast n = strToOblast(radky[i]);
             if (n)
                 nactene.push_back(std::move(n));
         } catch (const Chyba&) {
             // A broken line is skipped like a line that holds no region; the caller
-            // learns how many there were.
+            // learns which ones there were.
             ++vysledek.vynechano;
+            vysledek.vynechaneRadky.push_back(int32_t(i) + 1);
         }
     }
     for (NactenaOblast& n : nactene) {

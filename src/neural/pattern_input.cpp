@@ -27,9 +27,9 @@ Okno oknoUvnitr(TBod stred, int32_t r, const Bitmap& a, const Bitmap& b)
 
 } // namespace
 
-QString instrukcePravdiveVzory() { return QStringLiteral("Zadání pravdivých vzorù."); }
+QString instrukcePravdiveVzory() { return QStringLiteral("Zadání pravdivých vzorů."); }
 
-QString instrukceNepravdiveVzory() { return QStringLiteral("Zadání nepravdivých vzorù."); }
+QString instrukceNepravdiveVzory() { return QStringLiteral("Zadání nepravdivých vzorů."); }
 
 VysledekZadaniVzoru pridejVzor(TFravoImage& doc, SeznamNastroju& nastroje, TColor barvaPeraL, TColor barvaPeraP,
                                int32_t X, int32_t Y)

@@ -17,8 +17,8 @@ class SeznamNastroju;
 class TFravoImage;
 
 // The instructions the window shows while patterns are clicked in.
-QString instrukcePravdiveVzory();   // "Zadání pravdivých vzorù."
-QString instrukceNepravdiveVzory(); // "Zadání nepravdivých vzorù."
+QString instrukcePravdiveVzory();   // "Zadání pravdivých vzorů."
+QString instrukceNepravdiveVzory(); // "Zadání nepravdivých vzorů."
 
 struct VysledekZadaniVzoru {
     // The new text of the instruction label, when it changes.

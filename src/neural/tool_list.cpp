@@ -71,7 +71,7 @@ bool SeznamNastroju::smazAktivniNastroj(Interaction& ui, std::span<const TFravoI
         return false;
     for (const TFravoImage* doc : dokumenty)
         if (doc && doc->jeNastrojVSeznamuOperaci(aktivNastroj_)) {
-            ui.zprava(QStringLiteral("Nástroj je použit v postupu některého z obrázkù. Proto jej nelze smazat."));
+            ui.zprava(QStringLiteral("Nástroj je použit v postupu některého z obrázků. Proto jej nelze smazat."));
             return false;
         }
     const int i = index(aktivNastroj_);
@@ -103,7 +103,8 @@ SeznamNastroju::VysledekImportu SeznamNastroju::importNastroju(const QString& ce
     texty.reserve(seznam_.size() + radky.size());
     for (const auto& nastroj : seznam_)
         texty.push_back(nastroj->toStr());
-    for (const QString& radek : radky) {
+    for (size_t i = 0; i < radky.size(); ++i) {
+        const QString& radek = radky[i];
         const auto nalezeny = std::find(texty.begin(), texty.end(), radek);
         if (nalezeny != texty.end()) {
             aktivNastroj_ = seznam_[size_t(nalezeny - texty.begin())].get();
@@ -113,6 +114,7 @@ SeznamNastroju::VysledekImportu SeznamNastroju::importNastroju(const QString& ce
         auto novy = TFravoPerceptronova::strToNastroj(radek);
         if (!novy) {
             ++vysledek.vynechano;
+            vysledek.vynechaneRadky.push_back(int32_t(i) + 1);
             continue;
         }
         texty.push_back(novy->toStr());

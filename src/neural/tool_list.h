@@ -52,7 +52,7 @@ public:
     TFravoPerceptronova* nastrojPodleTextu(const QString& text);
 
     // Deletes the active tool unless a log of one of dokumenty uses it; then ui is told
-    // "Nástroj je použit v postupu některého z obrázkù. Proto jej nelze smazat." and
+    // "Nástroj je použit v postupu některého z obrázků. Proto jej nelze smazat." and
     // nothing changes. After a deletion the first remaining tool (if any) is active.
     // False when nothing was deleted (also without an active tool).
     bool smazAktivniNastroj(Interaction& ui, std::span<const TFravoImage* const> dokumenty);
@@ -65,6 +65,7 @@ public:
         int pridano = 0;   // tools added to the list
         int nalezeno = 0;  // lines naming a loaded tool (it became active)
         int vynechano = 0; // lines that are not a tool text
+        TSeznamInt vynechaneRadky; // their numbers, from 1
     };
     // Reads the file through nastrojZTextu line by line; nothing happens unless
     // lzeImportovatNastroje(cesta). The whole file is read before anything changes:

@@ -133,7 +133,7 @@ TEST(OverVstup, ParsesChecksAndTellsTheUserWhy)
     ASSERT_EQ(ui.zpravy.size(), 5u);
     EXPECT_EQ(ui.zpravy[0], QStringLiteral("\"1.5\" není celé číslo."));
     EXPECT_EQ(ui.zpravy[1], QStringLiteral("\"x\" není reálné číslo ve tvaru XXX.YYY ."));
-    EXPECT_EQ(ui.zpravy[2], QStringLiteral("Hodnota maxima je menší než hodnota minima. Žádné číslo nemùže splňovat podmínku."));
+    EXPECT_EQ(ui.zpravy[2], QStringLiteral("Hodnota maxima je menší než hodnota minima. Žádné číslo nemůže splňovat podmínku."));
     EXPECT_EQ(ui.zpravy[3], QStringLiteral("Hodnota musí být v intervalu < 1, 20.5 >."));
     EXPECT_EQ(ui.zpravy[4], QStringLiteral("Hodnota musí být v intervalu < 0, 0 >."));
 }

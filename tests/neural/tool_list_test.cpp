@@ -160,7 +160,7 @@ TEST(ToolList, AToolThatALogUsesCannotBeDeleted)
     nastroje.nastavAktivNastroj(b);
     EXPECT_FALSE(nastroje.smazAktivniNastroj(ui, dokumenty));
     EXPECT_EQ(ui.zpravy(),
-              QStringList{QStringLiteral("Nástroj je použit v postupu některého z obrázkù. Proto jej nelze smazat.")});
+              QStringList{QStringLiteral("Nástroj je použit v postupu některého z obrázků. Proto jej nelze smazat.")});
     EXPECT_EQ(nastroje.pocet(), 3);
     EXPECT_EQ(nastroje.aktivNastroj(), b);
 

@@ -165,7 +165,7 @@ TEST(FloodRegion, AnIsolatedPixelGivesARegionOfOneBoundaryPoint)
 
     const TVolna* oblast = novaOblast(doc);
     ASSERT_NE(oblast, nullptr);
-    EXPECT_EQ(oblast->getNazev(), QStringLiteral("Oblast-úroveò"));
+    EXPECT_EQ(oblast->getNazev(), QStringLiteral("Oblast-úroveň"));
     EXPECT_EQ(oblast->getObtainedIndex(), op.par[0].naCele());
     EXPECT_EQ(oblast->hranice(), (TSeznamBodu{{2, 1}}));
     EXPECT_EQ(oblast->radky().pocetPixelu(), 1);

@@ -128,7 +128,7 @@ TEST(PaintingReplay, TheReplayedFloodMakesTheSameRegionWithTheRecordedIndex)
         ASSERT_NE(b, nullptr);
         EXPECT_EQ(b->hranice(), a->hranice());
         EXPECT_EQ(b->getObtainedIndex(), op.par[0].naCele());
-        EXPECT_EQ(b->getNazev(), QStringLiteral("Oblast-úroveò"));
+        EXPECT_EQ(b->getNazev(), QStringLiteral("Oblast-úroveň"));
         EXPECT_EQ(prehrany.pocetBMP(), 1);
         EXPECT_EQ(prehrany.aktivBitmap().bmp, cilovy);
     }

@@ -130,18 +130,18 @@ void plechovkovaOblast(TFravoImage& doc, std::shared_ptr<TOblast>& oblast, int32
     X = std::clamp(X, 0, bmp.width() - 1);
     Y = std::clamp(Y, 0, bmp.height() - 1);
 
-    if (TFormMessageDoubleProgress::UpperStep(progress, QStringLiteral("Detekce bodù"), 0))
+    if (TFormMessageDoubleProgress::UpperStep(progress, QStringLiteral("Detekce bodů"), 0))
         return;
     Oblast o(bmp, X, Y);
     o.najdiCleny();
 
-    if (TFormMessageDoubleProgress::UpperStep(progress, QStringLiteral("Hranice bodù"), 0))
+    if (TFormMessageDoubleProgress::UpperStep(progress, QStringLiteral("Hranice bodů"), 0))
         return;
     const TSeznamBodu hranice = o.obtahniHranici();
 
     if (TFormMessageDoubleProgress::UpperStep(progress, QStringLiteral("Tvorba oblasti"), 0))
         return;
-    doc.vytvorVolnouOblast(QStringLiteral("Oblast-úroveò"), hranice, index);
+    doc.vytvorVolnouOblast(QStringLiteral("Oblast-úroveň"), hranice, index);
 }
 
 } // namespace

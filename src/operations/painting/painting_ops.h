@@ -44,7 +44,7 @@ void NamalovatKruhUV(TFravoImage& doc, int32_t pocX, int32_t pocY, int32_t koncX
 void PlechovkaUV(TFravoImage& doc, int32_t aX, int32_t aY, TColor barva);
 // iPlechovkovaOblast, a region-producing type (no new state): the 4-connected area of
 // the colour under (X, Y), the start moved onto the picture, becomes the free-form
-// region of a new active family "Oblast-úroveò", its outline traced from the area's
+// region of a new active family "Oblast-úroveň", its outline traced from the area's
 // leftmost pixel (an area's holes end up inside the region). Slots 0 the new family's
 // random obtained index, 1 X, 2 Y. Double progress "Plechovková oblast" of three upper
 // steps; a cancel at any of them creates no region.
