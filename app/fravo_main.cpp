@@ -8,8 +8,11 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QTabWidget>
 #include <QTimer>
+#include <QTranslator>
 
 #include <memory>
 
@@ -39,6 +42,13 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Fravo"));
     QApplication::setApplicationDisplayName(QStringLiteral("Fravo"));
+
+    // The program speaks Czech, so Qt's own windows (file and colour choosers, the
+    // buttons of messages) do too, from Qt's translations when they are installed.
+    QTranslator prekladQt;
+    if (prekladQt.load(QLocale(QLocale::Czech, QLocale::CzechRepublic), QStringLiteral("qtbase"),
+                       QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&prekladQt);
 
     // Working sub-folders left by earlier runs are cleared only by the only running
     // copy, at its start and at its end.

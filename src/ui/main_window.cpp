@@ -54,7 +54,6 @@ void TFormMain::vytvorOkno()
     pristupKNastrojum_ = std::make_unique<NastrojeOkna>(*nastroje_);
     vytvorMenu();
     vytvorStranky();
-    resize(902, 546 + menuBar()->sizeHint().height());
 
     KoefZobrazeni_ = 1.0;
     tvarPera_ = {TBod{0, 0}};
@@ -69,6 +68,7 @@ void TFormMain::vytvorOkno()
     vybarviVzorek(*ImageBL_, barvaPeraL_);
     vybarviVzorek(*ImageBR_, barvaPeraP_);
     PageControlMenuOperace_->setCurrentIndex(0);
+    nactiStavOkna();
 }
 
 void TFormMain::ukonci()
@@ -76,6 +76,7 @@ void TFormMain::ukonci()
     if (ukonceno_)
         return;
     ukonceno_ = true;
+    ulozStavOkna();
     while (!seznamObrazku_.empty())
         if (!zavriAktivni(false))
             break;
@@ -133,14 +134,7 @@ void TFormMain::obnovStavOkna()
     EditKontrast_->setText(QStringLiteral("100"));
     EditJas_->setText(QStringLiteral("0"));
     EditUhel_->setText(QStringLiteral("0"));
-    if (RadioButtonProcenta_->isChecked()) {
-        EditRoztahnoutVodorovne_->setText(QStringLiteral("100"));
-        EditRoztahnoutSvisle_->setText(QStringLiteral("100"));
-    } else {
-        const auto oblast = aktivImage_ ? aktivImage_->getAktivniOblast() : nullptr;
-        EditRoztahnoutVodorovne_->setText(QString::number(oblast ? oblast->sirka() : 0));
-        EditRoztahnoutSvisle_->setText(QString::number(oblast ? oblast->vyska() : 0));
-    }
+    nastavRozmeryEditu();
     if (aktivImage_)
         nastavZobrazeni();
     if (PageControlMenuOperace_->currentWidget() == TabSheetOblasti_)
@@ -185,10 +179,12 @@ bool TFormMain::eventFilter(QObject* watched, QEvent* event)
         return true;
     }
     if (watched == EditRoztahnoutVodorovne_ || watched == EditRoztahnoutSvisle_) {
+        EditRoztahnoutExit(watched == EditRoztahnoutVodorovne_);
         BitBtnZmenitVelikost_->click();
         return true;
     }
     if (watched == EditPosunoutVodorovne_ || watched == EditPosunoutSvisle_) {
+        EditPosunoutExit(static_cast<QLineEdit*>(watched));
         ButtonPosunout_->click();
         return true;
     }

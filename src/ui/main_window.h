@@ -4,7 +4,11 @@
 //
 // The class is split by idea over several files:
 //   main_window.cpp            start-up, shut-down, the common refresh obnovStavOkna
-//   main_window_pages.cpp      the layout: menus, the nine pages, the bottom row
+//   main_window_pages.cpp      the layout: menus, the pages without operations of
+//                              their own, the bottom row
+//   main_window_geometry.cpp   the page "Úpravy geometrie": resize, rotate, flip, shift
+//   main_window_colours.cpp    the page "Úpravy barev": colour operations and filters
+//   main_window_evaluation.cpp the page "Vyhodnocení": histogram and detectors
 //   main_window_documents.cpp  opening, closing, saving, tabs, undo/redo, zoom, drops
 //   main_window_palette.cpp    swatches, pen shape, outline thickness, painting buttons
 //   main_window_mouse.cpp      the mouse modes on the document
@@ -35,6 +39,7 @@
 #include <vector>
 
 class QAction;
+class QCheckBox;
 class QComboBox;
 class QHBoxLayout;
 class QLabel;
@@ -134,7 +139,38 @@ private:
     QWidget* vytvorStrankuOblasti();
     QWidget* vytvorStrankuNastroju();
     QWidget* vytvorStrankuRezie();
+    QWidget* vytvorStrankuSchematu();
+    QWidget* vytvorStrankuVyhodnoceni();
     QWidget* vytvorSpodniRadek();
+
+    // --- the page "Úpravy geometrie" (main_window_geometry.cpp)
+    // The size edits after "Procenta" or "Rozměry": 100 % or the active region's size.
+    void nastavRozmeryEditu();
+    // A size edit whose text is no number gets the default of the unit; false when
+    // dimensions have no region to take it from.
+    bool overRozmer(QLineEdit* e, bool sirka);
+    // Checks the leading edit and, with "Zachovat poměr stran", derives the other.
+    void uplatniPomerStran(bool sirkaVede);
+    void EditRoztahnoutExit(bool sirka);
+    void BitBtnZmenitVelikostClick();
+    void EditUhelExit();
+    void ButtonOtocitLibClick();
+    void BitBtnPreklopitClick();
+    void EditPosunoutExit(QLineEdit* e);
+    void ButtonPosunoutClick();
+
+    // --- the page "Úpravy barev" (main_window_colours.cpp)
+    // Runs an operation on the shown document, if any; failures become messages.
+    void provedOperaci(const std::function<void(TFravoImage&)>& operace);
+    void BitBtnUpravJasKontrastClick();
+
+    // --- the page "Vyhodnocení" (main_window_evaluation.cpp)
+    // provedOperaci for an operation that may make a region: when the active family
+    // changed, the page "Oblasti" is shown; then the refresh.
+    void doOblasti(const std::function<void(TFravoImage&)>& operace);
+    void BitBtnHistogramClick();
+    void ButtondetekceBublinkyClick();
+    void BitBtnNelinearniHranovyDetektorClick();
 
     // --- documents (main_window_documents.cpp)
     void OOtevritObrazekClick();
@@ -187,7 +223,6 @@ private:
     void ButtonOtevritVNovemOkneClick();
     void Button1Click();
     void EditSklonExit();
-    void EditUhelExit();
 
     // --- tools (main_window_tools.cpp)
     void naplnSeznamNastroju();
@@ -208,6 +243,10 @@ private:
     // --- Konfig.ini (main_window_konfig.cpp)
     void nactiKonfiguraci();
     void ulozKonfiguraci();
+    // The window's size, place and shown page, in Okno.ini beside Konfig.ini.
+    QString cestaStavuOkna() const;
+    void nactiStavOkna();
+    void ulozStavOkna();
 
     // Runs a handler's work; a recoverable failure becomes a message.
     void proved(const std::function<void()>& prace);
@@ -264,11 +303,24 @@ private:
     QLineEdit* EditRoztahnoutVodorovne_ = nullptr;
     QLineEdit* EditRoztahnoutSvisle_ = nullptr;
     QRadioButton* RadioButtonProcenta_ = nullptr;
+    QRadioButton* RadioButtonRozmery_ = nullptr;
+    QCheckBox* CheckBoxZachovatPomerStran_ = nullptr;
+    QRadioButton* RadioButtonOstre_ = nullptr;
+    QRadioButton* RadioButtonVyhlazene_ = nullptr;
+    QRadioButton* RadioButtonHranovouDetekci_ = nullptr;
+    QRadioButton* RadioButtonCanny_ = nullptr;
     QLineEdit* EditUhel_ = nullptr;
+    QRadioButton* RadioButtonStupne_ = nullptr;
+    QCheckBox* CheckBoxZahladitOtoc_ = nullptr;
+    QRadioButton* RadioButtonVO_ = nullptr;
     QLineEdit* EditPosunoutVodorovne_ = nullptr;
     QLineEdit* EditPosunoutSvisle_ = nullptr;
     QLineEdit* EditJas_ = nullptr;
     QLineEdit* EditKontrast_ = nullptr;
+    QRadioButton* RadioButtonTriSlozky_ = nullptr;
+    QRadioButton* RadioButtonNHDMax_ = nullptr;
+    QRadioButton* RadioButtonNHDCom_ = nullptr;
+    QLineEdit* EditKoefZvyHranNHF_ = nullptr;
 
     QComboBox* ComboBoxSeznamOblasti_ = nullptr;
     QRadioButton* RadioButtonObdelnikova_ = nullptr;

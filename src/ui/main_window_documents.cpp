@@ -14,6 +14,7 @@
 
 #include <QComboBox>
 #include <QDragEnterEvent>
+#include <QDir>
 #include <QDropEvent>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -21,6 +22,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTabWidget>
+#include <QTimer>
 #include <QUrl>
 
 #include <array>
@@ -50,7 +52,7 @@ bool TFormMain::otevriSoubor(const QString& cesta)
     bool otevreno = false;
     proved([&] {
         if (!QFileInfo(cesta).isFile()) {
-            ui_.zprava(QStringLiteral("Soubor neexistuje."));
+            ui_.zprava(QStringLiteral("Soubor \"%1\" neexistuje.").arg(QDir::toNativeSeparators(cesta)));
             return;
         }
         const CastiCesty casti = rozdelCestu(cesta);
@@ -249,8 +251,13 @@ void TFormMain::dropEvent(QDropEvent* event)
     if (soubory.isEmpty())
         return;
     event->acceptProposedAction();
-    for (const QString& soubor : soubory)
-        otevriSoubor(soubor);
+    // The drag source waits until the drop returns: a message about a file that does
+    // not open would hold it (a file manager, say) until the user answers. The files
+    // open once the drop has finished.
+    QTimer::singleShot(0, this, [this, soubory] {
+        for (const QString& soubor : soubory)
+            otevriSoubor(soubor);
+    });
 }
 
 } // namespace fravo

@@ -1,5 +1,6 @@
 // Konfig.ini between the window and the disk: the seven custom swatches and the two
-// default folders.
+// default folders. Beside it, in Okno.ini of our own, the window's size, place and
+// shown page, so that Konfig.ini keeps exactly its nine lines.
 #include "ui/main_window.h"
 
 #include "ui/main_window_swatch.h"
@@ -8,6 +9,13 @@
 #include "core/errors.h"
 #include "core/interaction.h"
 #include "core/konfig_ini.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QSettings>
+#include <QTabWidget>
 
 namespace fravo {
 
@@ -36,6 +44,43 @@ void TFormMain::ulozKonfiguraci()
     } catch (const ChybaSouboru& chyba) {
         ui_.zprava(QStringLiteral("Chyba při práci se souborem: ") + chyba.zprava());
     }
+}
+
+QString TFormMain::cestaStavuOkna() const
+{
+    return QFileInfo(nazevSouboru_).dir().filePath(QStringLiteral("Okno.ini"));
+}
+
+void TFormMain::nactiStavOkna()
+{
+    const QSettings stav(cestaStavuOkna(), QSettings::IniFormat);
+    const QByteArray geometrie = stav.value(QStringLiteral("Okno/geometrie")).toByteArray();
+    if (geometrie.isEmpty() || !restoreGeometry(geometrie)) {
+        // A first start: about four fifths of the screen's free area, centred. The
+        // area is in device-independent pixels, so the display's scale is respected.
+        const QScreen* obrazovka = screen() ? screen() : QGuiApplication::primaryScreen();
+        if (obrazovka) {
+            const QRect volno = obrazovka->availableGeometry();
+            const QSize velikost = (volno.size() * 4 / 5).expandedTo(minimumSizeHint()).boundedTo(volno.size());
+            resize(velikost);
+            move(volno.center() - QPoint(velikost.width() / 2, velikost.height() / 2));
+        }
+    }
+    const int stranka = stav.value(QStringLiteral("Okno/stranka"), 0).toInt();
+    if (stranka >= 0 && stranka < PageControlMenuOperace_->count())
+        PageControlMenuOperace_->setCurrentIndex(stranka);
+}
+
+void TFormMain::ulozStavOkna()
+{
+    QSettings stav(cestaStavuOkna(), QSettings::IniFormat);
+    stav.setValue(QStringLiteral("Okno/geometrie"), saveGeometry());
+    stav.setValue(QStringLiteral("Okno/stranka"), PageControlMenuOperace_->currentIndex());
+    stav.sync();
+    // Like Konfig.ini, a settings file that cannot be written costs only the window's
+    // place at the next start; it is said once.
+    if (stav.status() != QSettings::NoError)
+        ui_.zprava(QStringLiteral("Chyba při práci se souborem: ") + cestaStavuOkna());
 }
 
 } // namespace fravo

@@ -8,6 +8,7 @@
 
 #include "core/colour.h"
 #include "core/constants.h"
+#include "core/geometry.h"
 #include "core/random.h"
 #include "core/rounding.h"
 #include "core/text.h"
@@ -205,9 +206,18 @@ void TFormMain::ObrazekMouseMove(QPoint pozice)
             predchX_ = x;
             predchY_ = y;
             break;
-        case mPero:
-            ObarviAZaradPeroDoHranice(doc, indexTahu_, x, y, barvaPeraPouzivana_, tvarPera_);
+        case mPero: {
+            // The mouse reports far fewer positions than a quick drag passes: the pen
+            // stamps every pixel of the segment from the last one, so the stroke stays
+            // unbroken. The stamps are what the record keeps, so replay is unchanged.
+            TSeznamBodu usecka;
+            vratBodyUsecky(usecka, predchX_, predchY_, x, y);
+            for (size_t i = 1; i < usecka.size(); ++i)
+                ObarviAZaradPeroDoHranice(doc, indexTahu_, usecka[i].X, usecka[i].Y, barvaPeraPouzivana_, tvarPera_);
+            predchX_ = x;
+            predchY_ = y;
             break;
+        }
         case mObdelnik:
             RefreshniObdelnik(doc, pocX_, pocY_, predchX_, predchY_, tloustkaPera_, vyplnit);
             predchX_ = x;

@@ -1,8 +1,9 @@
-// The window's layout: the menus, the nine tool pages with the controls the window
-// itself serves, the document tabs and the bottom row. The operation buttons of the
-// pages are connected where their operations are.
+// The window's layout: the menus, the tool pages whose controls the window itself
+// serves or whose operations are still to come, the document tabs and the bottom
+// row. The pages with operations of their own are built beside their handlers.
 #include "ui/main_window.h"
 
+#include "ui/main_window_layout.h"
 #include "ui/main_window_swatch.h"
 
 #include <QAction>
@@ -12,59 +13,21 @@
 #include <QHBoxLayout>
 #include <QKeySequence>
 #include <QLabel>
+#include <QListWidget>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QSlider>
+#include <QStyle>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
 namespace fravo {
 namespace {
 
-template <class W>
-W* pojmenuj(W* w, const char* jmeno)
-{
-    w->setObjectName(QLatin1String(jmeno));
-    return w;
-}
-
-QLineEdit* edit(QWidget* rodic, const char* jmeno, const QString& text, int sirka = 56)
-{
-    auto* e = pojmenuj(new QLineEdit(text, rodic), jmeno);
-    e->setFixedWidth(sirka);
-    return e;
-}
-
-QPushButton* tlacitko(QWidget* rodic, const char* jmeno, const QString& text)
-{
-    return pojmenuj(new QPushButton(text, rodic), jmeno);
-}
-
-// An operation button whose operation is not connected yet: shown where it belongs,
-// but it cannot be pressed.
-QPushButton* budouciTlacitko(QWidget* rodic, const char* jmeno, const QString& text)
-{
-    QPushButton* b = tlacitko(rodic, jmeno, text);
-    b->setEnabled(false);
-    return b;
-}
-
-QAction* akce(QWidget* rodic, const char* jmeno, const QString& text, const QList<QKeySequence>& klavesy = {})
-{
-    auto* a = pojmenuj(new QAction(text, rodic), jmeno);
-    a->setShortcuts(klavesy);
-    return a;
-}
-
-// A page whose groups sit side by side from the left.
-QHBoxLayout* radekStranky(QWidget* stranka)
-{
-    auto* radek = new QHBoxLayout(stranka);
-    radek->setContentsMargins(4, 4, 4, 4);
-    return radek;
-}
+using namespace rozlozeni;
 
 } // namespace
 
@@ -137,20 +100,28 @@ void TFormMain::vytvorStranky()
     sloupec->setSpacing(2);
 
     PageControlMenuOperace_ = pojmenuj(new QTabWidget(stred), "PageControlMenuOperace");
+    // Each page scrolls sideways when the window is narrower than its groups, so the
+    // window fits small screens; the height always holds the whole page.
     const auto stranka = [&](QWidget* w, const char* jmeno, const QString& titulek) {
-        PageControlMenuOperace_->addTab(pojmenuj(w, jmeno), titulek);
+        auto* posuvnik = pojmenuj(new QScrollArea, jmeno);
+        posuvnik->setFrameShape(QFrame::NoFrame);
+        posuvnik->setWidgetResizable(true);
+        posuvnik->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        posuvnik->setWidget(w);
+        posuvnik->setMinimumHeight(w->sizeHint().height()
+                                   + posuvnik->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+        PageControlMenuOperace_->addTab(posuvnik, titulek);
+        return posuvnik;
     };
     stranka(vytvorStrankuGeometrie(), "TabSheetRozmery", QStringLiteral("Úpravy geometrie"));
     stranka(vytvorStrankuBarev(), "TabSheetBarvy", QStringLiteral("Úpravy barev"));
     stranka(vytvorStrankuMalovani(), "TabSheetMalovani", QStringLiteral("Malování"));
-    TabSheetOblasti_ = vytvorStrankuOblasti();
-    stranka(TabSheetOblasti_, "TabSheetOblasti", QStringLiteral("Oblasti"));
-    TabSheetNastroje_ = vytvorStrankuNastroju();
-    stranka(TabSheetNastroje_, "TabSheetNastroje", QStringLiteral("Nástroje"));
-    stranka(new QWidget, "TabSheetVyhodnoceni", QStringLiteral("Vyhodnocení"));
+    TabSheetOblasti_ = stranka(vytvorStrankuOblasti(), "TabSheetOblasti", QStringLiteral("Oblasti"));
+    TabSheetNastroje_ = stranka(vytvorStrankuNastroju(), "TabSheetNastroje", QStringLiteral("Nástroje"));
+    stranka(vytvorStrankuVyhodnoceni(), "TabSheetVyhodnoceni", QStringLiteral("Vyhodnocení"));
     stranka(new QWidget, "TabSheetSekvence", QStringLiteral("Sekvence"));
     stranka(vytvorStrankuRezie(), "TabSheetRezie", QStringLiteral("Režie"));
-    stranka(new QWidget, "TabSheetSchema", QStringLiteral("Schéma"));
+    stranka(vytvorStrankuSchematu(), "TabSheetSchema", QStringLiteral("Schéma"));
     PageControlMenuOperace_->setCurrentIndex(0);
     PageControlMenuOperace_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
     connect(PageControlMenuOperace_, &QTabWidget::currentChanged, this,
@@ -164,80 +135,6 @@ void TFormMain::vytvorStranky()
     sloupec->addWidget(PageControlImages_, 1);
     sloupec->addWidget(vytvorSpodniRadek());
     setCentralWidget(stred);
-}
-
-QWidget* TFormMain::vytvorStrankuGeometrie()
-{
-    auto* stranka = new QWidget;
-    QHBoxLayout* radek = radekStranky(stranka);
-
-    auto* roztahnout = new QGroupBox(QStringLiteral("Roztáhnout"), stranka);
-    auto* mriz = new QGridLayout(roztahnout);
-    RadioButtonProcenta_ = pojmenuj(new QRadioButton(QStringLiteral("Procenta"), roztahnout), "RadioButtonProcenta");
-    RadioButtonProcenta_->setChecked(true);
-    auto* rozmery = pojmenuj(new QRadioButton(QStringLiteral("Rozměry"), roztahnout), "RadioButtonRozmery");
-    EditRoztahnoutVodorovne_ = edit(roztahnout, "EditRoztahnoutVodorovne", QStringLiteral("100"));
-    EditRoztahnoutSvisle_ = edit(roztahnout, "EditRoztahnoutSvisle", QStringLiteral("100"));
-    BitBtnZmenitVelikost_ = budouciTlacitko(roztahnout, "BitBtnZmenitVelikost", QStringLiteral("Změnit velikost"));
-    mriz->addWidget(RadioButtonProcenta_, 0, 0);
-    mriz->addWidget(rozmery, 1, 0);
-    mriz->addWidget(new QLabel(QStringLiteral("Šířka:"), roztahnout), 0, 1);
-    mriz->addWidget(EditRoztahnoutVodorovne_, 0, 2);
-    mriz->addWidget(new QLabel(QStringLiteral("Výška:"), roztahnout), 1, 1);
-    mriz->addWidget(EditRoztahnoutSvisle_, 1, 2);
-    mriz->addWidget(BitBtnZmenitVelikost_, 2, 0, 1, 3);
-    radek->addWidget(roztahnout);
-
-    auto* otocit = new QGroupBox(QStringLiteral("Otočit"), stranka);
-    auto* mrizO = new QGridLayout(otocit);
-    auto* piRad = pojmenuj(new QRadioButton(QStringLiteral("PI Rad"), otocit), "RadioButtonPiRad");
-    piRad->setChecked(true);
-    EditUhel_ = edit(otocit, "EditUhel", QStringLiteral("0"));
-    connect(EditUhel_, &QLineEdit::editingFinished, this, [this] { EditUhelExit(); });
-    ButtonOtocitLib_ = budouciTlacitko(otocit, "ButtonOtocitLib", QStringLiteral("Otočit"));
-    mrizO->addWidget(piRad, 0, 0);
-    mrizO->addWidget(pojmenuj(new QRadioButton(QStringLiteral("Stupně"), otocit), "RadioButtonStupne"), 1, 0);
-    mrizO->addWidget(EditUhel_, 0, 1);
-    mrizO->addWidget(ButtonOtocitLib_, 2, 0, 1, 2);
-    radek->addWidget(otocit);
-
-    auto* posunout = new QGroupBox(QStringLiteral("Posunout"), stranka);
-    auto* mrizP = new QGridLayout(posunout);
-    EditPosunoutVodorovne_ = edit(posunout, "EditPosunoutVodorovne", QStringLiteral("0"));
-    EditPosunoutSvisle_ = edit(posunout, "EditPosunoutSvisle", QStringLiteral("0"));
-    ButtonPosunout_ = budouciTlacitko(posunout, "ButtonPosunout", QStringLiteral("Posunout"));
-    mrizP->addWidget(new QLabel(QStringLiteral("Vodorovně:"), posunout), 0, 0);
-    mrizP->addWidget(EditPosunoutVodorovne_, 0, 1);
-    mrizP->addWidget(new QLabel(QStringLiteral("Svisle:"), posunout), 1, 0);
-    mrizP->addWidget(EditPosunoutSvisle_, 1, 1);
-    mrizP->addWidget(ButtonPosunout_, 2, 0, 1, 2);
-    radek->addWidget(posunout);
-
-    // Enter in these edits starts their group's operation (see eventFilter).
-    for (QLineEdit* e : {EditRoztahnoutVodorovne_, EditRoztahnoutSvisle_, EditUhel_, EditPosunoutVodorovne_,
-                         EditPosunoutSvisle_})
-        e->installEventFilter(this);
-    radek->addStretch();
-    return stranka;
-}
-
-QWidget* TFormMain::vytvorStrankuBarev()
-{
-    auto* stranka = new QWidget;
-    QHBoxLayout* radek = radekStranky(stranka);
-    auto* jasKontrast = new QGroupBox(QStringLiteral("Jas a kontrast"), stranka);
-    auto* mriz = new QGridLayout(jasKontrast);
-    EditJas_ = edit(jasKontrast, "EditJas", QStringLiteral("0"));
-    EditKontrast_ = edit(jasKontrast, "EditKontrast", QStringLiteral("100"));
-    mriz->addWidget(new QLabel(QStringLiteral("Jas:"), jasKontrast), 0, 0);
-    mriz->addWidget(EditJas_, 0, 1);
-    mriz->addWidget(new QLabel(QStringLiteral("Kontrast:"), jasKontrast), 1, 0);
-    mriz->addWidget(EditKontrast_, 1, 1);
-    mriz->addWidget(new QLabel(QStringLiteral("%"), jasKontrast), 1, 2);
-    mriz->addWidget(budouciTlacitko(jasKontrast, "BitBtnUpravJasKontrast", QStringLiteral("Uprav")), 2, 0, 1, 3);
-    radek->addWidget(jasKontrast);
-    radek->addStretch();
-    return stranka;
 }
 
 QWidget* TFormMain::vytvorStrankuMalovani()
@@ -322,6 +219,14 @@ QWidget* TFormMain::vytvorStrankuOblasti()
     souborove("ButtonExportOblasti", QStringLiteral("Export oblastí"), &TFormMain::ButtonExportOblastiClick);
     souborove("ButtonImportOblasti", QStringLiteral("Import oblastí"), &TFormMain::ButtonImportOblastiClick);
     soubory->addStretch();
+    auto* hodnoceni = new QVBoxLayout;
+    hodnoceni->addWidget(budouciTlacitko(stranka, "BitBtnParametryOblasti", QStringLiteral("Parametry oblasti"),
+                                         QStringLiteral("Otevře okno s parametry aktivní oblasti")));
+    hodnoceni->addWidget(budouciTlacitko(stranka, "ButtonZaradPattern", QStringLiteral("Zařaď pattern"),
+                                         QStringLiteral("Vyřízne aktivní oblast jako pattern do seznamu "
+                                                        "\"Nezařazeno\" na stránce Schéma")));
+    hodnoceni->addStretch();
+    radek->addLayout(hodnoceni);
     radek->addLayout(soubory);
     radek->addStretch();
     return stranka;
@@ -360,12 +265,13 @@ QWidget* TFormMain::vytvorStrankuNastroju()
 
     // The operations that apply the active tool to the picture.
     auto* pouziti = new QVBoxLayout;
-    QPushButton* aplikovat =
-        budouciTlacitko(stranka, "BitBtnAplikovatNastroj", QStringLiteral("Aplikovat nástroj"));
-    aplikovat->setToolTip(QStringLiteral("Pravda - barva levé tlačítko; Nepravda - barva pravé tlačítko"));
-    pouziti->addWidget(aplikovat);
-    pouziti->addWidget(budouciTlacitko(stranka, "BitBtnNastrojovaDetekce", QStringLiteral("Nástrojová detekce")));
-    pouziti->addWidget(budouciTlacitko(stranka, "ButtonSpojitaDetekce", QStringLiteral("Spojitá detekce")));
+    pouziti->addWidget(budouciTlacitko(stranka, "BitBtnAplikovatNastroj", QStringLiteral("Aplikovat nástroj"),
+                                       QStringLiteral("Pravda - barva levé tlačítko; Nepravda - barva pravé "
+                                                      "tlačítko")));
+    pouziti->addWidget(budouciTlacitko(stranka, "BitBtnNastrojovaDetekce", QStringLiteral("Nástrojová detekce"),
+                                       QStringLiteral("Aktivní nástroj najde v aktivní oblasti novou oblast")));
+    pouziti->addWidget(budouciTlacitko(stranka, "ButtonSpojitaDetekce", QStringLiteral("Spojitá detekce"),
+                                       QStringLiteral("Aktivní nástroj obarví aktivní oblast podle míry shody")));
     pouziti->addStretch();
     radek->addLayout(pouziti);
     radek->addStretch();
@@ -395,6 +301,87 @@ QWidget* TFormMain::vytvorStrankuRezie()
     sloupec->addWidget(button1);
     sloupec->addStretch();
     radek->addLayout(sloupec);
+    radek->addStretch();
+    return stranka;
+}
+
+QWidget* TFormMain::vytvorStrankuSchematu()
+{
+    // Patterns and schemas come with their own operations; until then the page shows
+    // where everything will be, each control telling what it will do.
+    auto* stranka = new QWidget;
+    QHBoxLayout* radek = radekStranky(stranka);
+
+    const auto seznam = [&](const char* jmenoRadia, const QString& text, const char* jmenoSeznamu, bool vybrany) {
+        auto* sloupec = new QVBoxLayout;
+        auto* r = budouci(pojmenuj(new QRadioButton(text, stranka), jmenoRadia),
+                          QStringLiteral("Seznam patternů \"%1\"").arg(text));
+        r->setChecked(vybrany);
+        auto* l = budouci(pojmenuj(new QListWidget(stranka), jmenoSeznamu),
+                          QStringLiteral("Patterny \"%1\"; dvojklik ukáže pattern").arg(text));
+        l->setFixedSize(120, 80);
+        sloupec->addWidget(r);
+        sloupec->addWidget(l);
+        radek->addLayout(sloupec);
+    };
+    seznam("RadioButtonSchemaNezarazeno", QStringLiteral("Nezařazeno"), "ListBoxSchemaNezarazenoPattern", true);
+    seznam("RadioButtonSchemaTrue", QStringLiteral("True"), "ListBoxSchemaTruePattern", false);
+    seznam("RadioButtonSchemaFalse", QStringLiteral("False"), "ListBoxSchemaFalsePattern", false);
+
+    auto* presuny = new QVBoxLayout;
+    const auto presun = [&](const char* jmeno, const QString& text, const QString& tip) {
+        presuny->addWidget(budouciTlacitko(stranka, jmeno, text, tip));
+    };
+    presun("ButtonSchemaAddNezarazenoPattern", QStringLiteral("->Nezařazeno"),
+           QStringLiteral("Přesune vybraný pattern do seznamu Nezařazeno"));
+    presun("ButtonSchemaAddTruePattern", QStringLiteral("->True"),
+           QStringLiteral("Přesune vybraný pattern do seznamu True"));
+    presun("ButtonSchemaAddFalsePattern", QStringLiteral("->False"),
+           QStringLiteral("Přesune vybraný pattern do seznamu False"));
+    presun("ButtonSchemaSmazatPattern", QStringLiteral("Smazat"), QStringLiteral("Smaže vybraný pattern"));
+    presuny->addStretch();
+    radek->addLayout(presuny);
+
+    auto* reference = new QGroupBox(QStringLiteral("Vytvoření schématu"), stranka);
+    auto* mriz = new QGridLayout(reference);
+    mriz->addWidget(budouciTlacitko(reference, "ButtonSchemaNacistRefBMP", QStringLiteral("Načíst ref. bmp"),
+                                    QStringLiteral("Referenčním (prázdným) obrázkem se stane aktivní obrázek")),
+                    0, 0);
+    mriz->addWidget(budouci(edit(reference, "EditSchemaRefBMP", QString(), 110),
+                            QStringLiteral("Referenční obrázek dalšího schématu")),
+                    0, 1);
+    mriz->addWidget(budouciTlacitko(reference, "ButtonSchemaNacistRefPattern", QStringLiteral("Načíst ref. pattern"),
+                                    QStringLiteral("Vybraný pattern se stane referenčním; ten nelze smazat")),
+                    1, 0);
+    mriz->addWidget(budouci(edit(reference, "EditSchemaRefPattern", QString(), 110),
+                            QStringLiteral("Referenční pattern")),
+                    1, 1);
+    mriz->addWidget(budouciTlacitko(reference, "ButtonSchemaVytvor", QStringLiteral("Vytvořit schema"),
+                                    QStringLiteral("Naučí nové schéma na patternech True a False")),
+                    2, 0, 1, 2);
+    radek->addWidget(reference);
+
+    auto* schemata = new QGroupBox(QStringLiteral("Schémata"), stranka);
+    auto* mrizS = new QGridLayout(schemata);
+    mrizS->addWidget(new QLabel(QStringLiteral("Aktivní schema:"), schemata), 0, 0, 1, 2);
+    auto* combo = budouci(pojmenuj(new QComboBox(schemata), "ComboBoxSeznamSchemat"),
+                          QStringLiteral("Výběr aktivního schématu"));
+    combo->setMinimumWidth(140);
+    mrizS->addWidget(combo, 1, 0, 1, 2);
+    mrizS->addWidget(budouciTlacitko(schemata, "BitBtnSmazatAktivSchema", QStringLiteral("Smazat"),
+                                     QStringLiteral("Smaže aktivní schéma")),
+                     2, 0);
+    mrizS->addWidget(budouciTlacitko(schemata, "ButtonAplikovatSchema", QStringLiteral("Aplikovat"),
+                                     QStringLiteral("Obarví objekty, jimiž se obrázek liší od referenčního, podle "
+                                                    "aktivního schématu")),
+                     2, 1);
+    mrizS->addWidget(budouciTlacitko(schemata, "ButtonSchemaImport", QStringLiteral("Import"),
+                                     QStringLiteral("Načte schéma ze souboru")),
+                     3, 0);
+    mrizS->addWidget(budouciTlacitko(schemata, "ButtonSchemaExport", QStringLiteral("Export"),
+                                     QStringLiteral("Uloží aktivní schéma do souboru")),
+                     3, 1);
+    radek->addWidget(schemata);
     radek->addStretch();
     return stranka;
 }

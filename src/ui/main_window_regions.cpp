@@ -4,6 +4,7 @@
 #include "ui/main_window.h"
 
 #include "ui/document_view.h"
+#include "ui/import_report.h"
 
 #include "core/geometry.h"
 #include "core/interaction.h"
@@ -126,7 +127,11 @@ void TFormMain::ButtonImportOblastiClick()
         return;
     const auto vyber = ui_.vyberSouborKOtevreni(filtrSeznamuOblasti(), vychoziAdresarSave_);
     if (vyber)
-        proved([&] { aktivImage_->importSeznamuOblasti(vyber->cesta); });
+        proved([&] {
+            const auto vysledek = aktivImage_->importSeznamuOblasti(vyber->cesta);
+            if (const QString zprava = zpravaOVynechanychRadcich(vysledek.vynechaneRadky); !zprava.isEmpty())
+                ui_.zprava(zprava);
+        });
     obnovStavOkna();
 }
 
@@ -160,11 +165,6 @@ void TFormMain::Button1Click()
 void TFormMain::EditSklonExit()
 {
     EditSklon_->setText(ocistiRealneCislo(EditSklon_->text()));
-}
-
-void TFormMain::EditUhelExit()
-{
-    EditUhel_->setText(ocistiRealneCislo(EditUhel_->text()));
 }
 
 } // namespace fravo

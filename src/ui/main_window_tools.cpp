@@ -4,6 +4,7 @@
 #include "ui/main_window.h"
 
 #include "ui/document_view.h"
+#include "ui/import_report.h"
 #include "ui/vytvor_perceptron_dialog.h"
 
 #include "core/interaction.h"
@@ -92,7 +93,11 @@ void TFormMain::ButtonExportNastrojuClick()
 
 void TFormMain::ButtonImportNastrojuClick()
 {
-    proved([&] { nastroje_->importNastroju(ui_, vychoziAdresarSave_); });
+    proved([&] {
+        const auto vysledek = nastroje_->importNastroju(ui_, vychoziAdresarSave_);
+        if (const QString zprava = zpravaOVynechanychRadcich(vysledek.vynechaneRadky); !zprava.isEmpty())
+            ui_.zprava(zprava);
+    });
     obnovStavOkna();
 }
 

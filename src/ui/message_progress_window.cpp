@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPalette>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QScreen>
 
 #include <algorithm>
@@ -14,6 +15,7 @@ namespace fravo {
 namespace {
 
 constexpr int margin = 8;
+constexpr int stornoWidth = 75;
 
 // The gauge fill of the program's windows (the light inactive-caption blue).
 const QColor gaugeFill(215, 228, 242);
@@ -30,11 +32,19 @@ ProgressDialog::ProgressDialog(QWidget* parent, std::function<void()> onClose)
     font.setPointSize(8);
     setFont(font);
     setModal(false);
+    // The close button of a title bar is easy to miss, and some window managers
+    // draw none: a visible button says that the work can be stopped.
+    storno_ = new QPushButton(QStringLiteral("Storno"), this);
+    storno_->setObjectName(QStringLiteral("ButtonStorno"));
+    storno_->setAutoDefault(false);
+    storno_->setFocusPolicy(Qt::NoFocus);
+    connect(storno_, &QPushButton::clicked, this, &QWidget::close);
 }
 
 void ProgressDialog::placeCentred(int width, int height)
 {
-    setFixedSize(std::max(1, width), height);
+    setFixedSize(std::max(1, width), height + stornoRow);
+    storno_->setGeometry(this->width() - margin - stornoWidth, height + 2, stornoWidth, stornoRow - 2 - margin);
     const QScreen* s = screen();
     if (!s)
         return;

@@ -15,19 +15,25 @@
 
 class QLabel;
 class QProgressBar;
+class QPushButton;
 
 namespace fravo {
 
-// A small non-modal dialog with only a close button, the program's Tahoma 8 pt font
-// and a fixed client size. Every way of dismissing it (the close button, Escape)
-// calls onClose and hides it; the dialog is never destroyed by a close.
+// A small non-modal dialog with a "Storno" button under its controls, the program's
+// Tahoma 8 pt font and a fixed client size. Every way of dismissing it (the close
+// button, "Storno", Escape) calls onClose and hides it; the dialog is never destroyed
+// by a close.
 class ProgressDialog : public QDialog {
 public:
     ProgressDialog(QWidget* parent, std::function<void()> onClose);
 
-    // Fixes the client area at width × height (width at least 1) and centres the
-    // window on its screen: (screen − window) / 2, truncated.
+    // Fixes the client area at width × (height of the controls + the "Storno" row)
+    // (width at least 1) and centres the window on its screen: (screen − window) / 2,
+    // truncated.
     void placeCentred(int width, int height);
+
+    // The height the "Storno" row adds below the controls.
+    static constexpr int stornoRow = 33;
 
     // A gauge with a percentage, or (marquee) a bar running for work of unknown
     // length; a child of this dialog at the given place.
@@ -45,6 +51,7 @@ protected:
 
 private:
     std::function<void()> onClose_;
+    QPushButton* storno_ = nullptr;
 };
 
 // Shows a counted gauge 0..maximum at position (a maximum below 1 shows 0 %).

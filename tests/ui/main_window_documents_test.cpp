@@ -5,6 +5,7 @@
 #include "regions/family.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QDropEvent>
 #include <QFile>
 #include <QLineEdit>
@@ -32,6 +33,15 @@ void upust(QWidget& okno, const QStringList& soubory)
     ASSERT_TRUE(vstup.isAccepted());
     QDropEvent upusteni(kam, Qt::CopyAction, &data, Qt::LeftButton, {});
     QApplication::sendEvent(&okno, &upusteni);
+    // Nothing opens, and nothing is said, while the drop is still being delivered.
+    EXPECT_TRUE(upusteni.isAccepted());
+}
+
+// The files of a drop open once the event loop has run.
+void dokonciUpusteni()
+{
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
 }
 
 TEST_F(MainWindowTest, AnOpenedPictureGetsATabNamedAfterTheFileAndTheWindowTitleFollowsIt)
@@ -156,14 +166,18 @@ TEST_F(MainWindowTest, BrokenOrMissingFilesGiveAMessageNamingThemAndOpenNothing)
     }
     const QString dobry = soubor(QStringLiteral("dobry.png"), Bitmap(5, 5));
     upust(*okno, {rozbity, dobry});
+    EXPECT_TRUE(ui.zpravy().isEmpty()) << "no message while the drag source waits";
+    EXPECT_EQ(okno->pocetDokumentu(), 0);
+    dokonciUpusteni();
 
     ASSERT_EQ(ui.zpravy().size(), 1);
     EXPECT_TRUE(ui.zpravy()[0].contains(rozbity)) << ui.zpravy()[0].toStdString();
     ASSERT_EQ(okno->pocetDokumentu(), 1);
     EXPECT_EQ(okno->titulekDokumentu(0), QStringLiteral("dobry"));
 
-    EXPECT_FALSE(okno->otevriSoubor(data.filePath(QStringLiteral("neni.png"))));
-    EXPECT_EQ(ui.zpravy().last(), QStringLiteral("Soubor neexistuje."));
+    const QString neni = data.filePath(QStringLiteral("neni.png"));
+    EXPECT_FALSE(okno->otevriSoubor(neni));
+    EXPECT_EQ(ui.zpravy().last(), QStringLiteral("Soubor \"%1\" neexistuje.").arg(QDir::toNativeSeparators(neni)));
     EXPECT_EQ(okno->pocetDokumentu(), 1);
 
     // The open command goes through the chooser the same way.

@@ -154,18 +154,23 @@ TEST_P(MouseModes, ARightClickCancelsTheGestureAndEveryPreview)
     EXPECT_EQ(stav().pixel(20, 20), okno->barvaPeraP());
 }
 
-TEST_P(MouseModes, APenStrokeStampsOnlyWhereTheMouseWasAndUndoRedoFollowTheMenu)
+TEST_P(MouseModes, AQuickPenStrokeIsUnbrokenAndUndoRedoFollowTheMenu)
 {
     QTest::mousePress(najdi<QWidget>("ImageB3"), Qt::LeftButton, {}, QPoint(5, 5));
     ASSERT_EQ(okno->barvaPeraL(), cervena);
     klikni("BitBtnPero");
-    gesto({{10, 10}, {12, 10}, {14, 10}});
+    // The mouse reports only a few positions of a quick drag; the stroke joins them.
+    gesto({{10, 10}, {14, 10}, {20, 16}});
 
-    EXPECT_EQ(stav().pixel(10, 10), cervena);
-    EXPECT_EQ(stav().pixel(12, 10), cervena);
-    EXPECT_EQ(stav().pixel(14, 10), cervena);
-    EXPECT_EQ(stav().pixel(11, 10), seda);
+    for (const auto [x, y] : {std::pair{10, 10}, {11, 10}, {12, 10}, {13, 10}, {14, 10}, {15, 11}, {17, 13}, {20, 16}})
+        EXPECT_EQ(stav().pixel(x, y), cervena) << x << ", " << y;
+    EXPECT_EQ(stav().pixel(12, 11), seda);
+    EXPECT_EQ(stav().pixel(16, 10), seda);
     EXPECT_EQ(okno->aktivImage()->pocetBMP(), 2);
+    // The record holds every stamped point, so a replay draws the same stroke.
+    const TFravoOperace* zaznam = okno->aktivImage()->log().getPosledniOperace();
+    EXPECT_EQ(zaznam->typOperace, iNamalovat);
+    EXPECT_EQ(zaznam->par[0].naText().count(QLatin1Char(';')), 11);
     EXPECT_EQ(okno->coSeMaMalovat(), mNic);
 
     spust("Zpet");

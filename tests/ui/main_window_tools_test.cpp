@@ -75,26 +75,26 @@ TEST_F(MainWindowToolsTest, TenClicksCollectFiveTrueAndFiveFalsePatternsAndTrain
     ASSERT_NE(nastroje().vyrabenyNastroj(), nullptr);
     EXPECT_EQ(nastroje().vyrabenyNastroj()->Nazev(), QStringLiteral("1-hrana"));
     EXPECT_EQ(okno->coSeMaMalovat(), mZadaniVzoru);
-    EXPECT_EQ(instrukce(), QStringLiteral("Zadání pravdivých vzorù."));
+    EXPECT_EQ(instrukce(), QStringLiteral("Zadání pravdivých vzorů."));
 
     const QPoint pravdive[5]{{3, 2}, {3, 5}, {3, 8}, {3, 11}, {3, 14}};
     for (int i = 0; i < 5; ++i) {
         klik(pravdive[i]);
         EXPECT_EQ(okno->coSeMaMalovat(), mZadaniVzoru) << "the mode stays armed across clicks";
     }
-    EXPECT_EQ(instrukce(), QStringLiteral("Zadání nepravdivých vzorù."));
+    EXPECT_EQ(instrukce(), QStringLiteral("Zadání nepravdivých vzorů."));
     // A true pattern's window is marked with the left colour.
     EXPECT_EQ(doc.zobrazenyObraz().pixel(4, 15), okno->barvaPeraL());
     EXPECT_EQ(nastroje().vyrabenyNastroj()->countTruePattern(), 5);
 
     klik(pravdive[4], Qt::RightButton);
-    EXPECT_EQ(instrukce(), QStringLiteral("Zadání pravdivých vzorù."));
+    EXPECT_EQ(instrukce(), QStringLiteral("Zadání pravdivých vzorů."));
     EXPECT_EQ(nastroje().vyrabenyNastroj()->countTruePattern(), 4);
     EXPECT_EQ(doc.zobrazenyObraz().pixel(4, 15), Gseda) << "the marks of the removed pattern go";
     EXPECT_EQ(doc.zobrazenyObraz().pixel(4, 12), okno->barvaPeraL()) << "the others stay";
 
     klik(pravdive[4]);
-    EXPECT_EQ(instrukce(), QStringLiteral("Zadání nepravdivých vzorù."));
+    EXPECT_EQ(instrukce(), QStringLiteral("Zadání nepravdivých vzorů."));
     for (int i = 0; i < 4; ++i)
         klik(QPoint(12, 3 + 3 * i));
     EXPECT_EQ(doc.zobrazenyObraz().pixel(13, 4), okno->barvaPeraP()) << "a false pattern's mark";
@@ -165,7 +165,7 @@ TEST_F(MainWindowToolsTest, AToolThatALogUsesIsNotDeleted)
 
     klikni("BitBtnSmazatNastroj");
     EXPECT_EQ(ui.zpravy(),
-              QStringList{QStringLiteral("Nástroj je použit v postupu některého z obrázkù. Proto jej nelze smazat.")});
+              QStringList{QStringLiteral("Nástroj je použit v postupu některého z obrázků. Proto jej nelze smazat.")});
     EXPECT_EQ(nastroje().pocet(), 1);
     EXPECT_EQ(nastroje().aktivNastroj(), nastroj);
     EXPECT_EQ(polozky(), QStringList{QStringLiteral("1-pouzity")});

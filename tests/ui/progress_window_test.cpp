@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
@@ -70,7 +71,7 @@ TEST(MessageProgressWindow, BeginningLaysOutTheWindowAtTheGivenWidth)
         EXPECT_TRUE(dialog->isVisible());
         EXPECT_FALSE(dialog->isModal());
         EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Negativ"));
-        EXPECT_EQ(dialog->size(), QSize(width, 64));
+        EXPECT_EQ(dialog->size(), QSize(width, 64 + ProgressDialog::stornoRow));
         EXPECT_EQ(dialog->pos(), centredOnScreen(dialog));
         EXPECT_EQ(dialog->font().pointSize(), 8);
 
@@ -136,6 +137,12 @@ TEST(MessageProgressWindow, EveryWayOfClosingTheWindowCancelsTheWork)
     const std::vector<std::pair<const char*, void (*)(QDialog*)>> closes{
         {"close button", [](QDialog* d) { d->close(); }},
         {"Escape", [](QDialog* d) { QTest::keyClick(d, Qt::Key_Escape); }},
+        {"Storno", [](QDialog* d) {
+             auto* storno = d->findChild<QPushButton*>(QStringLiteral("ButtonStorno"));
+             ASSERT_NE(storno, nullptr);
+             EXPECT_TRUE(storno->isVisible());
+             storno->click();
+         }},
     };
     QtInteraction ui;
     for (const auto& [how, closeWindow] : closes) {
@@ -182,7 +189,7 @@ TEST(MessageDoubleProgressWindow, LaysOutTwoGaugesAndShowsBothLevels)
     const ProgressDialog* dialog = dialogOf(d);
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Sekvence"));
-    EXPECT_EQ(dialog->size(), QSize(250, 119));
+    EXPECT_EQ(dialog->size(), QSize(250, 119 + ProgressDialog::stornoRow));
     EXPECT_EQ(dialog->pos(), centredOnScreen(dialog));
     const auto* upper = control<QProgressBar>(dialog, "GaugeUpper");
     const auto* lower = control<QProgressBar>(dialog, "GaugeLower");
