@@ -2,12 +2,14 @@
 // region, files dropped on the window and the region page.
 #include "main_window_fixture.h"
 
+#include "core/text_file.h"
 #include "regions/family.h"
 
 #include <QComboBox>
 #include <QDir>
 #include <QDropEvent>
 #include <QFile>
+#include <QImageReader>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QSlider>
@@ -154,6 +156,51 @@ TEST_F(MainWindowTest, SavingAskesForAPathOnceAndThenSavesThere)
     doc.upraveno = true;
     spust("Ulozit");
     EXPECT_FALSE(doc.upraveno);
+}
+
+TEST_F(MainWindowTest, ATypedPictureExtensionIsKeptWhateverTheFilterAndPngStaysPng)
+{
+    TFravoImage& doc = otevri(QStringLiteral("a.png"), Bitmap(8, 8, 0x00FF00));
+    struct Pripad {
+        const char* napsano;
+        int filtr; // 0 BMP, 1 JPG, 2 PNG
+        const char* ulozeno;
+        const char* format;
+    };
+    for (const Pripad& p : {Pripad{"x.png", 0, "x.png", "png"}, Pripad{"y.PNG", 1, "y.PNG", "png"},
+                            Pripad{"z", 2, "z.png", "png"}, Pripad{"w.jpeg", 0, "w.jpeg", "jpeg"},
+                            Pripad{"v.txt", 0, "v.txt.bmp", "bmp"}}) {
+        doc.upraveno = true;
+        ui.odpovedSoubor({data.filePath(QString::fromUtf8(p.napsano)), p.filtr});
+        spust("OUlozitJako");
+        const QString cil = data.filePath(QString::fromUtf8(p.ulozeno));
+        EXPECT_FALSE(doc.upraveno) << p.napsano;
+        EXPECT_EQ(QImageReader(cil).format(), QByteArray(p.format)) << p.napsano;
+    }
+    // Ctrl+S on the PNG writes the PNG again, under the same name.
+    ui.odpovedSoubor({data.filePath(QStringLiteral("x.png")), 0});
+    spust("OUlozitJako");
+    doc.upraveno = true;
+    QTest::keyClick(okno.get(), Qt::Key_S, Qt::ControlModifier);
+    EXPECT_FALSE(doc.upraveno);
+    EXPECT_EQ(QImageReader(data.filePath(QStringLiteral("x.png"))).format(), QByteArray("png"));
+    EXPECT_FALSE(QFile::exists(data.filePath(QStringLiteral("x.png.png"))));
+    EXPECT_FALSE(QFile::exists(data.filePath(QStringLiteral("x.png.bmp"))));
+}
+
+TEST_F(MainWindowTest, AnImportSaysWhichLinesItLeftOut)
+{
+    otevri(QStringLiteral("a.png"), Bitmap(40, 40));
+    const QString seznam = data.filePath(QStringLiteral("oblasti.txt"));
+    // Lines 3 and 5 are broken region texts; lines without any region are no loss.
+    zapisTextovySoubor(seznam, {QStringLiteral("o:1:A:e:10:10:3:3:0:"), QStringLiteral("nesmysl"),
+                                QStringLiteral("o:2:B:o::x:1:1:1:0:1:"), QString(),
+                                QStringLiteral("o:3:C:o::1e12:1e12:1e12:1e12:0:1.5:"),
+                                QStringLiteral("o:4:D:v:1:1:2:2:1:2:")});
+    ui.odpovedOtevreni(seznam);
+    klikni("ButtonImportOblasti");
+    EXPECT_EQ(ui.zpravy(), QStringList{QStringLiteral("Vynecháno nečitelných řádků: 2 (řádky 3, 5).")});
+    EXPECT_EQ(okno->aktivImage()->listRodin().size(), 3u);
 }
 
 TEST_F(MainWindowTest, BrokenOrMissingFilesGiveAMessageNamingThemAndOpenNothing)
