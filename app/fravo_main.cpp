@@ -35,6 +35,24 @@ QString najdiUkazku()
     return {};
 }
 
+// Shows page i, saves the window once it has redrawn, and goes on with the next
+// page; after the last one the program quits, with 1 when a picture was not saved.
+void snimkujStranky(fravo::TFormMain& okno, const QString& slozka, int i, bool vseUlozeno)
+{
+    auto* stranky = okno.findChild<QTabWidget*>(QStringLiteral("PageControlMenuOperace"));
+    if (!stranky || i >= stranky->count()) {
+        okno.close();
+        QCoreApplication::exit(vseUlozeno ? 0 : 1);
+        return;
+    }
+    stranky->setCurrentIndex(i);
+    QTimer::singleShot(500, &okno, [&okno, slozka, i, vseUlozeno, stranky] {
+        const QString jmeno = stranky->widget(i)->objectName().remove(QStringLiteral("TabSheet")).toLower();
+        const bool ulozeno = okno.grab().save(QDir(slozka).filePath(QStringLiteral("okno-%1.png").arg(jmeno)));
+        snimkujStranky(okno, slozka, i + 1, vseUlozeno && ulozeno);
+    });
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -57,13 +75,19 @@ int main(int argc, char** argv)
         fravo::vycistiDatovouSlozku();
 
     // "--screenshot FILE" (for the documentation) shows the window, saves a picture of
-    // it once it has settled and quits.
+    // it once it has settled and quits; "--screenshots FOLDER" saves one picture per
+    // page, okno-<page>.png, and quits.
     QStringList soubory = QApplication::arguments().mid(1);
-    QString snimekOkna;
-    if (const qsizetype i = soubory.indexOf(QStringLiteral("--screenshot")); i >= 0 && i + 1 < soubory.size()) {
-        snimekOkna = soubory[i + 1];
-        soubory.remove(i, 2);
-    }
+    const auto volba = [&soubory](const QString& nazev) {
+        QString hodnota;
+        if (const qsizetype i = soubory.indexOf(nazev); i >= 0 && i + 1 < soubory.size()) {
+            hodnota = soubory[i + 1];
+            soubory.remove(i, 2);
+        }
+        return hodnota;
+    };
+    const QString snimekOkna = volba(QStringLiteral("--screenshot"));
+    const QString slozkaSnimku = volba(QStringLiteral("--screenshots"));
 
     int rc = 0;
     {
@@ -86,6 +110,8 @@ int main(int argc, char** argv)
                 QCoreApplication::exit(ulozeno ? 0 : 1);
             });
         }
+        if (!slozkaSnimku.isEmpty())
+            QTimer::singleShot(1500, &okno, [&okno, slozkaSnimku] { snimkujStranky(okno, slozkaSnimku, 0, true); });
         rc = app.exec();
     }
 

@@ -22,6 +22,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTimer>
+#include <QWheelEvent>
 
 #include <exception>
 #include <new>
@@ -164,6 +165,21 @@ bool TFormMain::eventFilter(QObject* watched, QEvent* event)
         const Qt::FocusReason duvod = static_cast<QFocusEvent*>(event)->reason();
         if (duvod != Qt::ActiveWindowFocusReason && duvod != Qt::PopupFocusReason)
             EditTloustkaObrysuExit();
+        return false;
+    }
+    if (event->type() == QEvent::Wheel) {
+        const auto* kolecko = static_cast<QWheelEvent*>(event);
+        if (!(kolecko->modifiers() & Qt::ControlModifier) || kolecko->angleDelta().y() == 0)
+            return false;
+        krokZobrazeni(kolecko->angleDelta().y() > 0 ? 1 : -1, kolecko->position().toPoint());
+        return true;
+    }
+    if (watched == EditUrovenZobrazeni_ && event->type() == QEvent::KeyPress) {
+        const int k = static_cast<QKeyEvent*>(event)->key();
+        if (k == Qt::Key_Return || k == Qt::Key_Enter) {
+            EditUrovenZobrazeniExit();
+            return true;
+        }
         return false;
     }
     if (event->type() != QEvent::KeyPress)

@@ -9,13 +9,15 @@
 //   main_window_geometry.cpp   the page "Úpravy geometrie": resize, rotate, flip, shift
 //   main_window_colours.cpp    the page "Úpravy barev": colour operations and filters
 //   main_window_evaluation.cpp the page "Vyhodnocení": histogram and detectors
-//   main_window_documents.cpp  opening, closing, saving, tabs, undo/redo, zoom, drops
+//   main_window_documents.cpp  opening, closing, saving, tabs, undo/redo, drops
+//   main_window_zoom.cpp       the zoom: levels, wheel, fit to window, typed percent
 //   main_window_palette.cpp    swatches, pen shape, outline thickness, painting buttons
 //   main_window_mouse.cpp      the mouse modes on the document
 //   main_window_regions.cpp    the page "Oblasti" and the region copy
 //   main_window_tools.cpp      the page "Nástroje" and the training-pattern input
 //   main_window_procedures.cpp the procedure commands of the page "Režie"
-//   main_window_konfig.cpp     Konfig.ini
+//   main_window_konfig.cpp     Konfig.ini and the window's own Okno.ini
+//   main_window_help.cpp       the user guide and "O programu"
 //
 // Ownership: the window owns its documents (one per tab, in tab order), the tools
 // (SeznamNastroju, which outlives every document whose log points at them) and the
@@ -30,6 +32,7 @@
 #include "operations/painting/pen_stroke_index.h"
 
 #include <QMainWindow>
+#include <QPoint>
 #include <QString>
 
 #include <array>
@@ -41,6 +44,7 @@
 class QAction;
 class QCheckBox;
 class QComboBox;
+class QDialog;
 class QHBoxLayout;
 class QLabel;
 class QLineEdit;
@@ -189,6 +193,20 @@ private:
     bool zavriAktivni(bool zMenu);
     bool uloz(bool zeptatSeNaCestu);
     void nastavZobrazeni();
+
+    // --- the menu "Nápověda" (main_window_help.cpp)
+    void HelpClick();
+    void OProgramuClick();
+
+    // --- zoom (main_window_zoom.cpp)
+    // Sets the zoom (clamped to 10 … 1000 %, whole percent) keeping the picture point
+    // under kotva (view-port coordinates; the middle without one) where it is.
+    void zmenZobrazeni(double procenta, std::optional<QPoint> kotva);
+    // One level of the track bar in or out (smer > 0: in) from the present zoom.
+    void krokZobrazeni(int smer, std::optional<QPoint> kotva);
+    // The largest whole percentage that shows the whole picture.
+    void prizpusobOknu();
+    void EditUrovenZobrazeniExit();
     void obnovTitulek();
 
     // --- palette and pen (main_window_palette.cpp)
@@ -205,6 +223,8 @@ private:
     void zapniRezim(TCoSeMaMalovat rezim, bool celySnimek);
     void ObrazekMouseDown(Qt::MouseButton tlacitko, QPoint pozice);
     void ObrazekMouseMove(QPoint pozice);
+    // The position and colour of the pixel at a view position in the bottom row.
+    void ukazUdajeBodu(QPoint pozice);
     void ObrazekMouseUp(Qt::MouseButton tlacitko, QPoint pozice);
     void ObrazekMouseLeave();
     // The gesture's end at image pixel (x, y).
@@ -339,6 +359,7 @@ private:
     QLineEdit* EditNazevNastroje_ = nullptr;
     QComboBox* ComboBoxSeznamNastroju_ = nullptr;
     QWidget* TabSheetNastroje_ = nullptr;
+    QDialog* oknoNapovedy_ = nullptr; // the user guide, made on first use
 };
 
 } // namespace fravo

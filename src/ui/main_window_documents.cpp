@@ -30,10 +30,6 @@
 namespace fravo {
 namespace {
 
-// The zoom in percent for each track bar position.
-constexpr std::array<int, 19> GurovneZobrazeni{10, 20, 30, 40, 50, 60, 70, 80, 90, 100,
-                                               125, 150, 175, 200, 250, 350, 500, 700, 1000};
-
 QStringList mistniSoubory(const QMimeData* data)
 {
     QStringList soubory;
@@ -81,6 +77,8 @@ void TFormMain::pridejDokument(std::unique_ptr<TFravoImage> doc, const QString& 
     auto* pohled = new DocumentView(*doc, posuvnik);
     pohled->nastavKoeficient(KoefZobrazeni_);
     posuvnik->setWidget(pohled);
+    // Ctrl + wheel zooms about the pointer (see eventFilter).
+    posuvnik->viewport()->installEventFilter(this);
     connect(pohled, &DocumentView::mysStisk, this, [this](Qt::MouseButton b, QPoint p) { ObrazekMouseDown(b, p); });
     connect(pohled, &DocumentView::mysPohyb, this, [this](QPoint p) { ObrazekMouseMove(p); });
     connect(pohled, &DocumentView::mysUvolneni, this, [this](Qt::MouseButton b, QPoint p) { ObrazekMouseUp(b, p); });
@@ -198,33 +196,6 @@ void TFormMain::PageControlMenuOperaceChange(int)
 {
     if (!seznamObrazku_.empty())
         obnovStavOkna();
-}
-
-void TFormMain::TrackBarZobrazeniChange(int pozice)
-{
-    const int z = GurovneZobrazeni[size_t(std::clamp(pozice, 0, int(GurovneZobrazeni.size()) - 1))];
-    EditUrovenZobrazeni_->setText(realNaText(z));
-    const double stary = KoefZobrazeni_;
-    KoefZobrazeni_ = z * 0.01;
-    DocumentView* pohled = aktivniPohled();
-    if (!pohled)
-        return;
-
-    // The picture point in the middle of the visible part stays in the middle.
-    auto* posuvnik = qobject_cast<QScrollArea*>(PageControlImages_->currentWidget());
-    QScrollBar* h = posuvnik->horizontalScrollBar();
-    QScrollBar* v = posuvnik->verticalScrollBar();
-    const double stredX = (h->value() + posuvnik->viewport()->width() / 2.0) / stary;
-    const double stredY = (v->value() + posuvnik->viewport()->height() / 2.0) / stary;
-    nastavZobrazeni();
-    h->setValue(zaokrouhli(stredX * KoefZobrazeni_ - posuvnik->viewport()->width() / 2.0));
-    v->setValue(zaokrouhli(stredY * KoefZobrazeni_ - posuvnik->viewport()->height() / 2.0));
-}
-
-void TFormMain::nastavZobrazeni()
-{
-    if (DocumentView* pohled = aktivniPohled())
-        pohled->nastavKoeficient(KoefZobrazeni_);
 }
 
 void TFormMain::obnovTitulek()

@@ -60,10 +60,47 @@ TBod TFormMain::bodObrazu(QPoint pozice) const
     return {zaokrouhli(pozice.x() / KoefZobrazeni_), zaokrouhli(pozice.y() / KoefZobrazeni_)};
 }
 
+namespace {
+
+// What the user is to do in a mouse mode, shown in the bottom row while it is armed.
+QString instrukceRezimu(TCoSeMaMalovat rezim)
+{
+    switch (rezim) {
+    case mObdelnikovaO:
+        return QStringLiteral("Táhněte myší od rohu k protějšímu rohu obdélníkové oblasti.");
+    case mKruhovaO:
+        return QStringLiteral("Táhněte myší od středu kruhové oblasti k jejímu okraji.");
+    case mVolnaO:
+        return QStringLiteral("Táhnutím myši obkreslete hranici oblasti; uvolněním tlačítka se uzavře.");
+    case mKrivkaO:
+        return QStringLiteral("Táhnutím myši nakreslete křivku.");
+    case mSklonDeg:
+    case mSklonPiRad:
+        return QStringLiteral("Klikněte na bod, kterým má vést přímka se zadaným sklonem.");
+    case mPero:
+        return QStringLiteral("Kreslete táhnutím myši: levým tlačítkem levou barvou, pravým pravou.");
+    case mKapatko:
+        return QStringLiteral("Klikněte na bod, jehož barvu chcete převzít.");
+    case mObdelnik:
+        return QStringLiteral("Táhněte myší od rohu k protějšímu rohu obdélníku.");
+    case mKruh:
+        return QStringLiteral("Táhněte myší od středu kružnice k jejímu okraji.");
+    case mPlechovka:
+        return QStringLiteral("Klikněte do plochy, kterou chcete vybarvit.");
+    case mPlechovkovaO:
+        return QStringLiteral("Klikněte do plochy, z níž se má stát oblast.");
+    default:
+        return QStringLiteral("...");
+    }
+}
+
+} // namespace
+
 void TFormMain::zapniRezim(TCoSeMaMalovat rezim, bool celySnimek)
 {
     if (!aktivImage_)
         return;
+    LabelInstrukce_->setText(instrukceRezimu(rezim));
     if (celySnimek)
         aktivImage_->NastavOblastCelySnimek();
     if (DocumentView* pohled = aktivniPohled()) {
@@ -155,6 +192,22 @@ void TFormMain::ObrazekMouseDown(Qt::MouseButton tlacitko, QPoint pozice)
     });
 }
 
+void TFormMain::ukazUdajeBodu(QPoint pozice)
+{
+    if (!aktivImage_)
+        return;
+    const Bitmap& stav = aktivImage_->aktivBitmap().bmp;
+    const TBod b = bodObrazu(pozice);
+    if (b.X < 0 || b.Y < 0 || b.X >= stav.width() || b.Y >= stav.height())
+        return;
+    const SlozkyBarvy barva = rozlozBarvu(stav.pixel(b.X, b.Y));
+    LabelX_->setText(QString::number(b.X));
+    LabelY_->setText(QString::number(b.Y));
+    LabelR_->setText(QString::number(barva.R));
+    LabelG_->setText(QString::number(barva.G));
+    LabelB_->setText(QString::number(barva.B));
+}
+
 void TFormMain::ObrazekMouseMove(QPoint pozice)
 {
     if (!aktivImage_)
@@ -166,12 +219,7 @@ void TFormMain::ObrazekMouseMove(QPoint pozice)
     const int32_t y = b.Y;
     if (x < 0 || y < 0 || x >= stav.width() || y >= stav.height())
         return;
-    const SlozkyBarvy barva = rozlozBarvu(stav.pixel(x, y));
-    LabelX_->setText(QString::number(x));
-    LabelY_->setText(QString::number(y));
-    LabelR_->setText(QString::number(barva.R));
-    LabelG_->setText(QString::number(barva.G));
-    LabelB_->setText(QString::number(barva.B));
+    ukazUdajeBodu(pozice);
     if (!malujeSe_)
         return;
 

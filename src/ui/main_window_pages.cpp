@@ -76,20 +76,28 @@ void TFormMain::vytvorMenu()
 
     QMenu* napoveda = menuBar()->addMenu(QStringLiteral("Nápověda"));
     napoveda->setObjectName(QStringLiteral("Napoveda"));
-    napoveda->addAction(akce(this, "Help", QStringLiteral("Help")));
-    napoveda->addAction(akce(this, "OProgramu", QStringLiteral("O programu")));
+    QAction* help = akce(this, "Help", QStringLiteral("Help"), {QKeySequence::HelpContents});
+    connect(help, &QAction::triggered, this, [this] { HelpClick(); });
+    napoveda->addAction(help);
+    QAction* oProgramu = akce(this, "OProgramu", QStringLiteral("O programu"));
+    connect(oProgramu, &QAction::triggered, this, [this] { OProgramuClick(); });
+    napoveda->addAction(oProgramu);
 
     // Zoom keys step the track bar; they live on the window, not in a menu.
     QAction* priblizit = akce(this, "Priblizit", QStringLiteral("Přiblížit"),
                               {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
-    connect(priblizit, &QAction::triggered, this, [this] { TrackBarZobrazeni_->setValue(TrackBarZobrazeni_->value() + 1); });
+    connect(priblizit, &QAction::triggered, this, [this] { krokZobrazeni(1, std::nullopt); });
     addAction(priblizit);
     QAction* oddalit = akce(this, "Oddalit", QStringLiteral("Oddálit"), {QKeySequence(Qt::CTRL | Qt::Key_Minus)});
-    connect(oddalit, &QAction::triggered, this, [this] { TrackBarZobrazeni_->setValue(TrackBarZobrazeni_->value() - 1); });
+    connect(oddalit, &QAction::triggered, this, [this] { krokZobrazeni(-1, std::nullopt); });
     addAction(oddalit);
     QAction* skutecna = akce(this, "SkutecnaVelikost", QStringLiteral("100 %"), {QKeySequence(Qt::CTRL | Qt::Key_0)});
-    connect(skutecna, &QAction::triggered, this, [this] { TrackBarZobrazeni_->setValue(9); });
+    connect(skutecna, &QAction::triggered, this, [this] { zmenZobrazeni(100, std::nullopt); });
     addAction(skutecna);
+    QAction* prizpusobit =
+        akce(this, "PrizpusobitOknu", QStringLiteral("Přizpůsobit oknu"), {QKeySequence(Qt::CTRL | Qt::Key_9)});
+    connect(prizpusobit, &QAction::triggered, this, [this] { prizpusobOknu(); });
+    addAction(prizpusobit);
 }
 
 void TFormMain::vytvorStranky()
@@ -418,10 +426,15 @@ QWidget* TFormMain::vytvorSpodniRadek()
     connect(TrackBarZobrazeni_, &QSlider::valueChanged, this, [this](int p) { TrackBarZobrazeniChange(p); });
     radek->addWidget(TrackBarZobrazeni_);
     EditUrovenZobrazeni_ = edit(spodni, "EditUrovenZobrazeni", QStringLiteral("100"), 44);
-    EditUrovenZobrazeni_->setReadOnly(true);
     EditUrovenZobrazeni_->setAlignment(Qt::AlignRight);
+    EditUrovenZobrazeni_->setToolTip(QStringLiteral("Zvětšení v procentech (10 až 1000); Enter je použije"));
+    EditUrovenZobrazeni_->installEventFilter(this);
     radek->addWidget(EditUrovenZobrazeni_);
     radek->addWidget(new QLabel(QStringLiteral("%"), spodni));
+    QPushButton* prizpusobit = tlacitko(spodni, "ButtonPrizpusobitOknu", QStringLiteral("Celý"),
+                                        QStringLiteral("Přizpůsobit zvětšení oknu (Ctrl+9)"));
+    connect(prizpusobit, &QPushButton::clicked, this, [this] { prizpusobOknu(); });
+    radek->addWidget(prizpusobit);
     return spodni;
 }
 

@@ -162,7 +162,7 @@ TEST_P(MouseModes, AQuickPenStrokeIsUnbrokenAndUndoRedoFollowTheMenu)
     // The mouse reports only a few positions of a quick drag; the stroke joins them.
     gesto({{10, 10}, {14, 10}, {20, 16}});
 
-    for (const auto [x, y] : {std::pair{10, 10}, {11, 10}, {12, 10}, {13, 10}, {14, 10}, {15, 11}, {17, 13}, {20, 16}})
+    for (const auto& [x, y] : {std::pair{10, 10}, {11, 10}, {12, 10}, {13, 10}, {14, 10}, {15, 11}, {17, 13}, {20, 16}})
         EXPECT_EQ(stav().pixel(x, y), cervena) << x << ", " << y;
     EXPECT_EQ(stav().pixel(12, 11), seda);
     EXPECT_EQ(stav().pixel(16, 10), seda);
