@@ -167,7 +167,9 @@ bool TFormMain::eventFilter(QObject* watched, QEvent* event)
             EditTloustkaObrysuExit();
         return false;
     }
-    if (event->type() == QEvent::Wheel) {
+    // Only the document views' view-ports zoom; a wheel over an edit stays the edit's.
+    if (event->type() == QEvent::Wheel && watched->parent()
+        && watched->parent()->objectName() == QLatin1String("ScrollBox")) {
         const auto* kolecko = static_cast<QWheelEvent*>(event);
         if (!(kolecko->modifiers() & Qt::ControlModifier) || kolecko->angleDelta().y() == 0)
             return false;
