@@ -1,0 +1,86 @@
+#include "sequence/video_frames.h"
+
+#include "core/data_folder.h"
+#include "core/errors.h"
+#include "core/image_io.h"
+#include "core/paths.h"
+#include "sequence/video_reader.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <algorithm>
+
+namespace fravo {
+
+RozsahSnimku upravRozsah(int prvni, int posledni, int krok, int delka)
+{
+    if (prvni == -1 && posledni == -1 && krok == -1)
+        return {1, delka, 1};
+    RozsahSnimku r{std::clamp(prvni, 1, delka), std::clamp(posledni, 1, delka), krok};
+    if (r.krok == 0 || r.prvni == r.posledni)
+        r.krok = 1;
+    if ((r.prvni < r.posledni && r.krok < 0) || (r.prvni > r.posledni && r.krok > 0))
+        r.krok = -r.krok;
+    return r;
+}
+
+std::vector<int> cislaSnimku(const RozsahSnimku& r)
+{
+    std::vector<int> cisla;
+    if (r.krok > 0)
+        for (int64_t n = r.prvni; n <= r.posledni; n += r.krok)
+            cisla.push_back(int(n));
+    else if (r.krok < 0)
+        for (int64_t n = r.prvni; n >= r.posledni; n += r.krok)
+            cisla.push_back(int(n));
+    return cisla;
+}
+
+QString jmenoSnimku(int n)
+{
+    return QStringLiteral("%1.bmp").arg(n, 10, 10, QLatin1Char('0'));
+}
+
+QString novaPracovniSlozka(const QString& rodic, const QString& jmeno)
+{
+    const QDir dir(rodic);
+    const QString zaklad = QStringLiteral("~") + jmeno;
+    QString nazev = zaklad;
+    for (int k = 1; dir.exists(nazev); ++k)
+        nazev = zaklad + QString::number(k);
+    // mkdir fails when another copy took the name in between: try the next one.
+    while (!dir.mkdir(nazev)) {
+        if (!dir.exists(nazev))
+            throw ChybaSouboru(dir.filePath(nazev), QStringLiteral("složku nelze vytvořit"));
+        nazev = zaklad + QString::number(nazev.mid(zaklad.size()).toInt() + 1);
+    }
+    return dir.filePath(nazev);
+}
+
+Bitmap getBitmap(const QString& cestaZdroj, int pos)
+{
+    VideoReader video(cestaZdroj);
+    return video.snimek(std::clamp(pos, 1, video.pocetSnimku()));
+}
+
+QString getFrames(const QString& cestaZdroj, int apocFrame, int akoncFrame, int astepFrame)
+{
+    VideoReader video(cestaZdroj);
+    const RozsahSnimku rozsah = upravRozsah(apocFrame, akoncFrame, astepFrame, video.pocetSnimku());
+    std::vector<int> cisla = cislaSnimku(rozsah);
+    std::sort(cisla.begin(), cisla.end());
+    const QString slozka = novaPracovniSlozka(datovaSlozka(), rozdelCestu(cestaZdroj).jmeno);
+    try {
+        video.projdi(cisla, [&](int n, const Bitmap& bmp) {
+            ulozObrazek(QDir(slozka).filePath(jmenoSnimku(n)), bmp, true);
+            return true;
+        });
+    } catch (...) {
+        smazSlozku(slozka);
+        throw;
+    }
+    return slozka;
+}
+
+} // namespace fravo
