@@ -42,20 +42,21 @@ QString jmenoSnimku(int n)
     return QStringLiteral("%1.bmp").arg(n, 10, 10, QLatin1Char('0'));
 }
 
-QString novaPracovniSlozka(const QString& rodic, const QString& jmeno)
+QString novaPracovniSlozka(const QString& rodic, const QString& jmeno, bool vzdyCislo)
 {
     const QDir dir(rodic);
     const QString zaklad = QStringLiteral("~") + jmeno;
-    QString nazev = zaklad;
-    for (int k = 1; dir.exists(nazev); ++k)
-        nazev = zaklad + QString::number(k);
-    // mkdir fails when another copy took the name in between: try the next one.
-    while (!dir.mkdir(nazev)) {
-        if (!dir.exists(nazev))
-            throw ChybaSouboru(dir.filePath(nazev), QStringLiteral("složku nelze vytvořit"));
-        nazev = zaklad + QString::number(nazev.mid(zaklad.size()).toInt() + 1);
+    int k = vzdyCislo ? 1 : 0;
+    auto nazev = [&] { return k == 0 ? zaklad : zaklad + QString::number(k); };
+    while (dir.exists(nazev()))
+        ++k;
+    // mkdir fails when another running copy took the name in between: take the next.
+    while (!dir.mkdir(nazev())) {
+        if (!dir.exists(nazev()))
+            throw ChybaSouboru(dir.filePath(nazev()), QStringLiteral("složku nelze vytvořit"));
+        ++k;
     }
-    return dir.filePath(nazev);
+    return dir.filePath(nazev());
 }
 
 Bitmap getBitmap(const QString& cestaZdroj, int pos)

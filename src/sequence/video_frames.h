@@ -30,8 +30,9 @@ std::vector<int> cislaSnimku(const RozsahSnimku& rozsah);
 QString jmenoSnimku(int n);
 
 // Creates and returns a new folder in rodic named "~" + jmeno, or "~" + jmeno + k
-// for the smallest k = 1, 2, … that is free. Throws ChybaSouboru when it cannot be made.
-QString novaPracovniSlozka(const QString& rodic, const QString& jmeno);
+// for the smallest k = 1, 2, … that is free (with vzdyCislo always with k). Throws
+// ChybaSouboru when it cannot be made.
+QString novaPracovniSlozka(const QString& rodic, const QString& jmeno, bool vzdyCislo = false);
 
 // Frame pos of the video, pos clamped into 1..length. Throws ChybaVidea.
 Bitmap getBitmap(const QString& cestaZdroj, int pos);
