@@ -70,6 +70,7 @@ bool TFravoSekvence::upravitPodleReferencniho()
 {
     if (!snimkyPripraveny())
         return false;
+    const Prace prace(*this);
     QDir().mkpath(slozkaUpravenych(cestaKeSnimkum_));
     std::vector<UpravaSnimku> snimky;
     snimky.reserve(seznamSouboru.size());
@@ -84,6 +85,7 @@ void TFravoSekvence::zmenaReferencnihoSnimku()
     const auto volba = ui().vyberReferencnihoSnimku(seznamSouboru, indexRef_);
     if (!volba || *volba == indexRef_ || *volba < 0 || size_t(*volba) >= seznamSouboru.size())
         return;
+    const Prace prace(*this);
     const Bitmap snimek = nactiObrazek(seznamSouboru[size_t(*volba)]);
     NastavOblastCelySnimek();
     indexRef_ = *volba;

@@ -40,6 +40,10 @@ public:
 
     virtual bool snimkyPripraveny() const = 0;
 
+    // A replay, a change of reference or a save is running: the document must not be
+    // closed under it (its window stays responsive meanwhile).
+    bool pracuje() const { return pracuje_ > 0; }
+
     // Asks for the time difference (whole number 1 … 99999); false when cancelled.
     bool setDiference();
     // Replays this document's procedure on every frame; false when there are no
@@ -62,7 +66,18 @@ protected:
     QString cestaKeSnimkum_;
     int indexRef_ = 0;
 
+    struct Prace {
+        explicit Prace(TFravoSekvence& s)
+            : s(s)
+        {
+            ++s.pracuje_;
+        }
+        ~Prace() { --s.pracuje_; }
+        TFravoSekvence& s;
+    };
+
 private:
+    int pracuje_ = 0;
     bool cilJeSlozka() const;
     void ulozDoSlozky(bool prepisovat);
     void ulozDoAvi(bool prepisovat);

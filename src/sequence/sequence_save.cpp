@@ -84,6 +84,7 @@ bool TFravoSekvence::overPrepsani(bool& prepisovat)
 
 void TFravoSekvence::ulozDoSouboru(bool prepisovat)
 {
+    const Prace prace(*this);
     if (!upravitPodleReferencniho()) {
         ui().zprava(QStringLiteral("Úprava snímků byla přerušena, nic nebylo uloženo."));
         throw UlozeniZruseno{};
