@@ -4,12 +4,19 @@
 #include "core/errors.h"
 #include "core/image_io.h"
 #include "core/paths.h"
+#include "sequence/frame_bmp.h"
 #include "sequence/video_reader.h"
 
 #include <QDir>
 #include <QFileInfo>
 
 #include <algorithm>
+#include <condition_variable>
+#include <deque>
+#include <exception>
+#include <mutex>
+#include <thread>
+#include <utility>
 
 namespace fravo {
 
@@ -73,10 +80,63 @@ QString getFrames(const QString& cestaZdroj, int apocFrame, int akoncFrame, int 
     std::sort(cisla.begin(), cisla.end());
     const QString slozka = novaPracovniSlozka(datovaSlozka(), rozdelCestu(cestaZdroj).jmeno);
     try {
-        video.projdi(cisla, [&](int n, const Bitmap& bmp) {
-            ulozObrazek(QDir(slozka).filePath(jmenoSnimku(n)), bmp, true);
-            return true;
+        // Decoding and writing overlap: a second thread writes the frames the decoder
+        // has handed over, at most a few frames behind it.
+        std::mutex zamek;
+        std::condition_variable zmena;
+        std::deque<std::pair<int, Bitmap>> fronta;
+        bool konec = false;
+        std::exception_ptr chybaZapisu;
+        std::jthread zapisovac([&] {
+            std::vector<uint8_t> buffer;
+            while (true) {
+                std::pair<int, Bitmap> snimek;
+                {
+                    std::unique_lock<std::mutex> z(zamek);
+                    zmena.wait(z, [&] { return konec || !fronta.empty(); });
+                    if (fronta.empty())
+                        return;
+                    snimek = std::move(fronta.front());
+                    fronta.pop_front();
+                }
+                zmena.notify_all();
+                try {
+                    zapisSnimekBmp(QDir(slozka).filePath(jmenoSnimku(snimek.first)), snimek.second, buffer);
+                } catch (...) {
+                    const std::lock_guard<std::mutex> z(zamek);
+                    chybaZapisu = std::current_exception();
+                    konec = true;
+                    fronta.clear();
+                    return;
+                }
+            }
         });
+        auto dokonci = [&] {
+            {
+                const std::lock_guard<std::mutex> z(zamek);
+                konec = true;
+            }
+            zmena.notify_all();
+            zapisovac.join();
+        };
+        try {
+            video.projdi(cisla, [&](int n, Bitmap& bmp) {
+                std::unique_lock<std::mutex> z(zamek);
+                zmena.wait(z, [&] { return konec || fronta.size() < 4; });
+                if (konec)
+                    return false;
+                fronta.emplace_back(n, std::move(bmp));
+                z.unlock();
+                zmena.notify_all();
+                return true;
+            });
+        } catch (...) {
+            dokonci();
+            throw;
+        }
+        dokonci();
+        if (chybaZapisu)
+            std::rethrow_exception(chybaZapisu);
     } catch (...) {
         smazSlozku(slozka);
         throw;

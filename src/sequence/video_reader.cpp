@@ -30,8 +30,9 @@ struct SmazSws {
     void operator()(SwsContext* s) const { sws_freeContext(s); }
 };
 
-// Fixed flags: the same conversion path, and so the same pixels, on every run.
-constexpr int flagyPrevodu = SWS_BICUBIC | SWS_ACCURATE_RND | SWS_BITEXACT;
+// Fixed flags: the same conversion path, and so the same pixels, on every run. The
+// bit-exact path would also match across processors but costs three times the decoding.
+constexpr int flagyPrevodu = SWS_BICUBIC;
 
 struct Klic {
     int64_t pts;
@@ -156,7 +157,7 @@ struct VideoReader::Stav {
 
     // Decodes forward from where the file stands, handing over cisla[i…]. minuto: a
     // wanted frame went by undecoded (only possible after a seek).
-    Konec dekoduj(const std::vector<int>& cisla, size_t& i, const std::function<bool(int, const Bitmap&)>& prijmi)
+    Konec dekoduj(const std::vector<int>& cisla, size_t& i, const std::function<bool(int, Bitmap&)>& prijmi)
     {
         AVPacket* p = paket.get();
         AVFrame* f = frame.get();
@@ -198,7 +199,7 @@ struct VideoReader::Stav {
                     av_frame_unref(f);
                     return Konec::minuto;
                 }
-                const Bitmap bmp = prevod(f);
+                Bitmap bmp = prevod(f);
                 av_frame_unref(f);
                 if (!prijmi(n, bmp))
                     return Konec::zastaveno;
@@ -253,14 +254,14 @@ double VideoReader::snimkovaFrekvence() const { return stav_->fps; }
 Bitmap VideoReader::snimek(int n)
 {
     Bitmap vysledek;
-    projdi({n}, [&](int, const Bitmap& b) {
-        vysledek = b;
+    projdi({n}, [&](int, Bitmap& b) {
+        vysledek = std::move(b);
         return true;
     });
     return vysledek;
 }
 
-bool VideoReader::projdi(const std::vector<int>& cisla, const std::function<bool(int, const Bitmap&)>& prijmi)
+bool VideoReader::projdi(const std::vector<int>& cisla, const std::function<bool(int, Bitmap&)>& prijmi)
 {
     if (cisla.empty())
         return true;

@@ -5,7 +5,7 @@
 // often wrong and is never trusted. Random access seeks to a keyframe before the
 // frame and decodes forward; reading a set of frames is one forward pass. Colours
 // are converted with fixed scaler flags, so one file gives the same pixels on every
-// run and every machine.
+// run (processors with other vector units may round a chroma step differently).
 //
 // A reader belongs to one thread. Every failure (a file that is missing, empty,
 // truncated, not a video, or a frame that cannot be decoded) throws ChybaVidea.
@@ -55,9 +55,9 @@ public:
     Bitmap snimek(int n);
 
     // Decodes the frames cisla (ascending, each in 1..pocetSnimku()) in one forward
-    // pass and hands each to prijmi; prijmi returns false to stop early, and then so
-    // does projdi.
-    bool projdi(const std::vector<int>& cisla, const std::function<bool(int, const Bitmap&)>& prijmi);
+    // pass and hands each to prijmi (which may move the picture away); prijmi returns
+    // false to stop early, and then so does projdi.
+    bool projdi(const std::vector<int>& cisla, const std::function<bool(int, Bitmap&)>& prijmi);
 
 private:
     struct Stav;
