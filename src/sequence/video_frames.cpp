@@ -84,13 +84,12 @@ QString getFrames(const QString& cestaZdroj, int apocFrame, int akoncFrame, int 
         // has handed over, at most a few frames behind it.
         std::mutex zamek;
         std::condition_variable zmena;
-        std::deque<std::pair<int, Bitmap>> fronta;
+        std::deque<std::pair<int, std::vector<uint8_t>>> fronta;
         bool konec = false;
         std::exception_ptr chybaZapisu;
         std::jthread zapisovac([&] {
-            std::vector<uint8_t> buffer;
             while (true) {
-                std::pair<int, Bitmap> snimek;
+                std::pair<int, std::vector<uint8_t>> snimek;
                 {
                     std::unique_lock<std::mutex> z(zamek);
                     zmena.wait(z, [&] { return konec || !fronta.empty(); });
@@ -101,7 +100,7 @@ QString getFrames(const QString& cestaZdroj, int apocFrame, int akoncFrame, int 
                 }
                 zmena.notify_all();
                 try {
-                    zapisSnimekBmp(QDir(slozka).filePath(jmenoSnimku(snimek.first)), snimek.second, buffer);
+                    zapisSouborSnimku(QDir(slozka).filePath(jmenoSnimku(snimek.first)), snimek.second);
                 } catch (...) {
                     const std::lock_guard<std::mutex> z(zamek);
                     chybaZapisu = std::current_exception();
@@ -120,7 +119,7 @@ QString getFrames(const QString& cestaZdroj, int apocFrame, int akoncFrame, int 
             zapisovac.join();
         };
         try {
-            video.projdi(cisla, [&](int n, Bitmap& bmp) {
+            video.projdiBmp(cisla, [&](int n, std::vector<uint8_t>& bmp) {
                 std::unique_lock<std::mutex> z(zamek);
                 zmena.wait(z, [&] { return konec || fronta.size() < 4; });
                 if (konec)

@@ -1,6 +1,7 @@
 #include "sequence/video_reader.h"
 
 #include "core/constants.h"
+#include "sequence/frame_bmp.h"
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -57,6 +58,7 @@ struct VideoReader::Stav {
     std::vector<Klic> klice;   // keyframes in decoding order
     bool casovani = true;      // every packet has a distinct time: frames are known by it
     int pocitadlo = 0;         // frames decoded since the file was opened (without casovani)
+    std::vector<uint8_t> pomocny;
 
     void otevri()
     {
@@ -134,30 +136,48 @@ struct VideoReader::Stav {
         return int(it - casy.begin()) + 1;
     }
 
-    Bitmap prevod(const AVFrame* f)
+    // The frame as bottom-up 24-bit rows from cil on (krok bytes apart; negative for
+    // rows stored upwards). Every picture goes through this one conversion.
+    void naBgr24(const AVFrame* f, uint8_t* cil, int krok)
     {
-        Bitmap bmp(f->width, f->height);
         sws.reset(sws_getCachedContext(sws.release(), f->width, f->height, AVPixelFormat(f->format), f->width,
-                                       f->height, AV_PIX_FMT_RGB0, flagyPrevodu, nullptr, nullptr, nullptr));
+                                       f->height, AV_PIX_FMT_BGR24, flagyPrevodu, nullptr, nullptr, nullptr));
         if (!sws)
             throw ChybaVidea();
-        uint8_t* cil[4] = {reinterpret_cast<uint8_t*>(bmp.radek(0)), nullptr, nullptr, nullptr};
-        const int radek[4] = {f->width * 4, 0, 0, 0};
-        if (sws_scale(sws.get(), f->data, f->linesize, 0, f->height, cil, radek) != f->height)
+        uint8_t* c[4] = {cil, nullptr, nullptr, nullptr};
+        const int radek[4] = {krok, 0, 0, 0};
+        if (sws_scale(sws.get(), f->data, f->linesize, 0, f->height, c, radek) != f->height)
             throw ChybaVidea();
+    }
+
+    Bitmap prevod(const AVFrame* f)
+    {
+        const size_t radek = size_t(f->width) * 3;
+        pomocny.resize(radek * size_t(f->height));
+        naBgr24(f, pomocny.data(), int(radek));
+        Bitmap bmp(f->width, f->height);
         for (int y = 0; y < bmp.height(); ++y) {
+            const uint8_t* z = pomocny.data() + radek * size_t(y);
             TColor* r = bmp.radek(y);
             for (int x = 0; x < bmp.width(); ++x)
-                r[x] &= 0x00FFFFFFu;
+                r[x] = TColor(z[3 * x + 2]) | TColor(z[3 * x + 1]) << 8 | TColor(z[3 * x]) << 16;
         }
         return bmp;
+    }
+
+    void prevodBmp(const AVFrame* f, std::vector<uint8_t>& data)
+    {
+        if (int64_t(f->width) * f->height > GmaxPixelu)
+            throw ChybaVidea();
+        const size_t radek = pripravBmp(data, f->width, f->height);
+        naBgr24(f, data.data() + velikostHlavickyBmp + radek * size_t(f->height - 1), -int(radek));
     }
 
     enum class Konec { hotovo, zastaveno, minuto };
 
     // Decodes forward from where the file stands, handing over cisla[i…]. minuto: a
     // wanted frame went by undecoded (only possible after a seek).
-    Konec dekoduj(const std::vector<int>& cisla, size_t& i, const std::function<bool(int, Bitmap&)>& prijmi)
+    Konec dekoduj(const std::vector<int>& cisla, size_t& i, const std::function<bool(int, const AVFrame*)>& prijmi)
     {
         AVPacket* p = paket.get();
         AVFrame* f = frame.get();
@@ -199,9 +219,9 @@ struct VideoReader::Stav {
                     av_frame_unref(f);
                     return Konec::minuto;
                 }
-                Bitmap bmp = prevod(f);
+                const bool dal = prijmi(n, f);
                 av_frame_unref(f);
-                if (!prijmi(n, bmp))
+                if (!dal)
                     return Konec::zastaveno;
                 if (++i == cisla.size())
                     return Konec::hotovo;
@@ -263,6 +283,29 @@ Bitmap VideoReader::snimek(int n)
 
 bool VideoReader::projdi(const std::vector<int>& cisla, const std::function<bool(int, Bitmap&)>& prijmi)
 {
+    const std::function<bool(int, const AVFrame*)> f = [&](int n, const AVFrame* frame) {
+        Bitmap bmp = stav_->prevod(frame);
+        return prijmi(n, bmp);
+    };
+    return projdiSnimky(cisla, &f);
+}
+
+bool VideoReader::projdiBmp(const std::vector<int>& cisla,
+                            const std::function<bool(int, std::vector<uint8_t>&)>& prijmi)
+{
+    const std::function<bool(int, const AVFrame*)> f = [&](int n, const AVFrame* frame) {
+        std::vector<uint8_t> data;
+        stav_->prevodBmp(frame, data);
+        return prijmi(n, data);
+    };
+    return projdiSnimky(cisla, &f);
+}
+
+// prijmi is a const std::function<bool(int, const AVFrame*)>*: the header keeps
+// FFmpeg's types out of sight.
+bool VideoReader::projdiSnimky(const std::vector<int>& cisla, const void* prijmiFrame)
+{
+    const auto& prijmi = *static_cast<const std::function<bool(int, const AVFrame*)>*>(prijmiFrame);
     if (cisla.empty())
         return true;
     assert(std::is_sorted(cisla.begin(), cisla.end()));

@@ -16,6 +16,7 @@
 
 #include <QString>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -59,7 +60,12 @@ public:
     // false to stop early, and then so does projdi.
     bool projdi(const std::vector<int>& cisla, const std::function<bool(int, Bitmap&)>& prijmi);
 
+    // projdi with each frame as the whole content of a 24-bit BMP file (see
+    // frame_bmp.h), converted straight into it; same pixels as projdi.
+    bool projdiBmp(const std::vector<int>& cisla, const std::function<bool(int, std::vector<uint8_t>&)>& prijmi);
+
 private:
+    bool projdiSnimky(const std::vector<int>& cisla, const void* prijmi);
     struct Stav;
     std::unique_ptr<Stav> stav_;
 };

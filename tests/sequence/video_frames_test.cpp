@@ -61,6 +61,9 @@ TEST(VideoFrames, BFramesAreNumberedInPresentationOrder)
     for (int n = 30; n >= 1; n -= 3)
         EXPECT_EQ(video.snimek(n), poradi[size_t(n)]) << "frame " << n;
     EXPECT_EQ(getBitmap(mp4, 7), poradi[7]);
+    // The extracted file goes through the same conversion as the pictures.
+    test::VlastniDatovaSlozka data;
+    EXPECT_EQ(nactiObrazek(QDir(getFrames(mp4, 7, 7, 1)).filePath("0000000007.bmp")), poradi[7]);
 }
 
 TEST(VideoFrames, RangeClamping)
