@@ -35,6 +35,9 @@ struct SmazSws {
 // bit-exact path would also match across processors but costs three times the decoding.
 constexpr int flagyPrevodu = SWS_BICUBIC;
 
+// Ten million frames: over three days of video at 30 frames per second.
+constexpr size_t maxSnimku = 10'000'000;
+
 struct Klic {
     int64_t pts;
     int64_t dts;
@@ -110,6 +113,11 @@ struct VideoReader::Stav {
                 const int64_t t = p->pts != AV_NOPTS_VALUE ? p->pts : p->dts;
                 if (t == AV_NOPTS_VALUE)
                     casovani = false;
+                // Bounds the memory a crafted file of countless tiny packets can claim.
+                if (casy.size() >= maxSnimku) {
+                    av_packet_unref(p);
+                    throw ChybaVidea();
+                }
                 casy.push_back(t);
                 if (p->flags & AV_PKT_FLAG_KEY)
                     klice.push_back({t, p->dts != AV_NOPTS_VALUE ? p->dts : t});

@@ -88,7 +88,8 @@ QWidget* TFormMain::vytvorStrankuSekvence()
 
     const auto naSekvenci = [this](const std::function<void(TFravoSekvence&)>& prace) {
         auto* s = dynamic_cast<TFravoSekvence*>(aktivImage_);
-        if (!s)
+        // The window stays live during a replay; a second command waits for the first.
+        if (!s || s->pracuje())
             return;
         proved([&] { prace(*s); });
         if (DocumentView* pohled = aktivniPohled())
