@@ -68,6 +68,31 @@ TEST_F(SequenceWindowTest, AFolderOpensThroughTheMenuAndItsProcedureRunsOnEveryF
     }
 }
 
+TEST_F(SequenceWindowTest, AnMpeg4VideoOpensThroughTheMenuWithTheChosenRange)
+{
+    const QString mp4 = data.filePath(QStringLiteral("bubliny.mp4"));
+    zapisMpeg4(mp4, 20, 32, 24);
+    ui.odpovedOtevreni(mp4);
+    kdyzSeOtevre([](QDialog& d) {
+        d.findChild<QLineEdit*>(QStringLiteral("EditHranicniSnimekOD"))->setText("3");
+        d.findChild<QLineEdit*>(QStringLiteral("EditDiference"))->setText("4");
+        d.findChild<QPushButton*>(QStringLiteral("ButtonOK"))->click();
+    });
+    spust("OOtevritVideo");
+    ASSERT_TRUE(ui.zpravy().isEmpty()) << ui.zpravy().join('\n').toStdString();
+    auto* s = dynamic_cast<TFravoSekvence*>(okno->aktivImage());
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(najdi<QTabWidget>("PageControlImages")->tabText(0), "Video bubliny");
+    ASSERT_EQ(s->seznamSouboru.size(), 5u); // 3, 7, 11, 15, 19
+    EXPECT_EQ(QFileInfo(s->seznamSouboru[4]).fileName(), "0000000019.bmp");
+    EXPECT_EQ(s->getIndexRef(), 2);
+    EXPECT_EQ(s->diference, 4);
+    EXPECT_EQ(okno->vychoziAdresarLoad(), data.path());
+    InvertujBarvyUV(*s);
+    klikni("BitBtnUpravPodleRef");
+    EXPECT_TRUE(QFileInfo::exists(s->upravenySnimek(4)));
+}
+
 TEST_F(SequenceWindowTest, TheVideoRangeDialogPreviewsTheFramesItWillExtract)
 {
     const QString avi = data.filePath(QStringLiteral("film.avi"));
