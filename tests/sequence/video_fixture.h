@@ -57,7 +57,7 @@ inline int sedaZJasu(int y)
     return std::clamp(int((y - 16) * 255.0 / 219.0 + 0.5), 0, 255);
 }
 
-// An MPEG-4 Part 2 file (mp4 container) of pocet flat grey frames with two B-frames
+// An MPEG-4 video file (libavcodec's mpeg4 encoder, mp4 container) of pocet flat grey frames with two B-frames
 // between references and a keyframe every 10 frames. Frame n has luma jasSnimku(n).
 inline void zapisMpeg4(const QString& cesta, int pocet, int w, int h, int fps = 25)
 {
