@@ -1,6 +1,7 @@
 #include "core/terminal_interaction.h"
 #include "operations/procedure/batch_program.h"
 #include "operations/procedure/job_tools.h"
+#include "sequence/batch_sequences.h"
 
 #include <QCoreApplication>
 
@@ -21,5 +22,5 @@ int main(int argc, char** argv)
 
     QStringList argumenty = QCoreApplication::arguments();
     argumenty.removeFirst();
-    return fravo::fravoBatch(argumenty, std::cout, std::cerr, prostredi);
+    return fravo::fravoBatchSekvenci(argumenty, std::cout, std::cerr, prostredi);
 }

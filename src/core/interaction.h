@@ -29,6 +29,9 @@ struct VybranySoubor {
     int filtr = 0; // index of the filter entry the user had chosen
 };
 
+// How a sequence is saved: a folder of pictures or one video file.
+enum class TTypUlozeniSekvence { TUSSlozkaObrazku, TUSAVI };
+
 class Interaction {
 public:
     virtual ~Interaction() = default;
@@ -72,6 +75,35 @@ public:
         prepisovat = true;
         return false;
     }
+
+    // --- sequences. Every default below answers as a closed window would.
+
+    // A folder chooser; nothing when cancelled.
+    virtual std::optional<QString> vyberSlozky(const QString& titulek, const QString& pocatecniSlozka)
+    {
+        return std::nullopt;
+    }
+
+    // A whole or real number within [min, max]; the typed value is clamped. Nothing
+    // when cancelled.
+    virtual std::optional<double> dotazNaCislo(const QString& popis, bool celeCislo, double min, double max)
+    {
+        return std::nullopt;
+    }
+
+    // "Typ uložení": a folder of pictures or a video; nothing when cancelled.
+    virtual std::optional<TTypUlozeniSekvence> typUlozeniSekvence() { return std::nullopt; }
+
+    // "Výběr referenčního snímku" over the frame files, indexRef pre-selected: the
+    // position chosen, or nothing when cancelled.
+    virtual std::optional<int> vyberReferencnihoSnimku(const std::vector<QString>& snimky, int indexRef)
+    {
+        return std::nullopt;
+    }
+
+    // Called about 30 times a second while the engine waits for its worker threads,
+    // so that windows stay responsive (repaint, a click on a progress window's close).
+    virtual void zpracujUdalosti() {}
 };
 
 } // namespace fravo

@@ -86,6 +86,21 @@ TFravoImage::TFravoImage(Interaction& ui, const Bitmap& aBmp, const QString& aCe
     aktualizujImage();
 }
 
+void TFravoImage::zacniNovouHistorii(const Bitmap& bmp)
+{
+    stavy_.clear();
+    log_ = LogOperaci();
+    TRodina* cely = listRodin_.front().get();
+    TFravoOperace* hlava = log_.zaradOperaciNaKonec(std::make_unique<TFravoOperace>(nullptr, nullptr, iNeni));
+    auto prvni = std::make_unique<TFravoBitmap>();
+    prvni->bmp = bmp;
+    prvni->OperaceVzniku = hlava;
+    prvni->addOblast(oblastCelehoSnimku(cely, bmp.width(), bmp.height()));
+    stavy_.push_back(std::move(prvni));
+    aktivni_ = stary_ = 0;
+    aktualizujImage();
+}
+
 // States and records go first (they hold the regions), the families last, since
 // regions point at them.
 TFravoImage::~TFravoImage()
@@ -408,7 +423,11 @@ bool TFravoImage::ulozit(bool zeptatSeNaCestu)
         if (!overPrepsani(prepisovat))
             return false;
     }
-    ulozDoSouboru(prepisovat);
+    try {
+        ulozDoSouboru(prepisovat);
+    } catch (const UlozeniZruseno&) {
+        return false;
+    }
     upraveno = false;
     return true;
 }

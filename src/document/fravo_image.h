@@ -187,12 +187,21 @@ public:
     // ChybaVelikosti when the picture the copy needs could not be held. operace must
     // have a region unless it is iZpet or iVpred.
     TFravoOperace* zaznamenejOperaciPostupu(const TFravoOperace& operace);
+    // Replaces the whole history and the log by one first state holding bmp, under a
+    // new iNeni head, with the whole picture as region of the whole-image family. The
+    // families stay; the old states and records go (callers keep copies of what they
+    // still need), and with them every region nobody else holds.
+    void zacniNovouHistorii(const Bitmap& bmp);
+
     // Make the previous / next state current, nothing else; only after
     // zaznamenejOperaciPostupu of an iZpet / iVpred record returned the copy.
     void posunZpet();
     void posunVpred();
 
 protected:
+    // Thrown by ulozDoSouboru when the save was abandoned without an error (the user
+    // cancelled, or was told why): ulozit then returns false and upraveno stays set.
+    struct UlozeniZruseno {};
     virtual void ulozDoSouboru(bool prepisovat);
     virtual bool overPrepsani(bool& prepisovat);
     virtual bool vyberCestu();

@@ -260,6 +260,11 @@ private:
     void ButtonImportAAplikacePostupuClick();
     void ButtonAplikacePostupuJinehoSnimkuClick();
 
+    // --- sequences (main_window_sequence_page.cpp)
+    QWidget* vytvorStrankuSekvence();
+    void OOtevritSlozkuSnimkuClick();
+    void OOtevritVideoClick();
+
     // --- Konfig.ini (main_window_konfig.cpp)
     void nactiKonfiguraci();
     void ulozKonfiguraci();

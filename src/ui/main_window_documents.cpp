@@ -2,6 +2,8 @@
 // switching tabs, the zoom and files dropped onto the window.
 #include "ui/main_window.h"
 
+#include "sequence/fravo_sekvence.h"
+
 #include "ui/document_view.h"
 
 #include "core/errors.h"
@@ -123,6 +125,8 @@ bool TFormMain::zavriAktivni(bool zMenu)
 {
     const int i = PageControlImages_->currentIndex();
     if (!aktivImage_ || i < 0)
+        return false;
+    if (const auto* s = dynamic_cast<const TFravoSekvence*>(aktivImage_); s && s->pracuje())
         return false;
     if (aktivImage_->upraveno) {
         const QString otazka = QStringLiteral("Uložit \"") + PageControlImages_->tabText(i) + QStringLiteral("\"?");

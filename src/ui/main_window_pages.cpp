@@ -39,12 +39,11 @@ void TFormMain::vytvorMenu()
     QAction* otevrit = akce(this, "OOtevritObrazek", QStringLiteral("Otevřít obrázek"), {QKeySequence::Open});
     connect(otevrit, &QAction::triggered, this, [this] { OOtevritObrazekClick(); });
     soubor->addAction(otevrit);
-    // Sequences of frames and videos open from here once they exist.
     QAction* slozka = akce(this, "OOtevritSlozkuSnimku", QStringLiteral("Otevřít složku snímků"));
-    slozka->setEnabled(false);
+    connect(slozka, &QAction::triggered, this, [this] { OOtevritSlozkuSnimkuClick(); });
     soubor->addAction(slozka);
     QAction* video = akce(this, "OOtevritVideo", QStringLiteral("Otevřít video"));
-    video->setEnabled(false);
+    connect(video, &QAction::triggered, this, [this] { OOtevritVideoClick(); });
     soubor->addAction(video);
 
     QAction* ulozit = akce(this, "OUlozit", QStringLiteral("Uložit"), {QKeySequence(Qt::CTRL | Qt::Key_S)});
@@ -127,7 +126,7 @@ void TFormMain::vytvorStranky()
     TabSheetOblasti_ = stranka(vytvorStrankuOblasti(), "TabSheetOblasti", QStringLiteral("Oblasti"));
     TabSheetNastroje_ = stranka(vytvorStrankuNastroju(), "TabSheetNastroje", QStringLiteral("Nástroje"));
     stranka(vytvorStrankuVyhodnoceni(), "TabSheetVyhodnoceni", QStringLiteral("Vyhodnocení"));
-    stranka(new QWidget, "TabSheetSekvence", QStringLiteral("Sekvence"));
+    stranka(vytvorStrankuSekvence(), "TabSheetSekvence", QStringLiteral("Sekvence"));
     stranka(vytvorStrankuRezie(), "TabSheetRezie", QStringLiteral("Režie"));
     stranka(vytvorStrankuSchematu(), "TabSheetSchema", QStringLiteral("Schéma"));
     PageControlMenuOperace_->setCurrentIndex(0);

@@ -1,5 +1,9 @@
 #include "ui/qt_interaction.h"
 
+#include "ui/dotaz_na_cislo_dialog.h"
+#include "ui/dotaz_na_ulozeni_dialog.h"
+#include "ui/ref_snimek_dialog.h"
+
 #include "ui/message_double_progress_window.h"
 #include "ui/message_progress_window.h"
 #include "ui/overeni_existence_dialog.h"
@@ -88,6 +92,37 @@ Interaction::Odpoved QtInteraction::otazka(const QString& text, bool sStornem)
 bool QtInteraction::overeniExistence(const QString& popis, bool& prepisovat)
 {
     return TFormOvereniExistence::go(popis, prepisovat, parent_);
+}
+
+std::optional<QString> QtInteraction::vyberSlozky(const QString& titulek, const QString& pocatecniSlozka)
+{
+    const QString slozka = QFileDialog::getExistingDirectory(parent_, titulek, pocatecniSlozka);
+    if (slozka.isEmpty())
+        return std::nullopt;
+    return slozka;
+}
+
+std::optional<double> QtInteraction::dotazNaCislo(const QString& popis, bool celeCislo, double min, double max)
+{
+    double cislo = min;
+    if (!TFormDotazNaCislo::go(cislo, celeCislo, min, max, popis, parent_))
+        return std::nullopt;
+    return cislo;
+}
+
+std::optional<TTypUlozeniSekvence> QtInteraction::typUlozeniSekvence()
+{
+    return TFormDotazNaUlozeni::go(parent_);
+}
+
+std::optional<int> QtInteraction::vyberReferencnihoSnimku(const std::vector<QString>& snimky, int indexRef)
+{
+    return TFormRefSnimek::go(snimky, indexRef, parent_);
+}
+
+void QtInteraction::zpracujUdalosti()
+{
+    QCoreApplication::processEvents();
 }
 
 } // namespace fravo

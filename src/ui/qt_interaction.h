@@ -34,6 +34,14 @@ public:
     // TFormOvereniExistence.
     bool overeniExistence(const QString& popis, bool& prepisovat) override;
 
+    // Sequences: the folder browser, TFormDotazNaCislo, TFormDotazNaUlozeni,
+    // TFormRefSnimek, and event processing while worker threads run.
+    std::optional<QString> vyberSlozky(const QString& titulek, const QString& pocatecniSlozka) override;
+    std::optional<double> dotazNaCislo(const QString& popis, bool celeCislo, double min, double max) override;
+    std::optional<TTypUlozeniSekvence> typUlozeniSekvence() override;
+    std::optional<int> vyberReferencnihoSnimku(const std::vector<QString>& snimky, int indexRef) override;
+    void zpracujUdalosti() override;
+
 private:
     QPointer<QWidget> parent_;
 };

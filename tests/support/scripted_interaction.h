@@ -269,6 +269,27 @@ public:
     // Every yes/no question asked, in order.
     const QStringList& dotazy() const { return dotazy_; }
 
+    // Sequences: the next folder chooser, number question, storage type question and
+    // reference frame choice answer so; unscripted ones are cancelled.
+    void odpovedSlozka(const QString& cesta) { slozky_.push_back(cesta); }
+    void odpovedCislo(double cislo) { cisla_.push_back(cislo); }
+    void odpovedTypUlozeni(TTypUlozeniSekvence typ) { typy_.push_back(typ); }
+    void odpovedRefSnimek(int index) { refSnimky_.push_back(index); }
+    // The prompts of the number questions asked, in order.
+    const QStringList& dotazyNaCislo() const { return dotazyNaCislo_; }
+
+    std::optional<QString> vyberSlozky(const QString&, const QString&) override { return dalsi(slozky_); }
+    std::optional<double> dotazNaCislo(const QString& popis, bool, double, double) override
+    {
+        dotazyNaCislo_.push_back(popis);
+        return dalsi(cisla_);
+    }
+    std::optional<TTypUlozeniSekvence> typUlozeniSekvence() override { return dalsi(typy_); }
+    std::optional<int> vyberReferencnihoSnimku(const std::vector<QString>&, int) override
+    {
+        return dalsi(refSnimky_);
+    }
+
     std::optional<VybranySoubor> vyberSouborKOtevreni(const std::vector<FiltrSouboru>&, const QString&) override
     {
         if (otevreni_.empty())
@@ -325,6 +346,16 @@ public:
     }
 
 private:
+    template<class T>
+    static std::optional<T> dalsi(std::deque<T>& fronta)
+    {
+        if (fronta.empty())
+            return std::nullopt;
+        T v = fronta.front();
+        fronta.pop_front();
+        return v;
+    }
+
     std::shared_ptr<ProgressRecord> newRecord()
     {
         records_.push_back(std::make_shared<ProgressRecord>());
@@ -348,6 +379,11 @@ private:
     std::deque<Odpoved> odpovedi_;
     std::deque<std::pair<bool, bool>> existence_;
     std::deque<int64_t> plan_;
+    std::deque<QString> slozky_;
+    std::deque<double> cisla_;
+    std::deque<TTypUlozeniSekvence> typy_;
+    std::deque<int> refSnimky_;
+    QStringList dotazyNaCislo_;
     // Shared with the windows, so a record outlives the window it describes.
     std::vector<std::shared_ptr<ProgressRecord>> records_;
 };

@@ -1,0 +1,292 @@
+#include "sequence/batch_sequences.h"
+
+#include "core/data_folder.h"
+#include "core/errors.h"
+#include "core/image_io.h"
+#include "core/paths.h"
+#include "operations/procedure/batch.h"
+#include "operations/procedure/batch_arguments.h"
+#include "operations/procedure/batch_program.h"
+#include "operations/procedure/batch_report.h"
+#include "operations/procedure/procedure_file.h"
+#include "sequence/avi_writer.h"
+#include "sequence/frame_listing.h"
+#include "sequence/video_frames.h"
+#include "sequence/video_reader.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSet>
+
+#include <ostream>
+#include <thread>
+
+namespace fravo {
+namespace {
+
+bool jeVolba(const QString& arg, const QString& nazev)
+{
+    return arg == nazev || arg.startsWith(nazev + QLatin1Char('='));
+}
+
+QString hodnota(QStringList& a, qsizetype i, const QString& nazev)
+{
+    if (a[i].size() > nazev.size()) {
+        const QString h = a[i].mid(nazev.size() + 1);
+        a.removeAt(i);
+        return h;
+    }
+    if (i + 1 >= a.size())
+        throw Chyba(QStringLiteral("%1 needs a value").arg(nazev));
+    const QString h = a[i + 1];
+    a.remove(i, 2);
+    return h;
+}
+
+int cele(const QString& text, const QString& volba)
+{
+    bool ok = false;
+    const int n = text.toInt(&ok);
+    if (!ok)
+        throw Chyba(QStringLiteral("%1: \"%2\" is not a whole number").arg(volba, text));
+    return n;
+}
+
+QString napovedaSekvenci()
+{
+    return QStringLiteral(
+        "\n"
+        "Videos and frame sets:\n"
+        "  INPUT may also be a video file (any file that is not BMP, JPG or PNG); each\n"
+        "  of its frames is a picture, saved as DIR/<video name>/<10-digit frame>.<format>\n"
+        "  --frames F:L:S  frames F, F+S, ... up to L of every video (default: all;\n"
+        "                  numbers are clamped into the video, 1 is the first frame)\n"
+        "  --avi           save each video's or folder's processed frames instead as one\n"
+        "                  uncompressed video DIR/<name>.avi at 60 frames per second\n"
+        "  --repeat N      with --avi, write every frame N times (default 2)\n"
+        "  --shard K/N     process only inputs K, K+N, K+2N, ... of those given (1 <= K\n"
+        "                  <= N), so N machines can share one input list without talking\n");
+}
+
+// One video or folder whose processed frames make one AVI, or one video whose
+// frames go into their own output folder.
+struct Sada {
+    QString vstup;
+    QString pracovni;   // extracted frames (videos), removed at the end
+    QString upravene;   // processed frames for an AVI, removed at the end
+    QString avi;        // the AVI to write; empty without --avi
+    std::vector<size_t> ulohy;
+};
+
+QString absolutni(const QString& cesta)
+{
+    return QDir::cleanPath(QFileInfo(cesta).absoluteFilePath());
+}
+
+} // namespace
+
+NastaveniSekvenci vyjmiVolbySekvenci(QStringList& a)
+{
+    NastaveniSekvenci n;
+    for (qsizetype i = 0; i < a.size();) {
+        if (a[i] == QLatin1String("--"))
+            break;
+        if (jeVolba(a[i], QStringLiteral("--frames"))) {
+            const QStringList c = hodnota(a, i, QStringLiteral("--frames")).split(QLatin1Char(':'));
+            if (c.size() != 3)
+                throw Chyba(QStringLiteral("--frames needs FIRST:LAST:STEP"));
+            n.prvni = cele(c[0], QStringLiteral("--frames"));
+            n.posledni = cele(c[1], QStringLiteral("--frames"));
+            n.krok = cele(c[2], QStringLiteral("--frames"));
+        } else if (a[i] == QLatin1String("--avi")) {
+            n.avi = true;
+            a.removeAt(i);
+        } else if (jeVolba(a[i], QStringLiteral("--repeat"))) {
+            n.opakovani = cele(hodnota(a, i, QStringLiteral("--repeat")), QStringLiteral("--repeat"));
+            if (n.opakovani < 1 || n.opakovani > 99999)
+                throw Chyba(QStringLiteral("--repeat needs a whole number from 1 to 99999"));
+        } else if (jeVolba(a[i], QStringLiteral("--shard"))) {
+            const QStringList c = hodnota(a, i, QStringLiteral("--shard")).split(QLatin1Char('/'));
+            if (c.size() != 2)
+                throw Chyba(QStringLiteral("--shard needs K/N"));
+            n.shard = cele(c[0], QStringLiteral("--shard"));
+            n.shardu = cele(c[1], QStringLiteral("--shard"));
+            if (n.shardu < 1 || n.shard < 1 || n.shard > n.shardu)
+                throw Chyba(QStringLiteral("--shard K/N needs 1 <= K <= N"));
+        } else {
+            ++i;
+        }
+    }
+    return n;
+}
+
+QStringList vstupyShardu(const QStringList& vstupy, int k, int n)
+{
+    QStringList vyber;
+    for (qsizetype i = k - 1; i < vstupy.size(); i += n)
+        vyber.push_back(vstupy[i]);
+    return vyber;
+}
+
+bool jeVideoVstup(const QString& cesta)
+{
+    const QFileInfo f(cesta);
+    return f.isFile() && !jeSnimek(f.fileName());
+}
+
+int fravoBatchSekvenci(const QStringList& argumenty, std::ostream& out, std::ostream& err,
+                       const ProstrediDavky& prostredi)
+{
+    QStringList zbytek = argumenty;
+    NastaveniSekvenci sekvence;
+    std::optional<NastaveniDavky> nastaveni;
+    try {
+        sekvence = vyjmiVolbySekvenci(zbytek);
+        nastaveni = ctiArgumentyDavky(zbytek);
+    } catch (const Chyba& e) {
+        err << "fravo-batch: " << e.zprava().toStdString() << "\nTry 'fravo-batch --help'.\n";
+        return davkaChybaPouziti;
+    }
+    if (!nastaveni) {
+        out << napovedaDavky().toStdString() << napovedaSekvenci().toStdString();
+        return davkaOk;
+    }
+    Postup postup;
+    try {
+        postup = nactiPostup(nastaveni->postup);
+    } catch (const Chyba& e) {
+        err << "fravo-batch: " << e.zprava().toStdString() << '\n';
+        return davkaChybaPouziti;
+    }
+    if (postup.vada) {
+        err << "fravo-batch: " << postup.popisVady().toStdString() << '\n';
+        return davkaChybaPouziti;
+    }
+    if (!QDir().mkpath(nastaveni->vystup)) {
+        err << "fravo-batch: cannot create the output folder " << nastaveni->vystup.toStdString() << '\n';
+        return davkaChybaPouziti;
+    }
+    const QDir vystup(nastaveni->vystup);
+    TerminalHlaseniDavky hlaseni(err, prostredi.terminal);
+    size_t neuspesnych = 0;
+    auto chyba = [&](const QString& vstup, const QString& popis) {
+        hlaseni.chybaVstupu({vstup, popis});
+        ++neuspesnych;
+    };
+
+    std::vector<UlohaDavky> ulohy;
+    std::vector<Sada> sady;
+    QSet<QString> obsazene; // output names taken by sets
+    auto volneJmeno = [&](QString cesta) {
+        while (obsazene.contains(absolutni(cesta)))
+            cesta = pridejKJmenu(cesta, QStringLiteral("_n"));
+        obsazene.insert(absolutni(cesta));
+        return cesta;
+    };
+    auto pracovniSlozka = [&] { return novaPracovniSlozka(datovaSlozka(), QStringLiteral("batch"), true); };
+
+    for (const QString& vstup : vstupyShardu(nastaveni->vstupy, sekvence.shard, sekvence.shardu)) {
+        const bool video = jeVideoVstup(vstup);
+        const bool slozka = QFileInfo(vstup).isDir();
+        if (!video && !(slozka && sekvence.avi)) {
+            const UlohyDavky u = pripravUlohy({vstup}, nastaveni->vystup, nastaveni->format);
+            for (const ChybaVstupu& c : u.chyby)
+                chyba(c.vstup, c.popis);
+            ulohy.insert(ulohy.end(), u.ulohy.begin(), u.ulohy.end());
+            continue;
+        }
+        Sada s;
+        s.vstup = vstup;
+        TSeznamString snimky;
+        try {
+            if (video) {
+                s.pracovni = getFrames(vstup, sekvence.prvni, sekvence.posledni, sekvence.krok);
+                snimky = seznamSnimkuSlozky(s.pracovni);
+            } else {
+                snimky = seznamSnimkuSlozky(vstup);
+                if (snimky.empty())
+                    throw Chyba(QStringLiteral("the folder holds no BMP, JPG or PNG picture"));
+            }
+            const QString jmeno = rozdelCestu(QDir::cleanPath(vstup)).jmeno;
+            if (sekvence.avi) {
+                s.avi = volneJmeno(vystup.filePath(jmeno + QStringLiteral(".avi")));
+                if (absolutni(s.avi) == QDir::cleanPath(QFileInfo(vstup).canonicalFilePath()))
+                    throw Chyba(QStringLiteral("the result would overwrite the input %1").arg(s.avi));
+                s.upravene = pracovniSlozka();
+            } else {
+                const QString cil = volneJmeno(vystup.filePath(jmeno));
+                if (!QDir().mkpath(cil))
+                    throw Chyba(QStringLiteral("cannot create the folder %1").arg(cil));
+                s.upravene = QString();
+                for (const QString& f : snimky) {
+                    s.ulohy.push_back(ulohy.size());
+                    ulohy.push_back({f, QDir(cil).filePath(rozdelCestu(f).jmeno + QLatin1Char('.') + nastaveni->format)});
+                }
+            }
+            if (sekvence.avi)
+                for (const QString& f : snimky) {
+                    s.ulohy.push_back(ulohy.size());
+                    ulohy.push_back({f, QDir(s.upravene).filePath(rozdelCestu(f).jmeno + QStringLiteral(".bmp"))});
+                }
+            sady.push_back(s);
+        } catch (const ChybaVidea&) {
+            chyba(vstup, QStringLiteral("cannot read the video"));
+        } catch (const Chyba& e) {
+            smazSlozku(s.pracovni);
+            smazSlozku(s.upravene);
+            chyba(vstup, e.zprava());
+        }
+    }
+
+    RizeniDavky rizeni;
+    rizeni.vlakna = nastaveni->vlakna > 0 ? nastaveni->vlakna : int(std::max(1u, std::thread::hardware_concurrency()));
+    rizeni.nastroje = prostredi.nastroje;
+    rizeni.preruseno = prostredi.preruseno;
+    rizeni.hlaseni = &hlaseni;
+    const std::vector<VysledekUlohy> vysledky = spustDavku(postup, ulohy, rizeni);
+    size_t uspesnych = 0;
+    std::vector<bool> vSade(ulohy.size(), false);
+    for (const Sada& s : sady)
+        for (const size_t i : s.ulohy)
+            vSade[i] = !s.avi.isEmpty();
+    for (size_t i = 0; i < vysledky.size(); ++i)
+        if (!vSade[i]) {
+            if (vysledky[i].uspech)
+                ++uspesnych;
+            else
+                ++neuspesnych;
+        }
+
+    for (const Sada& s : sady) {
+        if (!s.avi.isEmpty()) {
+            bool vse = true;
+            for (const size_t i : s.ulohy)
+                vse = vse && vysledky[i].uspech;
+            if (!vse) {
+                chyba(s.vstup, QStringLiteral("frames failed, %1 not written").arg(s.avi));
+            } else {
+                try {
+                    TAviFromBitmaps avi(s.avi, kodekDIB, 60, 1);
+                    for (const size_t i : s.ulohy) {
+                        bool ok = avi.AppendNewFrame(nactiObrazek(ulohy[i].vystup)) == S_OK;
+                        for (int k = 1; ok && k < sekvence.opakovani; ++k)
+                            ok = avi.AppendLastFrameAgain() == S_OK;
+                        if (!ok)
+                            throw ChybaSouboru(s.avi, avi.GetLastErrorMessage());
+                    }
+                    if (!avi.CloseStream())
+                        throw ChybaSouboru(s.avi, avi.GetLastErrorMessage());
+                    ++uspesnych;
+                } catch (const Chyba& e) {
+                    chyba(s.vstup, e.zprava());
+                }
+            }
+        }
+        smazSlozku(s.upravene);
+        smazSlozku(s.pracovni);
+    }
+    hlaseni.konec(uspesnych, neuspesnych);
+    return neuspesnych == 0 ? davkaOk : davkaSelhaniVstupu;
+}
+
+} // namespace fravo

@@ -1,0 +1,336 @@
+#include "sequence/video_reader.h"
+
+#include "core/constants.h"
+#include "sequence/frame_bmp.h"
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavformat/avformat.h>
+#include <libswscale/swscale.h>
+}
+
+#include <algorithm>
+#include <cassert>
+
+namespace fravo {
+namespace {
+
+struct SmazFormat {
+    void operator()(AVFormatContext* f) const { avformat_close_input(&f); }
+};
+struct SmazKodek {
+    void operator()(AVCodecContext* k) const { avcodec_free_context(&k); }
+};
+struct SmazPaket {
+    void operator()(AVPacket* p) const { av_packet_free(&p); }
+};
+struct SmazFrame {
+    void operator()(AVFrame* f) const { av_frame_free(&f); }
+};
+struct SmazSws {
+    void operator()(SwsContext* s) const { sws_freeContext(s); }
+};
+
+// Fixed flags: the same conversion path, and so the same pixels, on every run. The
+// bit-exact path would also match across processors but costs three times the decoding.
+constexpr int flagyPrevodu = SWS_BICUBIC;
+
+// Ten million frames: over three days of video at 30 frames per second.
+constexpr size_t maxSnimku = 10'000'000;
+
+struct Klic {
+    int64_t pts;
+    int64_t dts;
+};
+
+} // namespace
+
+struct VideoReader::Stav {
+    QByteArray cesta;
+    std::unique_ptr<AVFormatContext, SmazFormat> format;
+    std::unique_ptr<AVCodecContext, SmazKodek> kodek;
+    std::unique_ptr<AVPacket, SmazPaket> paket{av_packet_alloc()};
+    std::unique_ptr<AVFrame, SmazFrame> frame{av_frame_alloc()};
+    std::unique_ptr<SwsContext, SmazSws> sws;
+    int proud = -1;
+    int sirka = 0;
+    int vyska = 0;
+    double fps = 25;
+    int pocet = 0;
+    std::vector<int64_t> casy; // presentation times of all frames, ascending
+    std::vector<Klic> klice;   // keyframes in decoding order
+    bool casovani = true;      // every packet has a distinct time: frames are known by it
+    int pocitadlo = 0;         // frames decoded since the file was opened (without casovani)
+    std::vector<uint8_t> pomocny;
+
+    void otevri()
+    {
+        kodek.reset();
+        format.reset();
+        pocitadlo = 0;
+        AVFormatContext* f = nullptr;
+        if (avformat_open_input(&f, cesta.constData(), nullptr, nullptr) < 0)
+            throw ChybaVidea();
+        format.reset(f);
+        if (avformat_find_stream_info(f, nullptr) < 0)
+            throw ChybaVidea();
+        const AVCodec* dekoder = nullptr;
+        proud = av_find_best_stream(f, AVMEDIA_TYPE_VIDEO, -1, -1, &dekoder, 0);
+        if (proud < 0 || !dekoder)
+            throw ChybaVidea();
+        for (unsigned i = 0; i < f->nb_streams; ++i)
+            if (int(i) != proud)
+                f->streams[i]->discard = AVDISCARD_ALL;
+        const AVStream* s = f->streams[proud];
+        kodek.reset(avcodec_alloc_context3(dekoder));
+        if (!kodek || avcodec_parameters_to_context(kodek.get(), s->codecpar) < 0)
+            throw ChybaVidea();
+        kodek->thread_count = 0; // frame threads give the same pixels as one thread
+        if (avcodec_open2(kodek.get(), dekoder, nullptr) < 0)
+            throw ChybaVidea();
+        sirka = s->codecpar->width;
+        vyska = s->codecpar->height;
+        if (sirka <= 0 || vyska <= 0 || int64_t(sirka) * vyska > GmaxPixelu)
+            throw ChybaVidea();
+        if (s->avg_frame_rate.num > 0 && s->avg_frame_rate.den > 0)
+            fps = av_q2d(s->avg_frame_rate);
+        else if (s->r_frame_rate.num > 0 && s->r_frame_rate.den > 0)
+            fps = av_q2d(s->r_frame_rate);
+    }
+
+    void spocitej()
+    {
+        AVPacket* p = paket.get();
+        int r = 0;
+        while ((r = av_read_frame(format.get(), p)) >= 0) {
+            // A damaged packet means a damaged file (usually a truncated one).
+            if (p->stream_index == proud && (p->flags & AV_PKT_FLAG_CORRUPT)) {
+                av_packet_unref(p);
+                throw ChybaVidea();
+            }
+            // Packets the container itself cuts away (edit lists) are no frames.
+            if (p->stream_index == proud && !(p->flags & AV_PKT_FLAG_DISCARD)) {
+                const int64_t t = p->pts != AV_NOPTS_VALUE ? p->pts : p->dts;
+                if (t == AV_NOPTS_VALUE)
+                    casovani = false;
+                // Bounds the memory a crafted file of countless tiny packets can claim.
+                if (casy.size() >= maxSnimku) {
+                    av_packet_unref(p);
+                    throw ChybaVidea();
+                }
+                casy.push_back(t);
+                if (p->flags & AV_PKT_FLAG_KEY)
+                    klice.push_back({t, p->dts != AV_NOPTS_VALUE ? p->dts : t});
+            }
+            av_packet_unref(p);
+        }
+        if (r != AVERROR_EOF)
+            throw ChybaVidea();
+        pocet = int(std::min<size_t>(casy.size(), size_t(INT32_MAX)));
+        std::sort(casy.begin(), casy.end());
+        if (std::adjacent_find(casy.begin(), casy.end()) != casy.end())
+            casovani = false;
+    }
+
+    // The frame number of a decoded frame; 0 when it is not one of the counted frames.
+    int cisloSnimku(const AVFrame* f)
+    {
+        if (!casovani)
+            return ++pocitadlo;
+        const int64_t t = f->pts != AV_NOPTS_VALUE ? f->pts : f->best_effort_timestamp;
+        const auto it = std::lower_bound(casy.begin(), casy.end(), t);
+        if (it == casy.end() || *it != t)
+            return 0;
+        return int(it - casy.begin()) + 1;
+    }
+
+    // The frame as bottom-up 24-bit rows from cil on (krok bytes apart; negative for
+    // rows stored upwards). Every picture goes through this one conversion.
+    void naBgr24(const AVFrame* f, uint8_t* cil, int krok)
+    {
+        sws.reset(sws_getCachedContext(sws.release(), f->width, f->height, AVPixelFormat(f->format), f->width,
+                                       f->height, AV_PIX_FMT_BGR24, flagyPrevodu, nullptr, nullptr, nullptr));
+        if (!sws)
+            throw ChybaVidea();
+        uint8_t* c[4] = {cil, nullptr, nullptr, nullptr};
+        const int radek[4] = {krok, 0, 0, 0};
+        if (sws_scale(sws.get(), f->data, f->linesize, 0, f->height, c, radek) != f->height)
+            throw ChybaVidea();
+    }
+
+    Bitmap prevod(const AVFrame* f)
+    {
+        const size_t radek = size_t(f->width) * 3;
+        pomocny.resize(radek * size_t(f->height));
+        naBgr24(f, pomocny.data(), int(radek));
+        Bitmap bmp(f->width, f->height);
+        for (int y = 0; y < bmp.height(); ++y) {
+            const uint8_t* z = pomocny.data() + radek * size_t(y);
+            TColor* r = bmp.radek(y);
+            for (int x = 0; x < bmp.width(); ++x)
+                r[x] = TColor(z[3 * x + 2]) | TColor(z[3 * x + 1]) << 8 | TColor(z[3 * x]) << 16;
+        }
+        return bmp;
+    }
+
+    void prevodBmp(const AVFrame* f, std::vector<uint8_t>& data)
+    {
+        if (int64_t(f->width) * f->height > GmaxPixelu)
+            throw ChybaVidea();
+        const size_t radek = pripravBmp(data, f->width, f->height);
+        naBgr24(f, data.data() + velikostHlavickyBmp + radek * size_t(f->height - 1), -int(radek));
+    }
+
+    enum class Konec { hotovo, zastaveno, minuto };
+
+    // Decodes forward from where the file stands, handing over cisla[i…]. minuto: a
+    // wanted frame went by undecoded (only possible after a seek).
+    Konec dekoduj(const std::vector<int>& cisla, size_t& i, const std::function<bool(int, const AVFrame*)>& prijmi)
+    {
+        AVPacket* p = paket.get();
+        AVFrame* f = frame.get();
+        bool konecSouboru = false;
+        while (true) {
+            if (!konecSouboru) {
+                if (av_read_frame(format.get(), p) < 0) {
+                    konecSouboru = true;
+                    avcodec_send_packet(kodek.get(), nullptr);
+                } else if (p->stream_index != proud) {
+                    av_packet_unref(p);
+                    continue;
+                } else {
+                    // A damaged packet yields no frame; a frame still missing at the
+                    // end is reported below.
+                    const int r = avcodec_send_packet(kodek.get(), p);
+                    av_packet_unref(p);
+                    if (r == AVERROR(EAGAIN))
+                        throw ChybaVidea(); // not possible after draining every frame below
+                }
+            }
+            while (true) {
+                const int r = avcodec_receive_frame(kodek.get(), f);
+                if (r == AVERROR(EAGAIN))
+                    break;
+                if (r == AVERROR_EOF)
+                    throw ChybaVidea();
+                if (r < 0) {
+                    if (konecSouboru)
+                        throw ChybaVidea();
+                    break;
+                }
+                const int n = cisloSnimku(f);
+                if (n == 0 || n < cisla[i]) {
+                    av_frame_unref(f);
+                    continue;
+                }
+                if (n > cisla[i]) {
+                    av_frame_unref(f);
+                    return Konec::minuto;
+                }
+                const bool dal = prijmi(n, f);
+                av_frame_unref(f);
+                if (!dal)
+                    return Konec::zastaveno;
+                if (++i == cisla.size())
+                    return Konec::hotovo;
+            }
+        }
+    }
+
+    // Positions the file a keyframe before frame n (one more keyframe back, so that
+    // frames shown before their keyframe still have what they refer to). False when
+    // decoding must start at the beginning.
+    bool posunPred(int n)
+    {
+        if (!casovani)
+            return false;
+        const int64_t cil = casy[size_t(n - 1)];
+        int k = -1;
+        for (int j = 0; j < int(klice.size()); ++j)
+            if (klice[size_t(j)].pts <= cil)
+                k = j;
+        --k;
+        if (k < 1)
+            return false;
+        if (av_seek_frame(format.get(), proud, klice[size_t(k)].dts, AVSEEK_FLAG_BACKWARD) < 0)
+            return false;
+        avcodec_flush_buffers(kodek.get());
+        return true;
+    }
+};
+
+VideoReader::VideoReader(const QString& cesta)
+    : stav_(std::make_unique<Stav>())
+{
+    stav_->cesta = cesta.toUtf8();
+    if (!stav_->paket || !stav_->frame)
+        throw ChybaVidea();
+    stav_->otevri();
+    stav_->spocitej();
+    if (stav_->pocet <= 0)
+        throw ChybaVidea();
+    stav_->otevri();
+}
+
+VideoReader::~VideoReader() = default;
+
+int VideoReader::pocetSnimku() const { return stav_->pocet; }
+int VideoReader::sirka() const { return stav_->sirka; }
+int VideoReader::vyska() const { return stav_->vyska; }
+double VideoReader::snimkovaFrekvence() const { return stav_->fps; }
+
+Bitmap VideoReader::snimek(int n)
+{
+    Bitmap vysledek;
+    projdi({n}, [&](int, Bitmap& b) {
+        vysledek = std::move(b);
+        return true;
+    });
+    return vysledek;
+}
+
+bool VideoReader::projdi(const std::vector<int>& cisla, const std::function<bool(int, Bitmap&)>& prijmi)
+{
+    const std::function<bool(int, const AVFrame*)> f = [&](int n, const AVFrame* frame) {
+        Bitmap bmp = stav_->prevod(frame);
+        return prijmi(n, bmp);
+    };
+    return projdiSnimky(cisla, &f);
+}
+
+bool VideoReader::projdiBmp(const std::vector<int>& cisla,
+                            const std::function<bool(int, std::vector<uint8_t>&)>& prijmi)
+{
+    const std::function<bool(int, const AVFrame*)> f = [&](int n, const AVFrame* frame) {
+        std::vector<uint8_t> data;
+        stav_->prevodBmp(frame, data);
+        return prijmi(n, data);
+    };
+    return projdiSnimky(cisla, &f);
+}
+
+// prijmi is a const std::function<bool(int, const AVFrame*)>*: the header keeps
+// FFmpeg's types out of sight.
+bool VideoReader::projdiSnimky(const std::vector<int>& cisla, const void* prijmiFrame)
+{
+    const auto& prijmi = *static_cast<const std::function<bool(int, const AVFrame*)>*>(prijmiFrame);
+    if (cisla.empty())
+        return true;
+    assert(std::is_sorted(cisla.begin(), cisla.end()));
+    if (cisla.front() < 1 || cisla.back() > stav_->pocet)
+        throw ChybaVidea();
+    size_t i = 0;
+    if (stav_->posunPred(cisla.front())) {
+        const Stav::Konec k = stav_->dekoduj(cisla, i, prijmi);
+        if (k != Stav::Konec::minuto)
+            return k == Stav::Konec::hotovo;
+    }
+    // From the beginning: every frame is decoded in order, so nothing can be missed.
+    stav_->otevri();
+    const Stav::Konec k = stav_->dekoduj(cisla, i, prijmi);
+    if (k == Stav::Konec::minuto)
+        throw ChybaVidea();
+    return k == Stav::Konec::hotovo;
+}
+
+} // namespace fravo

@@ -1,0 +1,136 @@
+#include "main_window_fixture.h"
+
+#include "operations/colour/colour_ops.h"
+#include "sequence/fravo_sekvence.h"
+#include "sequence/video_fixture.h"
+#include "support/modal_script.h"
+#include "ui/parametry_videa_dialog.h"
+#include "ui/soubory_slozky_dialog.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QTabWidget>
+
+namespace fravo::test {
+namespace {
+
+class SequenceWindowTest : public MainWindowTest {
+protected:
+    QString slozkaSnimku(const QStringList& jmena)
+    {
+        const QString slozka = data.filePath(QStringLiteral("snimky"));
+        QDir().mkpath(slozka);
+        int n = 0;
+        for (const QString& j : jmena)
+            ulozObrazek(QDir(slozka).filePath(j), vzorSnimku(++n, 24, 16), true);
+        return slozka;
+    }
+};
+
+TEST_F(SequenceWindowTest, AFolderOpensThroughTheMenuAndItsProcedureRunsOnEveryFrame)
+{
+    const QString slozka = slozkaSnimku({"a.bmp", "b.bmp", "c.bmp"});
+    ui.odpovedSlozka(slozka);
+    kdyzSeOtevre([](QDialog& d) {
+        auto* seznam = d.findChild<QListWidget*>(QStringLiteral("CheckListBoxSoubory"));
+        auto* ref = d.findChild<QComboBox*>(QStringLiteral("ComboBoxRefName"));
+        ASSERT_EQ(seznam->count(), 3);
+        ref->setCurrentIndex(2);
+        seznam->item(0)->setCheckState(Qt::Unchecked);
+        seznam->item(2)->setCheckState(Qt::Unchecked); // the reference: checked again at once
+        EXPECT_EQ(seznam->item(2)->checkState(), Qt::Checked);
+        d.findChild<QPushButton*>(QStringLiteral("ButtonOK"))->click();
+    });
+    spust("OOtevritSlozkuSnimku");
+
+    auto* s = dynamic_cast<TFravoSekvence*>(okno->aktivImage());
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(najdi<QTabWidget>("PageControlImages")->tabText(0), "Složka snimky");
+    EXPECT_EQ(s->seznamSouboru.size(), 2u);
+    EXPECT_EQ(s->getIndexRef(), 1);
+    EXPECT_EQ(stav(), vzorSnimku(3, 24, 16));
+
+    InvertujBarvyUV(*s);
+    klikni("BitBtnUpravPodleRef");
+    EXPECT_TRUE(ui.zpravy().isEmpty()) << ui.zpravy().join('\n').toStdString();
+    Bitmap ocekavany = nactiObrazek(s->seznamSouboru[0]);
+    for (int y = 0; y < ocekavany.height(); ++y)
+        for (int x = 0; x < ocekavany.width(); ++x)
+            ocekavany.nastavPixel(x, y, ~ocekavany.pixel(x, y) & 0x00FFFFFFu);
+    EXPECT_EQ(nactiObrazek(s->upravenySnimek(0)), ocekavany);
+    for (const char* budouci : {"ButtonPocitaniPixelu", "ButtonHeSmery", "ButtonPIVCC", "ButtonParametryOblastiVSekvenci"}) {
+        EXPECT_FALSE(najdi<QPushButton>(budouci)->isEnabled()) << budouci;
+        EXPECT_FALSE(najdi<QPushButton>(budouci)->toolTip().isEmpty()) << budouci;
+    }
+}
+
+TEST_F(SequenceWindowTest, AnMpeg4VideoOpensThroughTheMenuWithTheChosenRange)
+{
+    const QString mp4 = data.filePath(QStringLiteral("bubliny.mp4"));
+    zapisMpeg4(mp4, 20, 32, 24);
+    ui.odpovedOtevreni(mp4);
+    kdyzSeOtevre([](QDialog& d) {
+        d.findChild<QLineEdit*>(QStringLiteral("EditHranicniSnimekOD"))->setText("3");
+        d.findChild<QLineEdit*>(QStringLiteral("EditDiference"))->setText("4");
+        d.findChild<QPushButton*>(QStringLiteral("ButtonOK"))->click();
+    });
+    spust("OOtevritVideo");
+    ASSERT_TRUE(ui.zpravy().isEmpty()) << ui.zpravy().join('\n').toStdString();
+    auto* s = dynamic_cast<TFravoSekvence*>(okno->aktivImage());
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(najdi<QTabWidget>("PageControlImages")->tabText(0), "Video bubliny");
+    ASSERT_EQ(s->seznamSouboru.size(), 5u); // 3, 7, 11, 15, 19
+    EXPECT_EQ(QFileInfo(s->seznamSouboru[4]).fileName(), "0000000019.bmp");
+    EXPECT_EQ(s->getIndexRef(), 2);
+    EXPECT_EQ(s->diference, 4);
+    EXPECT_EQ(okno->vychoziAdresarLoad(), data.path());
+    InvertujBarvyUV(*s);
+    klikni("BitBtnUpravPodleRef");
+    EXPECT_TRUE(QFileInfo::exists(s->upravenySnimek(4)));
+}
+
+TEST_F(SequenceWindowTest, TheVideoRangeDialogPreviewsTheFramesItWillExtract)
+{
+    const QString avi = data.filePath(QStringLiteral("film.avi"));
+    zapisVzorovouAvi(avi, 100, 16, 12);
+    TFormParametryVidea d(avi);
+    const auto edit = [&](const char* jmeno) { return d.findChild<QLineEdit*>(QLatin1String(jmeno)); };
+    EXPECT_EQ(edit("EditCelkemFramu")->text(), "100");
+    EXPECT_EQ(edit("EditKoncovySnimek")->text(), "100");
+    d.step();
+    d.step();
+    d.back();
+    EXPECT_EQ(d.aktualniSnimek(), 2);
+    EXPECT_EQ(edit("EditAktFram")->text(), "2");
+    d.play();
+    EXPECT_TRUE(d.hraje());
+    QTest::qWait(100);
+    d.pause();
+    EXPECT_FALSE(d.hraje());
+    EXPECT_GT(d.aktualniSnimek(), 2);
+    d.stop();
+    EXPECT_EQ(d.aktualniSnimek(), 1);
+
+    edit("EditDiference")->setText("10");
+    d.prepocitej();
+    EXPECT_EQ(d.KoncFrame, 91);
+    EXPECT_EQ(edit("EditPocetSnimku")->text(), "10");
+    d.findChild<QRadioButton*>(QStringLiteral("RadioButtonUkotvitKonec"))->click();
+    EXPECT_EQ(d.PocFrame, 10);
+
+    QFile rozbite(data.filePath(QStringLiteral("rozbite.avi")));
+    rozbite.open(QIODevice::WriteOnly);
+    rozbite.write("RIFF");
+    rozbite.close();
+    ui.odpovedOtevreni(rozbite.fileName());
+    spust("OOtevritVideo");
+    EXPECT_EQ(ui.zpravy(), QStringList{"Video nelze načíst"});
+    EXPECT_EQ(okno->pocetDokumentu(), 0);
+}
+
+} // namespace
+} // namespace fravo::test
