@@ -70,7 +70,7 @@ bool roztahnoutHladce(const Bitmap& zdroj, Bitmap& cil, const TOblast& oblast, d
     Pokryti sloupce;
     for (int32_t x = od; x <= po; ++x)
         sloupce.pridej(x, P, koefX, dx, zdroj.width());
-    const HladkyRadek hladky(sloupce, dx, dy);
+    const HladkyRadek hladky(sloupce, zdroj.width(), dx, dy);
 
     // The source rows under the current target row, found once per row.
     Pokryti radek;

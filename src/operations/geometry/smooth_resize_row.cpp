@@ -26,14 +26,17 @@ namespace {
 // How many blocks of four columns ahead the source is fetched.
 constexpr size_t kPredem = 16;
 
+// The most entries per column fetched through one eight-pixel window.
+constexpr size_t kNejviceVOkne = 4;
+
 // Four target columns per step, each lane doing what HladkaBarva does for its pixel:
 // the same products (wx · wy, then that times the channel) added in the same order,
 // the same division and the same rounding. Only "avx2" is enabled, not "fma", so no
 // multiply and add can be fused.
 __attribute__((target("avx2"))) void ctyriSloupce(const int32_t* index, const double* vaha, size_t krok,
-                                                  size_t polozek, const TColor* const* vstup, const double* vahaY,
-                                                  size_t pocetRadku, double A, bool mocninaDvou, size_t bloku,
-                                                  TColor* ven)
+                                                  size_t polozek, const TColor* const* vstup, int32_t sirka,
+                                                  const double* vahaY, size_t pocetRadku, double A, bool mocninaDvou,
+                                                  size_t bloku, TColor* ven)
 {
     const __m128i bajt = _mm_set1_epi32(0xFF);
     const __m256d nula = _mm256_setzero_pd();
@@ -46,16 +49,32 @@ __attribute__((target("avx2"))) void ctyriSloupce(const int32_t* index, const do
         if (blok + kPredem < bloku)
             for (size_t m = 0; m < pocetRadku; ++m)
                 _mm_prefetch(reinterpret_cast<const char*>(vstup[m] + index[k + 4 * kPredem]), _MM_HINT_T0);
+        // Where the block's pixels of a source row lie within eight from its first,
+        // one load and a permutation fetch them (most resizes by up to 2×); else four
+        // loads.
+        const int32_t zaklad = index[k];
+        __m256i poradi[kNejviceVOkne];
+        bool okno = polozek <= kNejviceVOkne && zaklad + 8 <= sirka;
+        for (size_t e = 0; okno && e < polozek; ++e) {
+            const __m128i p = _mm_sub_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(index + e * krok + k)),
+                                            _mm_set1_epi32(zaklad));
+            const __m128i mimo = _mm_or_si128(_mm_cmpgt_epi32(p, _mm_set1_epi32(7)), _mm_cmplt_epi32(p, _mm_setzero_si128()));
+            okno = _mm_testz_si128(mimo, mimo);
+            poradi[e] = _mm256_castsi128_si256(p);
+        }
         __m256d r = nula, g = nula, b = nula;
         for (size_t e = 0; e < polozek; ++e) {
             const int32_t* i = index + e * krok + k;
             const __m256d wx = _mm256_loadu_pd(vaha + e * krok + k);
             for (size_t m = 0; m < pocetRadku; ++m) {
                 const __m256d w = _mm256_mul_pd(wx, _mm256_set1_pd(vahaY[m]));
-                // Four plain loads: a gather instruction is several times slower on the
-                // processors measured.
+                // Four plain loads, not a gather instruction: that is several times
+                // slower on the processors measured.
                 const TColor* radek = vstup[m];
-                const __m128i c = _mm_setr_epi32(int(radek[i[0]]), int(radek[i[1]]), int(radek[i[2]]), int(radek[i[3]]));
+                const __m128i c =
+                    okno ? _mm256_castsi256_si128(_mm256_permutevar8x32_epi32(
+                               _mm256_loadu_si256(reinterpret_cast<const __m256i*>(radek + zaklad)), poradi[e]))
+                         : _mm_setr_epi32(int(radek[i[0]]), int(radek[i[1]]), int(radek[i[2]]), int(radek[i[3]]));
                 const __m256d R = _mm256_cvtepi32_pd(_mm_and_si128(c, bajt));
                 const __m256d G = _mm256_cvtepi32_pd(_mm_and_si128(_mm_srli_epi32(c, 8), bajt));
                 const __m256d B = _mm256_cvtepi32_pd(_mm_srli_epi32(c, 16));
@@ -83,8 +102,8 @@ __attribute__((target("avx2"))) void ctyriSloupce(const int32_t* index, const do
 
 } // namespace
 
-HladkyRadek::HladkyRadek(const Pokryti& sloupce, double dx, double dy)
-    : sloupce_(sloupce), barva_(dx, dy), A_(dx * dy)
+HladkyRadek::HladkyRadek(const Pokryti& sloupce, int32_t sirkaZdroje, double dx, double dy)
+    : sloupce_(sloupce), sirkaZdroje_(sirkaZdroje), barva_(dx, dy), A_(dx * dy)
 {
     int exponent = 0;
     mocninaDvou_ = std::frexp(A_, &exponent) == 0.5;
@@ -120,7 +139,7 @@ void HladkyRadek::operator()(const TColor* const* vstup, const double* vahaY, si
 #ifdef FRAVO_AVX2_HLADKY_RADEK
     if (vektorove_ && k1 + 1 >= k0 + 4) {
         const size_t bloku = (k1 + 1 - k0) / 4;
-        ctyriSloupce(index_.data() + k0, vaha_.data() + k0, pocetSloupcu_, polozek_, vstup, vahaY, pocetRadku, A_,
+        ctyriSloupce(index_.data() + k0, vaha_.data() + k0, pocetSloupcu_, polozek_, vstup, sirkaZdroje_, vahaY, pocetRadku, A_,
                      mocninaDvou_, bloku, ven);
         k += 4 * bloku;
     }

@@ -15,8 +15,9 @@ namespace fravo::detail {
 class HladkyRadek {
 public:
     // sloupce: the coverage of every target column the rows will ask for (it must
-    // outlive this); dx, dy: the box's size, as HladkaBarva takes them.
-    HladkyRadek(const Pokryti& sloupce, double dx, double dy);
+    // outlive this) in source rows of sirkaZdroje pixels; dx, dy: the box's size, as
+    // HladkaBarva takes them.
+    HladkyRadek(const Pokryti& sloupce, int32_t sirkaZdroje, double dx, double dy);
 
     // Target columns k0 … k1 of sloupce under the rows vstup[0 … pocetRadku − 1]
     // with their weights vahaY, into ven[0 … k1 − k0].
@@ -28,6 +29,7 @@ public:
 
 private:
     const Pokryti& sloupce_;
+    int32_t sirkaZdroje_;
     HladkaBarva barva_;
     double A_;
     bool mocninaDvou_;
