@@ -58,7 +58,8 @@ __attribute__((target("avx2"))) void ctyriSloupce(const int32_t* index, const do
         for (size_t e = 0; okno && e < polozek; ++e) {
             const __m128i p = _mm_sub_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(index + e * krok + k)),
                                             _mm_set1_epi32(zaklad));
-            const __m128i mimo = _mm_or_si128(_mm_cmpgt_epi32(p, _mm_set1_epi32(7)), _mm_cmplt_epi32(p, _mm_setzero_si128()));
+            const __m128i mimo =
+                _mm_or_si128(_mm_cmpgt_epi32(p, _mm_set1_epi32(7)), _mm_cmplt_epi32(p, _mm_setzero_si128()));
             okno = _mm_testz_si128(mimo, mimo);
             poradi[e] = _mm256_castsi128_si256(p);
         }
@@ -139,8 +140,8 @@ void HladkyRadek::operator()(const TColor* const* vstup, const double* vahaY, si
 #ifdef FRAVO_AVX2_HLADKY_RADEK
     if (vektorove_ && k1 + 1 >= k0 + 4) {
         const size_t bloku = (k1 + 1 - k0) / 4;
-        ctyriSloupce(index_.data() + k0, vaha_.data() + k0, pocetSloupcu_, polozek_, vstup, sirkaZdroje_, vahaY, pocetRadku, A_,
-                     mocninaDvou_, bloku, ven);
+        ctyriSloupce(index_.data() + k0, vaha_.data() + k0, pocetSloupcu_, polozek_, vstup, sirkaZdroje_, vahaY,
+                     pocetRadku, A_, mocninaDvou_, bloku, ven);
         k += 4 * bloku;
     }
 #endif
