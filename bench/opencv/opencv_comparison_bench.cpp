@@ -256,7 +256,8 @@ void BM_OpenCV_GeometryJobs(benchmark::State& state)
             nejlepsiCas([&] { cv::resize(stredniMat, ven, {4096, 4096}, 0, 0, cv::INTER_LINEAR); });
         const cv::Mat otoc = cv::getRotationMatrix2D({float(otoceni.sx), float(otoceni.sy)}, 0.3 * 180 / CV_PI, 1);
         const cv::Size velikost(otoceni.cil->KoncX() + 1, otoceni.cil->KoncY() + 1);
-        opencvCasy()["warpAffine"] = nejlepsiCas([&] { cv::warpAffine(velkyMat, ven, otoc, velikost, cv::INTER_LINEAR); });
+        opencvCasy()["warpAffine"] =
+            nejlepsiCas([&] { cv::warpAffine(velkyMat, ven, otoc, velikost, cv::INTER_LINEAR); });
     }
     for (const auto& [uloha, cas] : opencvCasy())
         state.counters[uloha + "_ms"] = cas * 1000;
