@@ -6,6 +6,7 @@
 #include "core/geometry.h"
 #include "operations/geometry/geometry_kernels.h"
 #include "operations/geometry/pixel_rounding.h"
+#include "operations/geometry/rotated_pixel_colour.h"
 #include "regions/family.h"
 #include "regions/free_form.h"
 #include "regions/rectangle.h"
@@ -89,6 +90,39 @@ void hladkaZmenaVelikosti(const Bitmap& zdroj, Bitmap& cil, const TOblast& oblas
     }
 }
 
+// ---- The plain smoothed rotation, one pixel at a time ------------------------------
+
+void hladkeOtoceni(const Bitmap& zdroj, Bitmap& cil, const TOblast& oblast, double sx, double sy, double uhel)
+{
+    const auto pixel = [&](int64_t x, int64_t y) {
+        return x >= 0 && y >= 0 && x < zdroj.width() && y < zdroj.height() ? zdroj.radek(int(y))[x] : TColor(0);
+    };
+    const double c = std::cos(-uhel);
+    const double s = std::sin(-uhel);
+    for (const RadekOblasti& usek : oblast.radky()) {
+        if (usek.y < 0 || usek.y >= cil.height())
+            continue;
+        const double dy = double(usek.y) - sy;
+        for (int32_t x = std::max(usek.x0, 0); x <= std::min(usek.x1, cil.width() - 1); ++x) {
+            const double dx = double(x) - sx;
+            const double X = sx + c * dx - s * dy;
+            const double Y = sy + s * dx + c * dy;
+            const int64_t X0 = detail::zaokrouhliSouradnici(X);
+            const int64_t Y0 = detail::zaokrouhliSouradnici(Y);
+            TColor& ven = cil.radek(usek.y)[x];
+            if (X0 == detail::kMimoObraz || Y0 == detail::kMimoObraz) {
+                ven = 0;
+                continue;
+            }
+            Okoli3x3 p;
+            for (int i = 0; i < 3; ++i)
+                for (int j = 0; j < 3; ++j)
+                    p[size_t(i)][size_t(j)] = pixel(X0 - 1 + i, Y0 - 1 + j);
+            ven = barvaOtocenehoPixelu(p, X - double(X0), Y - double(Y0), -uhel);
+        }
+    }
+}
+
 // ---- Random cases ---------------------------------------------------------------------
 
 Bitmap nahodnyObraz(std::mt19937& rng, int sirka, int vyska)
@@ -161,6 +195,31 @@ TEST(HladkeTransformace, ResizeGivesThePlainPerPixelResultToTheBit)
         hladkaZmenaVelikosti(zdroj, ocekavany, *oblast, kx, ky);
         EXPECT_TRUE(detail::roztahnoutPixely(zdroj, skutecny, *oblast, true, kx, ky, nullptr));
         ASSERT_TRUE(skutecny == ocekavany) << sirka << " x " << vyska << ", factors " << kx << ", " << ky;
+    }
+}
+
+TEST(HladkeTransformace, RotationGivesThePlainPerPixelResultToTheBit)
+{
+    std::mt19937 rng(20261216);
+    std::uniform_int_distribution<int> strana(1, 29);
+    std::uniform_real_distribution<double> uhel(-7, 7);
+    const double presne[] = {0, M_PI / 2, M_PI, -M_PI / 2, 0.3, 2 * M_PI};
+    for (int pokus = 0; pokus < 200; ++pokus) {
+        SCOPED_TRACE(pokus);
+        const int sirka = strana(rng), vyska = strana(rng);
+        const Bitmap zdroj = nahodnyObraz(rng, sirka, vyska);
+        TRodina rodina(QString(), 0, false);
+        const auto puvodni = nahodnaOblast(rng, rodina, sirka, vyska, pokus % 3 == 2);
+        const double a = pokus % 4 == 0 ? presne[size_t(pokus / 4) % std::size(presne)] : uhel(rng);
+        double sx = -1, sy = -1;
+        const auto oblast = puvodni->newOblastOtocenaLib(a, sx, sy, false);
+        const int cilSirka = std::max(1, oblast->KoncX() + 1 - (pokus % 2) * 3);
+        const int cilVyska = std::max(1, oblast->KoncY() + 1);
+        Bitmap ocekavany(cilSirka, cilVyska, 0xABCDEF);
+        Bitmap skutecny(cilSirka, cilVyska, 0xABCDEF);
+        hladkeOtoceni(zdroj, ocekavany, *oblast, sx, sy, a);
+        EXPECT_TRUE(detail::otocitLibPixely(zdroj, skutecny, *oblast, true, sx, sy, a, nullptr));
+        ASSERT_TRUE(skutecny == ocekavany) << sirka << " x " << vyska << ", angle " << a;
     }
 }
 
