@@ -23,9 +23,6 @@ namespace {
     return _mm256_cvttpd_epi32(_mm256_add_pd(t, nahoru));
 }
 
-// How many blocks of four columns ahead the source is fetched.
-constexpr size_t kPredem = 16;
-
 // The most entries per column fetched through one eight-pixel window.
 constexpr size_t kNejviceVOkne = 4;
 
@@ -44,11 +41,6 @@ __attribute__((target("avx2"))) void ctyriSloupce(const int32_t* index, const do
     const __m256d prevracena = _mm256_set1_pd(1 / A);
     for (size_t blok = 0; blok < bloku; ++blok) {
         const size_t k = 4 * blok;
-        // Gathers do not wake the hardware prefetcher: without asking for the source
-        // a few lines ahead, every new line of a source row costs a trip to memory.
-        if (blok + kPredem < bloku)
-            for (size_t m = 0; m < pocetRadku; ++m)
-                _mm_prefetch(reinterpret_cast<const char*>(vstup[m] + index[k + 4 * kPredem]), _MM_HINT_T0);
         // Where the block's pixels of a source row lie within eight from its first,
         // one load and a permutation fetch them (most resizes by up to 2×); else four
         // loads.
