@@ -10,8 +10,9 @@
 // before: the physical floor of any transform that writes that picture.
 // Geometry_Memcpy reports that floor for the 4096 × 4096 picture.
 // Geometry_KernelPerPixel/… runs the smoothed resize the way the worker did before it
-// computed whole rows (HladkaBarva asked once per pixel), the before figure of
-// Geometry_Kernel/smooth_… in the same process.
+// computed whole rows (HladkaBarva asked once per pixel), and the smoothed rotation
+// weighing every point: the before figures of Geometry_Kernel/smooth_… in the same
+// process.
 #include "core/bitmap.h"
 #include "core/geometry.h"
 #include "core/progress.h"
@@ -19,7 +20,9 @@
 #include "document/fravo_image.h"
 #include "operations/geometry/geometry_kernels.h"
 #include "operations/geometry/geometry_ops.h"
+#include "operations/geometry/pixel_rounding.h"
 #include "operations/geometry/resize_coverage.h"
+#include "operations/geometry/rotated_pixel_colour.h"
 #include "regions/family.h"
 #include "regions/rectangle.h"
 #include "regions/region.h"
@@ -28,6 +31,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -147,6 +151,40 @@ void hladcePoPixelech(const Bitmap& zdroj, Bitmap& cil, const TOblast& oblast, d
     }
 }
 
+// The smoothed rotation as the worker ran it before: every target point weighed,
+// also those whose whole neighbourhood lies off the source.
+void otoceniPoPixelech(const Bitmap& zdroj, Bitmap& cil, const TOblast& oblast, double sx, double sy, double uhel)
+{
+    const auto pixel = [&](int64_t x, int64_t y) {
+        return x >= 0 && y >= 0 && x < zdroj.width() && y < zdroj.height() ? zdroj.radek(int(y))[x] : TColor(0);
+    };
+    const double c = std::cos(-uhel);
+    const double s = std::sin(-uhel);
+    const OtocenyPixel otoceny(-uhel);
+    Okoli3x3 p;
+    for (const RadekOblasti& usek : oblast.radky()) {
+        if (usek.y < 0 || usek.y >= cil.height())
+            continue;
+        const double dy = double(usek.y) - sy;
+        TColor* ven = cil.radek(usek.y);
+        for (int32_t x = std::max(usek.x0, 0); x <= std::min(usek.x1, cil.width() - 1); ++x) {
+            const double dx = double(x) - sx;
+            const double X = sx + c * dx - s * dy;
+            const double Y = sy + s * dx + c * dy;
+            const int64_t X0 = detail::zaokrouhliSouradnici(X);
+            const int64_t Y0 = detail::zaokrouhliSouradnici(Y);
+            if (X0 == detail::kMimoObraz || Y0 == detail::kMimoObraz) {
+                ven[x] = 0;
+                continue;
+            }
+            for (int i = 0; i < 3; ++i)
+                for (int j = 0; j < 3; ++j)
+                    p[size_t(i)][size_t(j)] = pixel(X0 - 1 + i, Y0 - 1 + j);
+            ven[x] = otoceny.barva(p, X - double(X0), Y - double(Y0));
+        }
+    }
+}
+
 void Geometry_KernelPerPixel(benchmark::State& state, Pripad p)
 {
     const Bitmap zdroj = zdrojovyObraz(p.strana);
@@ -154,14 +192,20 @@ void Geometry_KernelPerPixel(benchmark::State& state, Pripad p)
     const ParametryObdelniku r = parametryObdelniku(0, 0, p.strana - 1, p.strana - 1);
     const auto cely = TObdelnikova::create(&rodina, r.pulUhloprickaA, r.pulUhloprickaB, r.stredX, r.stredY, r.sklonA,
                                            r.sklonB);
-    const std::shared_ptr<TOblast> cil = cely->newOblastRoztazena(p.hodnota, p.hodnota, false);
+    double sx = -1, sy = -1;
+    const std::shared_ptr<TOblast> cil = p.druh == Druh::roztahnout
+                                             ? cely->newOblastRoztazena(p.hodnota, p.hodnota, false)
+                                             : cely->newOblastOtocenaLib(p.hodnota, sx, sy, false);
     cil->radky();
     Bitmap vysledek(cil->KoncX() + 1, cil->KoncY() + 1);
     const double floor = memcpySekund(vysledek.width(), vysledek.height());
     double celkem = 0;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
-        hladcePoPixelech(zdroj, vysledek, *cil, p.hodnota);
+        if (p.druh == Druh::roztahnout)
+            hladcePoPixelech(zdroj, vysledek, *cil, p.hodnota);
+        else
+            otoceniPoPixelech(zdroj, vysledek, *cil, sx, sy, p.hodnota);
         benchmark::DoNotOptimize(vysledek.radek(0));
         celkem += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     }
@@ -211,6 +255,7 @@ BENCHMARK_CAPTURE(Geometry_Kernel, sharp_x0_5, ostrePul)->Unit(benchmark::kMilli
 BENCHMARK_CAPTURE(Geometry_Kernel, smooth_x0_5, hladcePul)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Geometry_KernelPerPixel, smooth_x2_from_2048, hladceX2)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Geometry_KernelPerPixel, smooth_x0_5, hladcePul)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Geometry_KernelPerPixel, smooth_rotate_0_3, hladceOtoceni)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Geometry_Kernel, sharp_rotate_0_3, ostreOtoceni)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Geometry_Kernel, smooth_rotate_0_3, hladceOtoceni)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Geometry_UV, sharp_x2_from_2048, ostreX2)->Unit(benchmark::kMillisecond);
