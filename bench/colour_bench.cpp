@@ -159,6 +159,32 @@ void BM_Bare_RgbGainKeptByContrast(benchmark::State& state)
 }
 BENCHMARK(BM_Bare_RgbGainKeptByContrast)->Unit(benchmark::kMillisecond);
 
+// The same rules asked pixel by pixel through their tables, as the worker did before
+// the rules got a row form: the before figure of the row form, in the same process.
+template <class Pravidlo>
+struct PoPixelech {
+    Pravidlo pravidlo;
+    TColor operator()(TColor c) const { return pravidlo(c); }
+};
+
+void BM_Bare_BrightnessContrast_PerPixel(benchmark::State& state)
+{
+    holaSmycka(state, PoPixelech<JasKontrast>{JasKontrast(12, 1.3)});
+}
+BENCHMARK(BM_Bare_BrightnessContrast_PerPixel)->Unit(benchmark::kMillisecond);
+
+void BM_Bare_RgbGain_PerPixel(benchmark::State& state)
+{
+    holaSmycka(state, PoPixelech<ZmenaRGB>{ZmenaRGB({1.4, 0.8, 1, true, true, false, false, false})});
+}
+BENCHMARK(BM_Bare_RgbGain_PerPixel)->Unit(benchmark::kMillisecond);
+
+void BM_Bare_RgbGainKeptByContrast_PerPixel(benchmark::State& state)
+{
+    holaSmycka(state, PoPixelech<ZmenaRGB>{ZmenaRGB({1.4, 1, 1, true, false, false, true, true})});
+}
+BENCHMARK(BM_Bare_RgbGainKeptByContrast_PerPixel)->Unit(benchmark::kMillisecond);
+
 void BM_Bare_ColourReduction(benchmark::State& state)
 {
     holaSmycka(state, RedukceBarev(4, 8, 16));

@@ -9,6 +9,10 @@
 // target picture (the pixels the transform writes), measured in the same process just
 // before: the physical floor of any transform that writes that picture.
 // Geometry_Memcpy reports that floor for the 4096 × 4096 picture.
+// Geometry_KernelPerPixel/… runs the smoothed resize the way the worker did before it
+// computed whole rows (HladkaBarva asked once per pixel), and the smoothed rotation
+// weighing every point: the before figures of Geometry_Kernel/smooth_… in the same
+// process.
 #include "core/bitmap.h"
 #include "core/geometry.h"
 #include "core/progress.h"
@@ -16,15 +20,21 @@
 #include "document/fravo_image.h"
 #include "operations/geometry/geometry_kernels.h"
 #include "operations/geometry/geometry_ops.h"
+#include "operations/geometry/pixel_rounding.h"
+#include "operations/geometry/resize_coverage.h"
+#include "operations/geometry/rotated_pixel_colour.h"
 #include "regions/family.h"
 #include "regions/rectangle.h"
+#include "regions/region.h"
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstring>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -115,6 +125,94 @@ void Geometry_Kernel(benchmark::State& state, Pripad p)
     state.SetItemsProcessed(state.iterations() * vysledek.pocetPixelu());
 }
 
+// The smoothed resize one pixel at a time, as the worker ran it before.
+void hladcePoPixelech(const Bitmap& zdroj, Bitmap& cil, const TOblast& oblast, double koef)
+{
+    const double d = std::max(1 / koef, 1.0);
+    const detail::HladkaBarva hladka(d, d);
+    const RadkyOblasti& radky = oblast.radky();
+    const int32_t od = std::max(radky.minX(), 0);
+    detail::Pokryti sloupce;
+    for (int32_t x = od; x <= std::min(radky.maxX(), cil.width() - 1); ++x)
+        sloupce.pridej(x, oblast.PocX(), koef, d, zdroj.width());
+    detail::Pokryti radek;
+    std::vector<const TColor*> vstupy;
+    for (const RadekOblasti& usek : radky) {
+        if (usek.y < 0 || usek.y >= cil.height())
+            continue;
+        radek.vymaz();
+        radek.pridej(usek.y, oblast.PocY(), koef, d, zdroj.height());
+        vstupy.clear();
+        for (const int32_t j : radek.index)
+            vstupy.push_back(zdroj.radek(j));
+        TColor* ven = cil.radek(usek.y);
+        for (int32_t x = std::max(usek.x0, 0); x <= std::min(usek.x1, cil.width() - 1); ++x)
+            ven[x] = hladka(sloupce, size_t(x - od), vstupy.data(), radek.vaha.data(), vstupy.size());
+    }
+}
+
+// The smoothed rotation as the worker ran it before: every target point weighed,
+// also those whose whole neighbourhood lies off the source.
+void otoceniPoPixelech(const Bitmap& zdroj, Bitmap& cil, const TOblast& oblast, double sx, double sy, double uhel)
+{
+    const auto pixel = [&](int64_t x, int64_t y) {
+        return x >= 0 && y >= 0 && x < zdroj.width() && y < zdroj.height() ? zdroj.radek(int(y))[x] : TColor(0);
+    };
+    const double c = std::cos(-uhel);
+    const double s = std::sin(-uhel);
+    const OtocenyPixel otoceny(-uhel);
+    Okoli3x3 p;
+    for (const RadekOblasti& usek : oblast.radky()) {
+        if (usek.y < 0 || usek.y >= cil.height())
+            continue;
+        const double dy = double(usek.y) - sy;
+        TColor* ven = cil.radek(usek.y);
+        for (int32_t x = std::max(usek.x0, 0); x <= std::min(usek.x1, cil.width() - 1); ++x) {
+            const double dx = double(x) - sx;
+            const double X = sx + c * dx - s * dy;
+            const double Y = sy + s * dx + c * dy;
+            const int64_t X0 = detail::zaokrouhliSouradnici(X);
+            const int64_t Y0 = detail::zaokrouhliSouradnici(Y);
+            if (X0 == detail::kMimoObraz || Y0 == detail::kMimoObraz) {
+                ven[x] = 0;
+                continue;
+            }
+            for (int i = 0; i < 3; ++i)
+                for (int j = 0; j < 3; ++j)
+                    p[size_t(i)][size_t(j)] = pixel(X0 - 1 + i, Y0 - 1 + j);
+            ven[x] = otoceny.barva(p, X - double(X0), Y - double(Y0));
+        }
+    }
+}
+
+void Geometry_KernelPerPixel(benchmark::State& state, Pripad p)
+{
+    const Bitmap zdroj = zdrojovyObraz(p.strana);
+    TRodina rodina(QString(), 0, true);
+    const ParametryObdelniku r = parametryObdelniku(0, 0, p.strana - 1, p.strana - 1);
+    const auto cely = TObdelnikova::create(&rodina, r.pulUhloprickaA, r.pulUhloprickaB, r.stredX, r.stredY, r.sklonA,
+                                           r.sklonB);
+    double sx = -1, sy = -1;
+    const std::shared_ptr<TOblast> cil = p.druh == Druh::roztahnout
+                                             ? cely->newOblastRoztazena(p.hodnota, p.hodnota, false)
+                                             : cely->newOblastOtocenaLib(p.hodnota, sx, sy, false);
+    cil->radky();
+    Bitmap vysledek(cil->KoncX() + 1, cil->KoncY() + 1);
+    const double floor = memcpySekund(vysledek.width(), vysledek.height());
+    double celkem = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        if (p.druh == Druh::roztahnout)
+            hladcePoPixelech(zdroj, vysledek, *cil, p.hodnota);
+        else
+            otoceniPoPixelech(zdroj, vysledek, *cil, sx, sy, p.hodnota);
+        benchmark::DoNotOptimize(vysledek.radek(0));
+        celkem += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
+    state.counters["vs_memcpy"] = celkem / double(state.iterations()) / floor;
+    state.SetItemsProcessed(state.iterations() * vysledek.pocetPixelu());
+}
+
 void Geometry_UV(benchmark::State& state, Pripad p)
 {
     const Bitmap zdroj = zdrojovyObraz(p.strana);
@@ -155,6 +253,9 @@ BENCHMARK_CAPTURE(Geometry_Kernel, sharp_x2_from_2048, ostreX2)->Unit(benchmark:
 BENCHMARK_CAPTURE(Geometry_Kernel, smooth_x2_from_2048, hladceX2)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Geometry_Kernel, sharp_x0_5, ostrePul)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Geometry_Kernel, smooth_x0_5, hladcePul)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Geometry_KernelPerPixel, smooth_x2_from_2048, hladceX2)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Geometry_KernelPerPixel, smooth_x0_5, hladcePul)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Geometry_KernelPerPixel, smooth_rotate_0_3, hladceOtoceni)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Geometry_Kernel, sharp_rotate_0_3, ostreOtoceni)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Geometry_Kernel, smooth_rotate_0_3, hladceOtoceni)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Geometry_UV, sharp_x2_from_2048, ostreX2)->Unit(benchmark::kMillisecond);

@@ -4,6 +4,11 @@
 // of the OpenCV call it is paired with. Times are the thread's CPU time, so that a
 // machine busy with other work skews both sides alike.
 //
+// The geometric transforms are paired on 4096 × 4096 pictures (the enlargement from
+// 2048 × 2048): the smoothed resize by one half with INTER_AREA, by two with
+// INTER_LINEAR, the smoothed rotation by 0.3 with a bilinear warpAffine into a canvas
+// of our result's size.
+//
 // The pairs do not compute identical results: ours round and clip as this program
 // defines (double sums, clipped neighbourhoods), OpenCV uses its own border rules
 // and fixed-point arithmetic. The comparison is of cost, for the same job.
@@ -12,6 +17,7 @@
 #include "core/geometry.h"
 #include "operations/edges/canny_edges.h"
 #include "operations/filter/filter_kernels.h"
+#include "operations/geometry/geometry_kernels.h"
 #include "regions/family.h"
 #include "regions/rectangle.h"
 #include "grey_interferogram.h"
@@ -24,6 +30,7 @@
 #include <ctime>
 #include <cmath>
 #include <map>
+#include <memory>
 #include <string>
 
 namespace fravo {
@@ -186,6 +193,103 @@ void BM_Ours_Canny(benchmark::State& state)
     });
 }
 BENCHMARK(BM_Ours_Canny)->Unit(benchmark::kMillisecond);
+
+// ---- Geometric transforms ---------------------------------------------------------
+
+Bitmap nahodnyObraz(int strana)
+{
+    Bitmap b(strana, strana);
+    uint32_t h = 12345;
+    for (int y = 0; y < strana; ++y) {
+        TColor* radek = b.radek(y);
+        for (int x = 0; x < strana; ++x) {
+            h = h * 1664525u + 1013904223u;
+            radek[x] = h >> 8;
+        }
+    }
+    return b;
+}
+
+const Bitmap& velky()
+{
+    static const Bitmap b = nahodnyObraz(4096);
+    return b;
+}
+
+const Bitmap& stredni()
+{
+    static const Bitmap b = nahodnyObraz(2048);
+    return b;
+}
+
+// The target region of a whole-picture resize (koef) or rotation (uhel) of a square
+// picture, and the rotation's centre.
+struct Transformace {
+    std::shared_ptr<TOblast> cil;
+    double sx = -1, sy = -1;
+};
+
+Transformace transformace(int strana, bool otocit, double hodnota)
+{
+    static TRodina rodina(QString(), 0, true);
+    const ParametryObdelniku r = parametryObdelniku(0, 0, strana - 1, strana - 1);
+    const auto cely = TObdelnikova::create(&rodina, r.pulUhloprickaA, r.pulUhloprickaB, r.stredX, r.stredY, r.sklonA,
+                                           r.sklonB);
+    Transformace t;
+    t.cil = otocit ? cely->newOblastOtocenaLib(hodnota, t.sx, t.sy, false)
+                   : cely->newOblastRoztazena(hodnota, hodnota, false);
+    t.cil->radky();
+    return t;
+}
+
+void BM_OpenCV_GeometryJobs(benchmark::State& state)
+{
+    cv::setNumThreads(1);
+    const cv::Mat velkyMat = jakoMat(velky());
+    const cv::Mat stredniMat = jakoMat(stredni());
+    const Transformace otoceni = transformace(4096, true, 0.3);
+    cv::Mat ven;
+    for (auto _ : state) {
+        opencvCasy()["resize_area_half"] =
+            nejlepsiCas([&] { cv::resize(velkyMat, ven, {2048, 2048}, 0, 0, cv::INTER_AREA); });
+        opencvCasy()["resize_linear_x2"] =
+            nejlepsiCas([&] { cv::resize(stredniMat, ven, {4096, 4096}, 0, 0, cv::INTER_LINEAR); });
+        const cv::Mat otoc = cv::getRotationMatrix2D({float(otoceni.sx), float(otoceni.sy)}, 0.3 * 180 / CV_PI, 1);
+        const cv::Size velikost(otoceni.cil->KoncX() + 1, otoceni.cil->KoncY() + 1);
+        opencvCasy()["warpAffine"] =
+            nejlepsiCas([&] { cv::warpAffine(velkyMat, ven, otoc, velikost, cv::INTER_LINEAR); });
+    }
+    for (const auto& [uloha, cas] : opencvCasy())
+        state.counters[uloha + "_ms"] = cas * 1000;
+}
+BENCHMARK(BM_OpenCV_GeometryJobs)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_Ours_SmoothResizeHalf(benchmark::State& state)
+{
+    const Transformace t = transformace(4096, false, 0.5);
+    Bitmap cil(t.cil->KoncX() + 1, t.cil->KoncY() + 1);
+    porovnej(state, "resize_area_half",
+             [&] { detail::roztahnoutPixely(velky(), cil, *t.cil, true, 0.5, 0.5, nullptr); });
+}
+BENCHMARK(BM_Ours_SmoothResizeHalf)->Unit(benchmark::kMillisecond);
+
+void BM_Ours_SmoothResizeX2(benchmark::State& state)
+{
+    const Transformace t = transformace(2048, false, 2);
+    Bitmap cil(t.cil->KoncX() + 1, t.cil->KoncY() + 1);
+    porovnej(state, "resize_linear_x2",
+             [&] { detail::roztahnoutPixely(stredni(), cil, *t.cil, true, 2, 2, nullptr); });
+}
+BENCHMARK(BM_Ours_SmoothResizeX2)->Unit(benchmark::kMillisecond);
+
+void BM_Ours_SmoothRotation(benchmark::State& state)
+{
+    const Transformace t = transformace(4096, true, 0.3);
+    Bitmap cil(t.cil->KoncX() + 1, t.cil->KoncY() + 1);
+    porovnej(state, "warpAffine",
+             [&] { detail::otocitLibPixely(velky(), cil, *t.cil, true, t.sx, t.sy, 0.3, nullptr); });
+}
+BENCHMARK(BM_Ours_SmoothRotation)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace fravo

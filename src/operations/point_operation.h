@@ -30,7 +30,9 @@ enum class Zruseni { reaguje, ignoruje };
 // With Zruseni::ignoruje every pixel is done whatever kroky says.
 //
 // Returns false when the walk stopped on a cancel. nova must be a pure function of
-// the colour: it is evaluated once for black outside the loop.
+// the colour: it is evaluated once for black outside the loop. A rule that offers
+// radek(vstup, ven, n), giving each pixel exactly what its call operator gives,
+// does whole runs through it.
 template <class Nova, class Kroky>
 bool prevedBody(const RadkyOblasti& radky, const Bitmap& zdroj, Bitmap& cil, const Nova& nova, Kroky&& kroky,
                 Zruseni zruseni = Zruseni::reaguje)
@@ -60,6 +62,12 @@ bool prevedBody(const RadkyOblasti& radky, const Bitmap& zdroj, Bitmap& cil, con
             if (y < vyskaZdroje) {
                 const TColor* __restrict vstup = zdroj.radek(y);
                 const int32_t poZdroje = std::min(po, sirkaZdroje - 1);
+                if constexpr (requires { nova.radek(vstup, ven, size_t(1)); }) {
+                    if (x <= poZdroje) {
+                        nova.radek(vstup + x, ven + x, size_t(poZdroje - x + 1));
+                        x = poZdroje + 1;
+                    }
+                }
                 for (; x <= poZdroje; ++x)
                     ven[x] = nova(vstup[x]);
             }

@@ -38,6 +38,10 @@ public:
     int kanalSlotu(int s) const { return kanalSlotu_[size_t(s - 1)]; }
     int pocetZmenenych() const { return pocetZmenenych_; }
 
+    // vstup[0 … n − 1] into ven, each pixel exactly as the call operator gives it;
+    // where the processor has AVX2, four pixels at a time computed without the tables.
+    void radek(const TColor* vstup, TColor* ven, size_t n) const;
+
     TColor operator()(TColor c) const
     {
         const uint32_t kanaly[3] = {c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF};
@@ -96,12 +100,16 @@ private:
         }
     }
 
+    struct Avx2;
+
     Rezim rezim_ = Rezim::bezZachovani;
     bool kontrastem_ = false;
     int pocetZmenenych_ = 0;
     std::array<int, 3> kanalSlotu_{};
     // min(Round(v·k), 255) of each channel for every value v.
     std::array<std::array<int32_t, 256>, 3> hodnota_{};
+    std::array<double, 3> k_{};
+    bool avx2_ = false;
 };
 
 } // namespace fravo

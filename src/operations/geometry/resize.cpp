@@ -9,6 +9,7 @@
 #include "operations/geometry/pixel_rounding.h"
 #include "operations/geometry/resize_coverage.h"
 #include "operations/geometry/run_walk.h"
+#include "operations/geometry/smooth_resize_row.h"
 #include "regions/region.h"
 
 #include <algorithm>
@@ -63,13 +64,13 @@ bool roztahnoutHladce(const Bitmap& zdroj, Bitmap& cil, const TOblast& oblast, d
     const int32_t Q = oblast.PocY();
     const double dx = std::max(1 / koefX, 1.0);
     const double dy = std::max(1 / koefY, 1.0);
-    const HladkaBarva hladka(dx, dy);
 
     const int32_t od = std::max(radky.empty() ? 0 : radky.minX(), 0);
     const int32_t po = std::min(radky.empty() ? -1 : radky.maxX(), cil.width() - 1);
     Pokryti sloupce;
     for (int32_t x = od; x <= po; ++x)
         sloupce.pridej(x, P, koefX, dx, zdroj.width());
+    const HladkyRadek hladky(sloupce, zdroj.width(), dx, dy);
 
     // The source rows under the current target row, found once per row.
     Pokryti radek;
@@ -86,12 +87,8 @@ bool roztahnoutHladce(const Bitmap& zdroj, Bitmap& cil, const TOblast& oblast, d
                 for (const int32_t j : radek.index)
                     vstupy.push_back(zdroj.radek(j));
             }
-            const size_t pocetRadku = vstupy.size();
-            const TColor* const* vstup = vstupy.data();
-            const double* vahaY = radek.vaha.data();
-            TColor* ven = cil.radek(y);
-            for (int32_t x = x0; x <= x1; ++x)
-                ven[x] = hladka(sloupce, size_t(x - od), vstup, vahaY, pocetRadku);
+            hladky(vstupy.data(), radek.vaha.data(), vstupy.size(), size_t(x0 - od), size_t(x1 - od),
+                   cil.radek(y) + x0);
         });
 }
 

@@ -24,6 +24,12 @@ public:
     }
 
     bool obsahuje(int64_t x, int64_t y) const { return uint64_t(x) < sirka_ && uint64_t(y) < vyska_; }
+
+    // Whether any of the 3 × 3 pixels around (x, y) lies on the picture.
+    bool dosahne(int64_t x, int64_t y) const
+    {
+        return uint64_t(x + 1) < sirka_ + 2 && uint64_t(y + 1) < vyska_ + 2;
+    }
     TColor pixel(int64_t x, int64_t y) const { return obsahuje(x, y) ? pixely_[y * int64_t(sirka_) + x] : 0; }
 
     // The 3 × 3 pixels around (x, y).
@@ -82,7 +88,9 @@ bool otocitLibPixely(const Bitmap& zdroj, Bitmap& cil, const TOblast& oblast, bo
                                const double Y = sy + s * dx + cDy;
                                const int64_t X0 = zaokrouhliSouradnici(X);
                                const int64_t Y0 = zaokrouhliSouradnici(Y);
-                               if (X0 == kMimoObraz || Y0 == kMimoObraz) {
+                               // Nine black pixels give black whatever their (finite)
+                               // weights: most of a turned canvas lies off the source.
+                               if (X0 == kMimoObraz || Y0 == kMimoObraz || !vstup.dosahne(X0, Y0)) {
                                    ven[x] = 0;
                                    continue;
                                }

@@ -1,0 +1,46 @@
+// The smoothed resize of a whole target row at once: the colours HladkaBarva gives,
+// pixel for pixel, computed four target pixels at a time where the processor has
+// AVX2.
+#pragma once
+
+#include "core/types.h"
+#include "operations/geometry/resize_coverage.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace fravo::detail {
+
+class HladkyRadek {
+public:
+    // sloupce: the coverage of every target column the rows will ask for (it must
+    // outlive this) in source rows of sirkaZdroje pixels; dx, dy: the box's size, as
+    // HladkaBarva takes them.
+    HladkyRadek(const Pokryti& sloupce, int32_t sirkaZdroje, double dx, double dy);
+
+    // Target columns k0 … k1 of sloupce under the rows vstup[0 … pocetRadku − 1]
+    // with their weights vahaY, into ven[0 … k1 − k0].
+    void operator()(const TColor* const* vstup, const double* vahaY, size_t pocetRadku, size_t k0, size_t k1,
+                    TColor* ven) const;
+
+    // Whether the four-wide path runs (for tests: the plain path is the reference).
+    bool vektorove() const { return vektorove_; }
+
+private:
+    const Pokryti& sloupce_;
+    int32_t sirkaZdroje_;
+    HladkaBarva barva_;
+    double A_;
+    bool mocninaDvou_;
+    // Every column padded to the same number of entries with weight 0 (its product
+    // is +0, and adding +0 to a sum of non-negative products leaves it as it is), laid
+    // out entry by entry so that four neighbouring columns' entries lie side by side.
+    size_t pocetSloupcu_ = 0;
+    size_t polozek_ = 0;
+    std::vector<int32_t> index_;
+    std::vector<double> vaha_;
+    bool vektorove_ = false;
+};
+
+} // namespace fravo::detail

@@ -1,0 +1,95 @@
+// The colour rules' row form (four pixels at a time without tables, where the
+// processor allows) against their per-pixel call operator, which stays the reference:
+// every pixel must come out the same to the bit, for any settings and run length.
+#include "operations/colour/brightness_contrast.h"
+#include "operations/colour/rgb_gain.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <random>
+#include <vector>
+
+namespace fravo {
+namespace {
+
+// Random pixels (with random top bytes, which the rules ignore) plus black, white,
+// greys and single channels, where the shares and sums take their special paths.
+std::vector<TColor> zkusebniPixely(std::mt19937& rng)
+{
+    std::vector<TColor> p = {0x000000, 0xFF000000, 0xFFFFFF, 0x010000, 0x000100, 0x000001, 0x808080, 0x7F7F7F,
+                             0xFF0000, 0x00FF00, 0x0000FF, 0x000101, 0xFEFFFF, 0x030201};
+    std::uniform_int_distribution<uint32_t> barva;
+    while (p.size() < 20000)
+        p.push_back(barva(rng));
+    return p;
+}
+
+// Runs of every length 0 … 13 from every start 0 … 4, then one long run.
+template <class Pravidlo>
+void porovnejRadky(const Pravidlo& pravidlo, const std::vector<TColor>& pixely)
+{
+    std::vector<TColor> ven(pixely.size());
+    for (size_t od = 0; od < 5; ++od)
+        for (size_t n = 0; n <= 13; ++n) {
+            std::fill(ven.begin(), ven.end(), 0xABCDEF);
+            pravidlo.radek(pixely.data() + od, ven.data() + od, n);
+            for (size_t i = 0; i < n; ++i)
+                ASSERT_EQ(ven[od + i], pravidlo(pixely[od + i])) << "run from " << od << " of " << n;
+            ASSERT_EQ(ven[od + n], 0xABCDEFu) << "written past the run";
+        }
+    pravidlo.radek(pixely.data(), ven.data(), pixely.size());
+    for (size_t i = 0; i < pixely.size(); ++i)
+        ASSERT_EQ(ven[i], pravidlo(pixely[i])) << std::hex << "pixel " << pixely[i];
+}
+
+TEST(BarevnePravidlaPoRadcich, BrightnessAndContrastGiveTheTabledResultToTheBit)
+{
+    std::mt19937 rng(1512);
+    const std::vector<TColor> pixely = zkusebniPixely(rng);
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    struct Nastaveni {
+        int jas;
+        double k;
+    };
+    std::vector<Nastaveni> nastaveni = {{12, 1.3}, {0, 0.5},  {-40, 2.5}, {0, 0},     {7, -1.7},
+                                        {300, 1}, {-300, 1}, {5, 1e300},  {-5, -inf}, {3, nan}};
+    std::uniform_real_distribution<double> k(-3, 5);
+    std::uniform_int_distribution<int> jas(-255, 255);
+    for (int i = 0; i < 20; ++i)
+        nastaveni.push_back({jas(rng), k(rng)});
+    for (const Nastaveni& n : nastaveni) {
+        SCOPED_TRACE(testing::Message() << "jas " << n.jas << ", k " << n.k);
+        porovnejRadky(JasKontrast(n.jas, n.k), pixely);
+    }
+}
+
+TEST(BarevnePravidlaPoRadcich, RgbGainsGiveTheTabledResultToTheBit)
+{
+    std::mt19937 rng(1513);
+    const std::vector<TColor> pixely = zkusebniPixely(rng);
+    std::uniform_real_distribution<double> k(-0.5, 3);
+    const double ktere[] = {0, 0.5, 1, 1.37, 2, -1, 1e10};
+    for (int pokus = 0; pokus < 160; ++pokus) {
+        // Every combination of the four switches, with factors from the list or random.
+        ParametryZmenyRGB p;
+        const auto faktor = [&] { return pokus % 2 ? k(rng) : ktere[rng() % std::size(ktere)]; };
+        p.kR = faktor();
+        p.kG = faktor();
+        p.kB = faktor();
+        const int prepinace = pokus % 32;
+        p.zR = prepinace & 1;
+        p.zG = prepinace & 2;
+        p.zB = prepinace & 4;
+        p.zI = prepinace & 8;
+        p.zK = prepinace & 16;
+        SCOPED_TRACE(testing::Message() << "factors " << p.kR << ", " << p.kG << ", " << p.kB << ", switches "
+                                        << prepinace);
+        porovnejRadky(ZmenaRGB(p), pixely);
+    }
+}
+
+} // namespace
+} // namespace fravo
