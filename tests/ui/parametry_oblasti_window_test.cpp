@@ -1,5 +1,7 @@
 #include "ui/parametry_oblasti_window.h"
 
+#include "main_window_fixture.h"
+
 #include "regions/family.h"
 #include "regions/free_form.h"
 #include "support/modal_script.h"
@@ -204,6 +206,29 @@ TEST_F(ParametryOblastiTest, AFailedExportNamesTheFileAndAnExistingCompletedName
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), QByteArray("puvodni")) << "No keeps the file";
     EXPECT_EQ(ui.zpravy().size(), 1) << "and says no Export dokončen.";
+}
+
+class ParametryOblastiZHlavnihoOkna : public test::MainWindowTest {};
+
+TEST_F(ParametryOblastiZHlavnihoOkna, TheRegionPageButtonEvaluatesTheActiveRegion)
+{
+    auto* tlacitko = najdi<QPushButton>("BitBtnParametryOblasti");
+    ASSERT_NE(tlacitko, nullptr);
+    EXPECT_TRUE(tlacitko->isEnabled());
+    tlacitko->click(); // no document: nothing opens
+
+    TFravoImage& dok = otevri(QStringLiteral("a.png"), Bitmap(80, 40, 0xFFFFFF));
+    TOblast* oblast = dok.vytvorObdelnikovouOblast(QStringLiteral("Proud"), 10, 5, 69, 24, -1);
+    ASSERT_NE(oblast, nullptr);
+    kdyzSeOtevre([](QDialog& d) {
+        EXPECT_EQ(d.windowTitle(), QLatin1String("Parametry oblasti"));
+        d.findChild<QPushButton*>(QStringLiteral("ButtonDopocitatPoc"))->click();
+        d.findChild<QPushButton*>(QStringLiteral("ButtonUrcitPrimky"))->click();
+        d.findChild<QPushButton*>(QStringLiteral("ButtonOK"))->click();
+    });
+    tlacitko->click();
+    ASSERT_NE(oblast->getParametry(), nullptr);
+    EXPECT_TRUE(oblast->getParametry()->osaUrcena());
 }
 
 } // namespace
