@@ -47,24 +47,36 @@ int64_t mocninaVzdalenosti(TBod poc, TBod konc)
     return dx * dx + dy * dy;
 }
 
-VztahPrimek vztahPrimek(TBod z1, TBod do1, TBod z2, TBod do2, TBod& prunik, ProgramRules pravidla)
+VztahPrimek vztahPrimekKoef(const TPrimka& p1, const TPrimka& p2, TPresnyBod& prunik)
 {
-    const TPrimka p1 = koefPrimky(z1, do1);
-    const TPrimka p2 = koefPrimky(z2, do2);
     const double det = p1.a * p2.b - p2.a * p1.b;
     const double num = p2.a * p1.c - p1.a * p2.c;
     if (det == 0) {
-        if (num != 0) {
-            prunik = {-1, -1};
-            return VztahPrimek::Rovnobezne;
-        }
-        prunik = {0, 0};
-        return VztahPrimek::Totozne;
+        prunik = {};
+        return num != 0 ? VztahPrimek::Rovnobezne : VztahPrimek::Totozne;
     }
     const double y = num / det;
     const double x = p1.a != 0 ? (-p1.c - p1.b * y) / p1.a : (-p2.c - p2.b * y) / p2.a;
-    prunik = {zaokrouhliDle(x, pravidla), zaokrouhliDle(y, pravidla)};
+    prunik = {x, y};
     return VztahPrimek::Prunik;
+}
+
+VztahPrimek vztahPrimek(TBod z1, TBod do1, TBod z2, TBod do2, TBod& prunik, ProgramRules pravidla)
+{
+    TPresnyBod presny;
+    const VztahPrimek vztah = vztahPrimekKoef(koefPrimky(z1, do1), koefPrimky(z2, do2), presny);
+    switch (vztah) {
+    case VztahPrimek::Rovnobezne:
+        prunik = {-1, -1};
+        break;
+    case VztahPrimek::Totozne:
+        prunik = {0, 0};
+        break;
+    case VztahPrimek::Prunik:
+        prunik = {zaokrouhliDle(presny.X, pravidla), zaokrouhliDle(presny.Y, pravidla)};
+        break;
+    }
+    return vztah;
 }
 
 bool prunikPrimek(TBod z1, TBod do1, TBod z2, TBod do2, TBod& prunik, ProgramRules pravidla)

@@ -27,6 +27,11 @@ enum class VztahPrimek {
     Totozne,    // one line (so also whenever a segment is a single point)
 };
 
+// The relation of the lines p1 and p2 given by their coefficients and, for Prunik,
+// their exact intersection in prunik (not rounded; it may lie far outside any picture
+// when the lines are nearly parallel).
+VztahPrimek vztahPrimekKoef(const TPrimka& p1, const TPrimka& p2, TPresnyBod& prunik);
+
 // The relation of the two lines and, for Prunik, their intersection rounded to a pixel
 // (Fravo rounds halves up, Tornelo to even). Two horizontal lines always count as one
 // line here; the overlap test that follows such a verdict tells them apart.

@@ -13,6 +13,8 @@
 
 namespace fravo {
 
+class TParametryOblasti;
+
 // The iteration protocol of both point iterators: the caller sets X = Y = J = −1 and
 // calls repeatedly; each call replaces (X, Y) with the next point. J is the
 // iterator's own state, opaque except that it becomes GkonecIterace (with X and Y)
@@ -86,6 +88,16 @@ public:
     // answers like jeBodPrvkemOblasti without a virtual call.
     const RadkyOblasti& radky() const;
 
+    // The evaluated stream parameters the user stored for this region, or null. They
+    // are an attachment, not geometry: the region owns its own copy, shares it with
+    // every state and record that holds the region, and no transformed copy carries
+    // it over. Defined beside the parameters (evaluation/region_parameters_owner.cpp).
+    std::shared_ptr<const TParametryOblasti> getParametry() const;
+    // Nothing for null; parameters equal to the defaults drop the region's own;
+    // otherwise the region keeps a copy (never novy itself).
+    void setParametry(const TParametryOblasti* novy) const;
+    void clearParametry() const;
+
 protected:
     explicit TOblast(TRodina* aRodina);
 
@@ -104,8 +116,8 @@ protected:
     static void konecIterace(int32_t& X, int32_t& Y, int32_t& J) { X = Y = J = GkonecIterace; }
 
 private:
-    // The owned attachment of the region's evaluated stream parameters will live here
-    // (first in the object, freed with it, never carried over to a transformed copy).
+    mutable std::mutex parametryZamek_;
+    mutable std::shared_ptr<const TParametryOblasti> parametry_;
 
     TRodina* rodina_;
     int32_t pocX_ = 0;

@@ -240,6 +240,7 @@ private:
     void ButtonExportKonkretniOblastiClick();
     void ButtonExportOblastiClick();
     void ButtonImportOblastiClick();
+    void BitBtnParametryOblastiClick();
     void ButtonOtevritVNovemOkneClick();
     void Button1Click();
     void EditSklonExit();

@@ -227,8 +227,10 @@ QWidget* TFormMain::vytvorStrankuOblasti()
     souborove("ButtonImportOblasti", QStringLiteral("Import oblastí"), &TFormMain::ButtonImportOblastiClick);
     soubory->addStretch();
     auto* hodnoceni = new QVBoxLayout;
-    hodnoceni->addWidget(budouciTlacitko(stranka, "BitBtnParametryOblasti", QStringLiteral("Parametry oblasti"),
-                                         QStringLiteral("Otevře okno s parametry aktivní oblasti")));
+    QPushButton* parametry = tlacitko(stranka, "BitBtnParametryOblasti", QStringLiteral("Parametry oblasti"),
+                                      QStringLiteral("Otevře okno s parametry aktivní oblasti"));
+    connect(parametry, &QPushButton::clicked, this, [this] { BitBtnParametryOblastiClick(); });
+    hodnoceni->addWidget(parametry);
     hodnoceni->addWidget(budouciTlacitko(stranka, "ButtonZaradPattern", QStringLiteral("Zařaď pattern"),
                                          QStringLiteral("Vyřízne aktivní oblast jako pattern do seznamu "
                                                         "\"Nezařazeno\" na stránce Schéma")));

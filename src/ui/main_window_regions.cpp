@@ -5,6 +5,7 @@
 
 #include "ui/document_view.h"
 #include "ui/import_report.h"
+#include "ui/parametry_oblasti_window.h"
 
 #include "core/geometry.h"
 #include "core/interaction.h"
@@ -133,6 +134,16 @@ void TFormMain::ButtonImportOblastiClick()
                 ui_.zprava(zprava);
         });
     obnovStavOkna();
+}
+
+void TFormMain::BitBtnParametryOblastiClick()
+{
+    if (!aktivImage_)
+        return;
+    const std::shared_ptr<TOblast> oblast = aktivImage_->getAktivniOblast();
+    if (!oblast)
+        return;
+    TFormParametryOblasti::go(*oblast, vychoziAdresarSave_, ui_, this);
 }
 
 void TFormMain::ButtonOtevritVNovemOkneClick()

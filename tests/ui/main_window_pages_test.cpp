@@ -447,7 +447,7 @@ TEST_F(PagesTest, ControlsOfComingOperationsAreDisabledAndSayWhatTheyWillDo)
 {
     for (const char* jmeno :
          {"RadioButtonNastrojove", "BitBtnSloucitSObr", "BitBtnVytvorInterferogram", "ButtonDetekceVRezech",
-          "BitBtnVyhodnoceniRezu", "BitBtnParametryOblasti", "ButtonZaradPattern", "BitBtnAplikovatNastroj",
+          "BitBtnVyhodnoceniRezu", "ButtonZaradPattern", "BitBtnAplikovatNastroj",
           "BitBtnNastrojovaDetekce", "ButtonSpojitaDetekce", "ButtonSchemaAddNezarazenoPattern",
           "ButtonSchemaAddTruePattern", "ButtonSchemaAddFalsePattern", "ButtonSchemaSmazatPattern",
           "ButtonSchemaNacistRefBMP", "ButtonSchemaNacistRefPattern", "ButtonSchemaVytvor", "ComboBoxSeznamSchemat",
