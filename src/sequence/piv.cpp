@@ -6,6 +6,8 @@
 #include "sequence/raster_stroke.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 
 namespace fravo {
 namespace {
@@ -55,6 +57,20 @@ int64_t korelace(const Jasy& a, const Jasy& b, int n, int x1, int y1, int x2, in
     return soucet;
 }
 
+// The offset of a Gaussian's peak through three scores around the middle one.
+double gauss(int64_t minus, int64_t stred, int64_t plus, int celek)
+{
+    if (minus <= 0 || stred <= 0 || plus <= 0)
+        return celek;
+    const double a = std::log(double(minus));
+    const double b = std::log(double(stred));
+    const double c = std::log(double(plus));
+    const double jmenovatel = 2 * (a - 2 * b + c);
+    if (!(jmenovatel < 0))
+        return celek;
+    return celek + (a - c) / jmenovatel;
+}
+
 } // namespace
 
 int64_t korelaceOken(const Bitmap& bmp1, const Bitmap& bmp2, int n, int x1, int y1, int x2, int y2)
@@ -70,18 +86,25 @@ std::vector<VektorPIV> vektoryPIV(const Bitmap& bmp1, const Bitmap& bmp2, Bitmap
     std::vector<VektorPIV> vektory;
     for (int y0 = 0; y0 < bmp1.height(); y0 += n)
         for (int x0 = 0; x0 < bmp1.width(); x0 += n) {
+            constexpr int d = 2 * dosahPIV + 1;
+            std::array<int64_t, d * d> skore{};
+            const auto pole = [&](int du, int dv) -> int64_t& { return skore[size_t((du + dosahPIV) * d + dv + dosahPIV)]; };
             VektorPIV v{x0, y0, 0, 0, korelace(a, b, n, x0, y0, x0, y0)};
+            pole(0, 0) = v.skore;
             for (int du = -dosahPIV; du <= dosahPIV; ++du)
                 for (int dv = -dosahPIV; dv <= dosahPIV; ++dv) {
                     if (du == 0 && dv == 0)
                         continue;
                     const int64_t s = korelace(a, b, n, x0, y0, x0 + du, y0 + dv);
+                    pole(du, dv) = s;
                     if (s > v.skore) {
                         v.skore = s;
                         v.u = du;
                         v.v = dv;
                     }
                 }
+            v.uPresne = std::abs(v.u) == dosahPIV ? v.u : gauss(pole(v.u - 1, v.v), v.skore, pole(v.u + 1, v.v), v.u);
+            v.vPresne = std::abs(v.v) == dosahPIV ? v.v : gauss(pole(v.u, v.v - 1), v.skore, pole(v.u, v.v + 1), v.v);
             vektory.push_back(v);
         }
 
@@ -94,6 +117,20 @@ std::vector<VektorPIV> vektoryPIV(const Bitmap& bmp1, const Bitmap& bmp2, Bitmap
         teckaPixelu(bmpCil, cx + v.u, cy + v.v, cervena);
     }
     return vektory;
+}
+
+TSeznamString textCsvPIV(const std::vector<VektorPIV>& vektory)
+{
+    TSeznamString radky{QStringLiteral("x,y,u,v,score,u_subpixel,v_subpixel")};
+    const auto realne = [](double x) { return QString::number(x, 'g', 17); };
+    for (const VektorPIV& v : vektory)
+        radky.push_back(QStringLiteral("%1,%2,%3,%4,%5,%6,%7")
+                            .arg(v.x0 + stranaOknaPIV / 2)
+                            .arg(v.y0 + stranaOknaPIV / 2)
+                            .arg(v.u)
+                            .arg(v.v)
+                            .arg(realne(double(v.skore) / 9), realne(v.uPresne), realne(v.vPresne)));
+    return radky;
 }
 
 bool PIV(const TFravoSekvence& sekvence, int indexSnimku, Bitmap& bmpCil)

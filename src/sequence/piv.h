@@ -9,6 +9,7 @@
 #pragma once
 
 #include "core/bitmap.h"
+#include "core/lists.h"
 
 #include <cstdint>
 #include <vector>
@@ -27,6 +28,10 @@ struct VektorPIV {
     int u = 0;
     int v = 0;
     int64_t skore = 0;
+    // (u, v) refined by a three-point Gaussian fit of the scores along each axis;
+    // u or v itself where the peak is on the search border or the fit is undefined.
+    double uPresne = 0;
+    double vPresne = 0;
     friend bool operator==(const VektorPIV&, const VektorPIV&) = default;
 };
 
@@ -38,6 +43,11 @@ int64_t korelaceOken(const Bitmap& bmp1, const Bitmap& bmp2, int n, int x1, int 
 // among better shifts the first in u-then-v order wins. bmpCil becomes bmp1 with a
 // red line from each window's centre along its vector and a dot at its end.
 std::vector<VektorPIV> vektoryPIV(const Bitmap& bmp1, const Bitmap& bmp2, Bitmap& bmpCil);
+
+// The vectors as comma-separated lines (header x,y,u,v,score,u_subpixel,v_subpixel):
+// window centre, displacement, the correlation sum (read back to the same double)
+// and the refined displacement.
+TSeznamString textCsvPIV(const std::vector<VektorPIV>& vektory);
 
 // The field between frames i and i + 1 of the sequence (unprocessed); false when
 // there is no such pair.

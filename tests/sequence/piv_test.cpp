@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <algorithm>
 #include <random>
 
 namespace fravo {
@@ -149,6 +150,36 @@ TEST(PIV, UniformPictureGetsADotAtEveryWindowCentre)
                     ocekavany.nastavPixel(x, y, 0x0000FF);
     }
     EXPECT_EQ(cil, ocekavany);
+}
+
+} // namespace
+} // namespace fravo
+
+namespace fravo {
+namespace {
+
+TEST(PIV, CsvListsEveryWindowWithItsRefinedShift)
+{
+    std::mt19937 gen(3);
+    const Bitmap b1 = nahodny(gen, 60, 40, false);
+    Bitmap b2 = b1;
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 60; ++x)
+            b2.nastavPixel(x, y, b1.pixel(std::clamp(x - 2, 0, 59), std::clamp(y + 1, 0, 39)));
+    Bitmap cil;
+    const std::vector<VektorPIV> vektory = vektoryPIV(b1, b2, cil);
+    const TSeznamString radky = textCsvPIV(vektory);
+    ASSERT_EQ(radky.size(), 1 + vektory.size());
+    EXPECT_EQ(radky[0], "x,y,u,v,score,u_subpixel,v_subpixel");
+    const VektorPIV& stred = vektory[4]; // window (20, 20), inside both frames
+    EXPECT_EQ(std::pair(stred.u, stred.v), std::pair(2, -1));
+    EXPECT_NEAR(stred.uPresne, 2, 0.5);
+    EXPECT_NEAR(stred.vPresne, -1, 0.5);
+    const QStringList pole = radky[5].split(',');
+    ASSERT_EQ(pole.size(), 7);
+    EXPECT_EQ(pole.mid(0, 4), (QStringList{"30", "30", "2", "-1"}));
+    EXPECT_EQ(pole[4].toDouble(), double(stred.skore) / 9);
+    EXPECT_EQ(pole[5].toDouble(), stred.uPresne);
 }
 
 } // namespace
