@@ -4,9 +4,12 @@
 
 #include "core/interaction.h"
 #include "core/paths.h"
+#include "core/rounding.h"
 #include "sequence/fravo_sekvence.h"
 #include "sequence/fravo_slozka_snimku.h"
 #include "sequence/fravo_video.h"
+#include "sequence/piv.h"
+#include "sequence/pixel_count.h"
 #include "ui/document_view.h"
 #include "ui/parametry_videa_dialog.h"
 #include "ui/soubory_slozky_dialog.h"
@@ -66,16 +69,17 @@ QWidget* TFormMain::vytvorStrankuSekvence()
     radek->addLayout(upravy);
 
     auto* analyzy = new QVBoxLayout;
-    analyzy->addWidget(budouciAnalyza(
-        stranka, "ButtonPocitaniPixelu", QStringLiteral("Počítání pixelů"),
+    QPushButton* pocitani = tlacitkoSekvence(stranka, "ButtonPocitaniPixelu", QStringLiteral("Počítání pixelů"));
+    pocitani->setToolTip(
         QStringLiteral("Spočítá, v kolika upravených snímcích má každý pixel zvolenou barvu, a výsledek otevře jako "
-                       "nový obrázek.")));
+                       "nový obrázek."));
+    analyzy->addWidget(pocitani);
     analyzy->addWidget(budouciAnalyza(
         stranka, "ButtonHeSmery", QStringLiteral("He směry"),
         QStringLiteral("Ze tří po sobě jdoucích snímků odhadne směr pohybu heliových bublin.")));
-    analyzy->addWidget(budouciAnalyza(
-        stranka, "ButtonPIVCC", QStringLiteral("PIV cross corelation"),
-        QStringLiteral("Vzájemnou korelací oken dvou snímků nakreslí pole vektorů posunutí.")));
+    QPushButton* piv = tlacitkoSekvence(stranka, "ButtonPIVCC", QStringLiteral("PIV cross corelation"));
+    piv->setToolTip(QStringLiteral("Vzájemnou korelací oken dvou snímků nakreslí pole vektorů posunutí."));
+    analyzy->addWidget(piv);
     radek->addLayout(analyzy);
 
     auto* ostatni = new QVBoxLayout;
@@ -103,6 +107,33 @@ QWidget* TFormMain::vytvorStrankuSekvence()
         naSekvenci([](TFravoSekvence& s) { s.zmenaReferencnihoSnimku(); });
         naplnSeznamOblasti();
         obnovStavOkna();
+    });
+
+    // A result picture becomes a new, unsaved page of its own.
+    const auto strankaVysledku = [this](const Bitmap& bmp) {
+        const QString jmeno = QStringLiteral("FormMain");
+        auto doc = std::make_unique<TFravoImage>(ui_, bmp, QString());
+        doc->upraveno = true;
+        pridejDokument(std::move(doc), jmeno, jmeno);
+    };
+    connect(pocitani, &QPushButton::clicked, this, [this, naSekvenci, strankaVysledku] {
+        Bitmap vysledek;
+        bool hotovo = false;
+        naSekvenci([&](TFravoSekvence& s) {
+            const auto procento =
+                ui_.dotazNaCislo(QStringLiteral("Zadej, kolik % snímků musí obsahovat pixel."), true, 0, 100);
+            if (procento)
+                hotovo = pocitaniPixelu(s, barvaPeraP_, barvaPeraL_, zaokrouhli(*procento), vysledek);
+        });
+        if (hotovo)
+            strankaVysledku(vysledek);
+    });
+    connect(piv, &QPushButton::clicked, this, [naSekvenci, strankaVysledku] {
+        Bitmap vysledek;
+        bool hotovo = false;
+        naSekvenci([&](TFravoSekvence& s) { hotovo = PIV(s, 0, vysledek); });
+        if (hotovo)
+            strankaVysledku(vysledek);
     });
     return stranka;
 }

@@ -2,6 +2,7 @@
 
 #include "operations/colour/colour_ops.h"
 #include "sequence/fravo_sekvence.h"
+#include "sequence/piv.h"
 #include "sequence/video_fixture.h"
 #include "support/modal_script.h"
 #include "ui/parametry_videa_dialog.h"
@@ -62,10 +63,38 @@ TEST_F(SequenceWindowTest, AFolderOpensThroughTheMenuAndItsProcedureRunsOnEveryF
         for (int x = 0; x < ocekavany.width(); ++x)
             ocekavany.nastavPixel(x, y, ~ocekavany.pixel(x, y) & 0x00FFFFFFu);
     EXPECT_EQ(nactiObrazek(s->upravenySnimek(0)), ocekavany);
-    for (const char* budouci : {"ButtonPocitaniPixelu", "ButtonHeSmery", "ButtonPIVCC", "ButtonParametryOblastiVSekvenci"}) {
+    for (const char* budouci : {"ButtonHeSmery", "ButtonParametryOblastiVSekvenci"}) {
         EXPECT_FALSE(najdi<QPushButton>(budouci)->isEnabled()) << budouci;
         EXPECT_FALSE(najdi<QPushButton>(budouci)->toolTip().isEmpty()) << budouci;
     }
+}
+
+TEST_F(SequenceWindowTest, PixelCountAndPivOpenTheirResultsAsNewPages)
+{
+    ui.odpovedSlozka(slozkaSnimku({"a.bmp", "b.bmp"}));
+    kdyzSeOtevre([](QDialog& d) { d.findChild<QPushButton*>(QStringLiteral("ButtonOK"))->click(); });
+    spust("OOtevritSlozkuSnimku");
+    auto* s = dynamic_cast<TFravoSekvence*>(okno->aktivImage());
+    ASSERT_NE(s, nullptr);
+    auto* stranky = najdi<QTabWidget>("PageControlImages");
+
+    ui.odpovedCislo(0); // every pixel is in 0 % of the frames: all of the right pen's colour
+    klikni("ButtonPocitaniPixelu");
+    ASSERT_EQ(stranky->count(), 2);
+    EXPECT_EQ(stranky->tabText(1), "FormMain");
+    EXPECT_EQ(stav(), Bitmap(24, 16, okno->barvaPeraP()));
+    EXPECT_TRUE(okno->aktivImage()->upraveno);
+
+    klikni("ButtonPIVCC"); // not a sequence now: nothing happens
+    EXPECT_EQ(stranky->count(), 2);
+    stranky->setCurrentIndex(0);
+    klikni("ButtonPIVCC");
+    ASSERT_EQ(stranky->count(), 3);
+    EXPECT_EQ(stranky->tabText(2), "FormMain");
+    Bitmap ocekavany;
+    vektoryPIV(vzorSnimku(1, 24, 16), vzorSnimku(2, 24, 16), ocekavany);
+    EXPECT_EQ(stav(), ocekavany);
+    EXPECT_TRUE(ui.zpravy().isEmpty()) << ui.zpravy().join('\n').toStdString();
 }
 
 TEST_F(SequenceWindowTest, AnMpeg4VideoOpensThroughTheMenuWithTheChosenRange)
