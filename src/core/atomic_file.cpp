@@ -6,9 +6,24 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace fravo {
+namespace {
+
+// The system's own words for an errno value ("No space left on device", …).
+QString duvod(int chyba)
+{
+    char text[256] = {};
+    return QString::fromLocal8Bit(::strerror_r(chyba, text, sizeof text));
+}
+
+} // namespace
 
 void writeAtomically(const QString& cesta, const std::function<void(QIODevice&)>& zapis)
 {
@@ -18,6 +33,34 @@ void writeAtomically(const QString& cesta, const std::function<void(QIODevice&)>
     zapis(soubor);
     if (!soubor.commit())
         throw ChybaSouboru(cesta, QStringLiteral("soubor nelze zapsat (%1)").arg(soubor.errorString()));
+}
+
+void zapisBajtyAtomicky(const QString& cesta, const QByteArray& bajty)
+{
+    SiblingTempFile docasny(cesta);
+    if (!docasny.ok())
+        throw ChybaSouboru(cesta, QStringLiteral("soubor nelze vytvořit (%1)").arg(duvod(errno)));
+    const int fd = ::open(QFile::encodeName(docasny.path()).constData(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+    if (fd < 0)
+        throw ChybaSouboru(cesta, QStringLiteral("soubor nelze vytvořit (%1)").arg(duvod(errno)));
+    const char* p = bajty.constData();
+    qsizetype zbyva = bajty.size();
+    int chyba = 0;
+    while (zbyva > 0 && chyba == 0) {
+        const ssize_t n = ::write(fd, p, size_t(zbyva));
+        if (n < 0 && errno != EINTR)
+            chyba = errno;
+        else if (n > 0)
+            p += n, zbyva -= n;
+    }
+    if (chyba == 0 && ::fsync(fd) != 0)
+        chyba = errno;
+    if (::close(fd) != 0 && chyba == 0)
+        chyba = errno;
+    if (chyba != 0)
+        throw ChybaSouboru(cesta, QStringLiteral("soubor nelze zapsat (%1)").arg(duvod(chyba)));
+    if (!docasny.commit())
+        throw ChybaSouboru(cesta, QStringLiteral("soubor nelze zapsat (%1)").arg(duvod(errno)));
 }
 
 SiblingTempFile::SiblingTempFile(const QString& cil)

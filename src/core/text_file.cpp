@@ -66,7 +66,7 @@ void zapisTextovySoubor(const QString& cesta, const TSeznamString& radky)
         obsah += radek.toUtf8();
         obsah += "\r\n";
     }
-    writeAtomically(cesta, [&](QIODevice& soubor) { soubor.write(obsah); });
+    zapisBajtyAtomicky(cesta, obsah);
 }
 
 TSeznamString nactiTextovySoubor(const QString& cesta, qint64 maxBajtu)

@@ -46,6 +46,9 @@ struct Postup {
         QString popis;
     };
     std::optional<Vada> vada;
+    // The line a final group of fewer than three lines starts on (a file cut short
+    // loses its last operation); such a group is not replayed.
+    std::optional<int> neuplnaSkupina;
 
     // "<soubor>, řádek <n>: <popis>" for the vada.
     QString popisVady() const;
@@ -61,7 +64,8 @@ struct Postup {
 // with the user's separator, so a file from a system with the other locale replays
 // unchanged. A region line that is broken region text (ChybaTextuOblasti,
 // ChybaVelikosti) is a fault; one that is no region text at all gives a group
-// without a region. Reading stops at the first fault, which lands in Postup::vada.
+// without a region. A tool line must be empty or a tool text. Reading stops at the
+// first fault, which lands in Postup::vada.
 Postup ctiPostup(const TSeznamString& radky, const QString& soubor);
 
 // The file's lines (UTF-8 or Windows-1250, CR LF or LF) through ctiPostup. Throws
