@@ -75,6 +75,12 @@ std::optional<QString> ctiZaznam(const QString& radek, SkupinaPostupu& g)
 
 } // namespace
 
+const NactenaOblast& OblastSkupiny::oblast(const QString& text) const
+{
+    std::call_once(hotovo_, [&] { oblast_ = strToOblast(text); });
+    return oblast_;
+}
+
 QString Postup::popisVady() const
 {
     return vada ? QStringLiteral("%1, řádek %2: %3").arg(soubor).arg(vada->radek).arg(vada->popis) : QString();
@@ -91,7 +97,7 @@ Postup ctiPostup(const TSeznamString& radky, const QString& soubor)
         g.textOblasti = radky[p];
         g.textNastroje = radky[p + 1];
         try {
-            strToOblast(g.textOblasti);
+            overTextOblasti(g.textOblasti);
         } catch (const Chyba& e) {
             postup.vada = Postup::Vada{g.radek, e.zprava()};
             return postup;
