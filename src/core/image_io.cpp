@@ -1,6 +1,7 @@
 #include "core/image_io.h"
 
 #include "core/atomic_file.h"
+#include "core/bounded_read.h"
 #include "core/constants.h"
 #include "core/errors.h"
 #include "core/paths.h"
@@ -247,17 +248,9 @@ Bitmap nactiObrazek(const QString& cesta, qint64 nejvetsiSoubor)
         QFile soubor(cesta);
         if (!soubor.open(QIODevice::ReadOnly))
             throw ChybaSouboru(cesta, QStringLiteral("soubor nelze otevřít (%1)").arg(soubor.errorString()));
-        // Read in pieces up to one byte past the limit: a pipe, a device or a file that
-        // grows reports no size in advance (/dev/zero would fill the memory), and a
-        // single read of the whole limit would claim it at once.
-        QByteArray data;
-        constexpr qint64 kus = qint64(1) << 20;
-        while (data.size() <= nejvetsiSoubor) {
-            const QByteArray dalsi = soubor.read(std::min(kus, nejvetsiSoubor + 1 - data.size()));
-            if (dalsi.isEmpty())
-                break;
-            data += dalsi;
-        }
+        // A pipe, a device or a file that grows reports no size in advance (/dev/zero
+        // would fill the memory): the limit holds while reading too.
+        const QByteArray data = ctiNejvyse(soubor, nejvetsiSoubor);
         if (soubor.error() != QFileDevice::NoError)
             throw ChybaSouboru(cesta, QStringLiteral("soubor nelze přečíst (%1)").arg(soubor.errorString()));
         if (data.size() > nejvetsiSoubor)

@@ -1,6 +1,7 @@
 #include "core/text_file.h"
 
 #include "core/atomic_file.h"
+#include "core/bounded_read.h"
 #include "core/errors.h"
 
 #include <QFile>
@@ -78,8 +79,9 @@ TSeznamString nactiTextovySoubor(const QString& cesta, qint64 maxBajtu)
         throw ChybaSouboru(cesta, QStringLiteral("soubor nelze otevřít (%1)").arg(soubor.errorString()));
 
     // Reading one byte past the limit catches files whose size the system does not
-    // report in advance (pipes, /proc) as well as plain large files.
-    const QByteArray bajty = soubor.read(maxBajtu + 1);
+    // report in advance (pipes, /proc) as well as plain large files; in pieces, so
+    // that a small file does not claim the whole limit.
+    const QByteArray bajty = ctiNejvyse(soubor, maxBajtu);
     if (soubor.error() != QFileDevice::NoError)
         throw ChybaSouboru(cesta, QStringLiteral("soubor nelze přečíst (%1)").arg(soubor.errorString()));
     if (bajty.size() > maxBajtu)
@@ -87,6 +89,11 @@ TSeznamString nactiTextovySoubor(const QString& cesta, qint64 maxBajtu)
     if (bajty.contains('\0'))
         throw ChybaSouboru(cesta, QStringLiteral("soubor není textový (obsahuje nulové bajty)"));
 
+    return radkyZBajtu(bajty);
+}
+
+TSeznamString radkyZBajtu(QByteArrayView bajty)
+{
     const QString text = dekoduj(bajty);
     TSeznamString radky;
     qsizetype zacatek = 0;
