@@ -5,6 +5,9 @@
 #include "core/errors.h"
 #include "core/image_io.h"
 
+#include <QBuffer>
+#include <QImageReader>
+
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
     fravo::fuzz::pripravQt(argc, argv);
@@ -15,8 +18,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     static const QString jmena[] = {QStringLiteral("f.bmp"), QStringLiteral("f.jpg"), QStringLiteral("f.png")};
     const QString& jmeno = jmena[size > 0 ? data[0] % 3 : 0];
+    // Pictures up to the pixel limit are legal, but decoding a hundred million pixels
+    // from a few bytes takes the fuzzer seconds; the headers are what it should explore.
+    QByteArray vstup = fravo::fuzz::bajty(data, size);
+    {
+        QBuffer buffer(&vstup);
+        buffer.open(QIODevice::ReadOnly);
+        const QSize velikost = QImageReader(&buffer).size();
+        if (velikost.isValid() && int64_t(velikost.width()) * velikost.height() > (int64_t(1) << 22))
+            return 0;
+    }
     try {
-        const fravo::Bitmap b = fravo::obrazekZDat(fravo::fuzz::bajty(data, size), jmeno);
+        const fravo::Bitmap b = fravo::obrazekZDat(vstup, jmeno);
         (void)b.width();
     } catch (const fravo::Chyba&) {
     }

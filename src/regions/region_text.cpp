@@ -123,13 +123,16 @@ NactenaOblast ctiOblast(const QString& s, bool jenOverit)
         const double sX = polozky.realne(5), sY = polozky.realne(6);
         const double a = polozky.realne(7), b = polozky.realne(8);
         const double alfa = polozky.realne(9), beta = polozky.realne(10);
-        // Both analytic shapes fill nothing until asked for their rows.
+        // Fills nothing until asked for its rows.
         vysledek.oblast = TObdelnikova::create(rodina, a, b, sX, sY, alfa, beta);
     } else if (tvar == QLatin1String("e")) {
         const double sX = polozky.realne(4), sY = polozky.realne(5);
         const double a = polozky.realne(6), b = polozky.realne(7);
         const double alfa = polozky.realne(8);
-        vysledek.oblast = TElypticka::create(rodina, sX, sY, a, b, alfa);
+        if (jenOverit)
+            TElypticka::overRozmery(sX, sY, a, b, alfa);
+        else
+            vysledek.oblast = TElypticka::create(rodina, sX, sY, a, b, alfa);
     } else if (jenOverit) {
         overeneOhraniceni(nactiBody(polozky));
     } else if (tvar == QLatin1String("v")) {

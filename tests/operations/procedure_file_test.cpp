@@ -189,12 +189,12 @@ TEST(ProcedureFile, AFileWrittenUnderACommaLocaleReplaysUnderADotLocale)
     roztahnoutUV(zdroj, 1.5, 0.75, true);
     QString cesta;
     {
-        const Lokalizace carka(QLocale(QLocale::Czech));
+        const Lokalizace carka{QLocale(QLocale::Czech)};
         cesta = exportPostupu(zdroj, dir.filePath(QStringLiteral("p.txt")), nullptr);
     }
     EXPECT_TRUE(test::obsah(cesta).contains("z:16:-5:1,25:"));
 
-    const Lokalizace tecka(QLocale(QLocale::English));
+    const Lokalizace tecka{QLocale(QLocale::English)};
     TFravoImage cil(ui, obrazek(), QStringLiteral("b.bmp"));
     EXPECT_TRUE(aplikujPostup(cil, nactiPostup(cesta), nullptr, nullptr));
     EXPECT_TRUE(test::stejneObrazy(cil.aktivBitmap().bmp, zdroj.aktivBitmap().bmp));
