@@ -8,6 +8,8 @@
 #include <QBuffer>
 #include <QImageReader>
 
+#include <cstdlib>
+
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
     fravo::fuzz::pripravQt(argc, argv);
@@ -26,6 +28,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         buffer.open(QIODevice::ReadOnly);
         const QSize velikost = QImageReader(&buffer).size();
         if (velikost.isValid() && int64_t(velikost.width()) * velikost.height() > (int64_t(1) << 22))
+            return 0;
+    }
+    // Qt gives no size for some BMP headers it still decodes (a top-down RLE one).
+    if (size >= 26 && data[0] == 'B' && data[1] == 'M') {
+        const auto le32 = [&](size_t i) {
+            return int32_t(uint32_t(data[i]) | uint32_t(data[i + 1]) << 8 | uint32_t(data[i + 2]) << 16
+                           | uint32_t(data[i + 3]) << 24);
+        };
+        if (std::abs(int64_t(le32(18))) * std::abs(int64_t(le32(22))) > (int64_t(1) << 22))
             return 0;
     }
     try {
