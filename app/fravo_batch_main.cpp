@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 
+#include <csignal>
 #include <iostream>
 #include <memory>
 
@@ -14,6 +15,9 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     fravo::TerminalInteraction::cancelOnInterrupt();
+    // A file-size limit (ulimit -f) would kill us in the middle of a batch; ignored,
+    // it makes the write fail (EFBIG), and that picture fails alone.
+    std::signal(SIGXFSZ, SIG_IGN);
 
     fravo::ProstrediDavky prostredi;
     prostredi.terminal = isatty(STDERR_FILENO) != 0;

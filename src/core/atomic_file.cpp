@@ -7,9 +7,42 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace fravo {
+namespace {
+
+// Why the system refused, in Czech like the rest of the message: the system's own
+// texts are English, and a message mixing both languages reads as our fault.
+QString duvod(int chyba)
+{
+    switch (chyba) {
+    case ENOSPC:
+        return QStringLiteral("na disku není místo");
+    case EDQUOT:
+        return QStringLiteral("překročena kvóta disku");
+    case EFBIG:
+        return QStringLiteral("soubor je příliš velký");
+    case EACCES:
+    case EPERM:
+        return QStringLiteral("přístup odepřen");
+    case EROFS:
+        return QStringLiteral("disk je jen pro čtení");
+    case ENOENT:
+        return QStringLiteral("složka neexistuje");
+    case EIO:
+        return QStringLiteral("chyba vstupu a výstupu");
+    default:
+        return QStringLiteral("chyba systému %1").arg(chyba);
+    }
+}
+
+} // namespace
 
 void writeAtomically(const QString& cesta, const std::function<void(QIODevice&)>& zapis)
 {
@@ -19,6 +52,34 @@ void writeAtomically(const QString& cesta, const std::function<void(QIODevice&)>
     zapis(soubor);
     if (!soubor.commit())
         throw ChybaSouboru(cesta, QStringLiteral("soubor nelze zapsat") + duvodChybySouboru(soubor.error()));
+}
+
+void zapisBajtyAtomicky(const QString& cesta, const QByteArray& bajty)
+{
+    SiblingTempFile docasny(cesta);
+    if (!docasny.ok())
+        throw ChybaSouboru(cesta, QStringLiteral("soubor nelze vytvořit (%1)").arg(duvod(errno)));
+    const int fd = ::open(QFile::encodeName(docasny.path()).constData(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+    if (fd < 0)
+        throw ChybaSouboru(cesta, QStringLiteral("soubor nelze vytvořit (%1)").arg(duvod(errno)));
+    const char* p = bajty.constData();
+    qsizetype zbyva = bajty.size();
+    int chyba = 0;
+    while (zbyva > 0 && chyba == 0) {
+        const ssize_t n = ::write(fd, p, size_t(zbyva));
+        if (n < 0 && errno != EINTR)
+            chyba = errno;
+        else if (n > 0)
+            p += n, zbyva -= n;
+    }
+    if (chyba == 0 && ::fsync(fd) != 0)
+        chyba = errno;
+    if (::close(fd) != 0 && chyba == 0)
+        chyba = errno;
+    if (chyba != 0)
+        throw ChybaSouboru(cesta, QStringLiteral("soubor nelze zapsat (%1)").arg(duvod(chyba)));
+    if (!docasny.commit())
+        throw ChybaSouboru(cesta, QStringLiteral("soubor nelze zapsat (%1)").arg(duvod(errno)));
 }
 
 SiblingTempFile::SiblingTempFile(const QString& cil)

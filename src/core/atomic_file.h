@@ -16,6 +16,11 @@ namespace fravo {
 // Throws ChybaSouboru when the file cannot be created, written or put in place.
 void writeAtomically(const QString& cesta, const std::function<void(QIODevice&)>& zapis);
 
+// Creates cesta with the bytes given, the same way. A failure names the system's
+// reason (no space left, file too large, permission denied), which a buffered
+// device would have lost; the old file then stays and no temporary file is left.
+void zapisBajtyAtomicky(const QString& cesta, const QByteArray& bajty);
+
 // For writers that open the file themselves by name (C libraries): reserves a
 // temporary name beside the target. The temporary file is removed when the object
 // goes, unless commit() has moved it into the target's place.

@@ -1,6 +1,7 @@
 #include "core/image_io.h"
 
 #include "core/atomic_file.h"
+#include "core/bounded_read.h"
 #include "core/constants.h"
 #include "core/errors.h"
 #include "core/file_error_text.h"
@@ -12,6 +13,7 @@
 #include <QImageReader>
 #include <QImageWriter>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -72,6 +74,34 @@ QByteArray formatObsahu(const QByteArray& data)
 // read the file's structure to find where its data must end, and throw when it
 // ends sooner.
 
+// A run-length coded BMP (RLE8, RLE4) has no size known in advance: its codes are
+// walked to the end-of-bitmap marker, which must come before the data runs out.
+void overRle(const QString& cesta, const QByteArray& d, uint32_t zacatekDat, bool rle4)
+{
+    const auto zkraceny = [&] {
+        throw ChybaSouboru(cesta, QStringLiteral("soubor BMP je zkrácený (obrazová data RLE končí bez značky konce)"));
+    };
+    qsizetype p = zacatekDat;
+    while (true) {
+        if (p + 2 > d.size())
+            zkraceny();
+        const uint8_t pocet = uint8_t(d[p]);
+        const uint8_t kod = uint8_t(d[p + 1]);
+        p += 2;
+        if (pocet > 0 || kod == 0)
+            continue; // a run, or the end of a line
+        if (kod == 1)
+            return; // end of bitmap
+        if (kod == 2) {
+            p += 2; // a move by the next two bytes
+            continue;
+        }
+        // kod pixels given literally, padded to a whole number of 16-bit words
+        const qsizetype bajty = rle4 ? (kod + 1) / 2 : kod;
+        p += (bajty + 1) / 2 * 2;
+    }
+}
+
 void overBmp(const QString& cesta, const QByteArray& d)
 {
     if (d.size() < 26)
@@ -98,6 +128,10 @@ void overBmp(const QString& cesta, const QByteArray& d)
     // Qt refuses such sizes with a vague message of its own; ours says what is wrong.
     if (width * height > GmaxPixelu)
         prilisVelky(cesta, width, height);
+    if (komprese == 1 || komprese == 2) {
+        overRle(cesta, d, zacatekDat, komprese == 2);
+        return;
+    }
     // Only uncompressed rows have a size known in advance (BI_RGB, BI_BITFIELDS,
     // BI_ALPHABITFIELDS); the decoder itself rejects nonsense headers.
     const bool nekomprimovany = komprese == 0 || komprese == 3 || komprese == 6;
@@ -185,7 +219,14 @@ QImage dekoduj(const QString& cesta, const QByteArray& data)
 
 } // namespace
 
-Bitmap nactiObrazek(const QString& cesta)
+Bitmap obrazekZDat(const QByteArray& data, const QString& jmeno)
+{
+    if (data.isEmpty())
+        throw ChybaSouboru(jmeno, QStringLiteral("soubor je prázdný"));
+    return Bitmap::zQImage(dekoduj(jmeno, data));
+}
+
+Bitmap nactiObrazek(const QString& cesta, qint64 nejvetsiSoubor)
 {
     const QFileInfo info(cesta);
     if (!info.exists())
@@ -193,22 +234,28 @@ Bitmap nactiObrazek(const QString& cesta)
     if (info.isDir())
         throw ChybaSouboru(cesta, QStringLiteral("je to složka, ne soubor"));
 
-    // No picture we agree to hold needs more: 2^28 pixels of 64 bits, plus headers.
-    const qint64 nejvetsiSoubor = GmaxPixelu * 8 + (qint64(1) << 20);
-    if (info.size() > nejvetsiSoubor)
-        throw ChybaVelikosti(QStringLiteral("%1: soubor má %2 bajtů, na obrázek je příliš velký (nejvýše %3 bajtů)")
+    const auto prilisVelkySoubor = [&](qint64 velikost, bool aspon) {
+        throw ChybaVelikosti(QStringLiteral("%1: soubor má %2%3 bajtů, na obrázek je příliš velký (nejvýše %4 bajtů)")
                                  .arg(cesta)
-                                 .arg(info.size())
+                                 .arg(aspon ? QStringLiteral("přes ") : QString())
+                                 .arg(velikost)
                                  .arg(nejvetsiSoubor));
+    };
+    if (info.size() > nejvetsiSoubor)
+        prilisVelkySoubor(info.size(), false);
 
     QImage obraz;
     {
         QFile soubor(cesta);
         if (!soubor.open(QIODevice::ReadOnly))
             throw ChybaSouboru(cesta, QStringLiteral("soubor nelze otevřít") + duvodChybySouboru(soubor.error()));
-        const QByteArray data = soubor.readAll();
+        // A pipe, a device or a file that grows reports no size in advance (/dev/zero
+        // would fill the memory): the limit holds while reading too.
+        const QByteArray data = ctiNejvyse(soubor, nejvetsiSoubor);
         if (soubor.error() != QFileDevice::NoError)
             throw ChybaSouboru(cesta, QStringLiteral("soubor nelze přečíst") + duvodChybySouboru(soubor.error()));
+        if (data.size() > nejvetsiSoubor)
+            prilisVelkySoubor(nejvetsiSoubor, true);
         if (data.isEmpty())
             throw ChybaSouboru(cesta, QStringLiteral("soubor je prázdný"));
         obraz = dekoduj(cesta, data);
@@ -222,14 +269,19 @@ QString ulozObrazek(const QString& cesta, const Bitmap& bitmap, bool prepisovat)
     if (bitmap.prazdna())
         throw ChybaSouboru(cil, QStringLiteral("prázdný obrázek nelze uložit"));
     const QByteArray format = formatDlePripony(cil);
-    const QImage obraz = bitmap.naQImage();
-    writeAtomically(cil, [&](QIODevice& soubor) {
-        QImageWriter writer(&soubor, format);
+    // Encoded in memory first: a writer that meets a failing device reports only that
+    // it failed ("Unknown error"), a plain write of the bytes gets the system's reason.
+    QByteArray bajty;
+    {
+        QBuffer buffer(&bajty);
+        buffer.open(QIODevice::WriteOnly);
+        QImageWriter writer(&buffer, format);
         if (format == "jpeg")
             writer.setQuality(90);
-        if (!writer.write(obraz))
+        if (!writer.write(bitmap.naQImage()))
             throw ChybaSouboru(cil, QStringLiteral("obrázek nelze zapsat"));
-    });
+    }
+    zapisBajtyAtomicky(cil, bajty);
     return cil;
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/bitmap.h"
+#include "core/constants.h"
 
 #include <QString>
 
@@ -13,7 +14,17 @@ namespace fravo {
 // as JPEG, PNG as PNG, anything else as BMP), which then reports what is wrong.
 // Throws ChybaSouboru naming the file for a missing, empty, truncated, corrupt or
 // non-picture file, and ChybaVelikosti for a picture over GmaxPixelu pixels.
-Bitmap nactiObrazek(const QString& cesta);
+// No picture we agree to hold needs a larger file: 2^28 pixels of 64 bits, plus headers.
+inline constexpr qint64 GmaxBajtuObrazku = GmaxPixelu * 8 + (qint64(1) << 20);
+
+// A file over nejvetsiSoubor bytes is refused (ChybaVelikosti) before it is decoded;
+// non-regular files (pipes, devices), whose size is not known in advance, are read
+// up to the same cap.
+Bitmap nactiObrazek(const QString& cesta, qint64 nejvetsiSoubor = GmaxBajtuObrazku);
+
+// The same decoding for a picture held in memory; jmeno names it in errors and its
+// extension stands in for a missing signature.
+Bitmap obrazekZDat(const QByteArray& data, const QString& jmeno);
 
 // Writes the bitmap and returns the path written. When prepisovat is false an
 // existing file is kept and "_n" goes before the extension until the name is free

@@ -1,6 +1,7 @@
 #include "core/text_file.h"
 
 #include "core/atomic_file.h"
+#include "core/bounded_read.h"
 #include "core/errors.h"
 #include "core/file_error_text.h"
 
@@ -67,7 +68,7 @@ void zapisTextovySoubor(const QString& cesta, const TSeznamString& radky)
         obsah += radek.toUtf8();
         obsah += "\r\n";
     }
-    writeAtomically(cesta, [&](QIODevice& soubor) { soubor.write(obsah); });
+    zapisBajtyAtomicky(cesta, obsah);
 }
 
 TSeznamString nactiTextovySoubor(const QString& cesta, qint64 maxBajtu)
@@ -79,8 +80,9 @@ TSeznamString nactiTextovySoubor(const QString& cesta, qint64 maxBajtu)
         throw ChybaSouboru(cesta, QStringLiteral("soubor nelze otevřít") + duvodChybySouboru(soubor.error()));
 
     // Reading one byte past the limit catches files whose size the system does not
-    // report in advance (pipes, /proc) as well as plain large files.
-    const QByteArray bajty = soubor.read(maxBajtu + 1);
+    // report in advance (pipes, /proc) as well as plain large files; in pieces, so
+    // that a small file does not claim the whole limit.
+    const QByteArray bajty = ctiNejvyse(soubor, maxBajtu);
     if (soubor.error() != QFileDevice::NoError)
         throw ChybaSouboru(cesta, QStringLiteral("soubor nelze přečíst") + duvodChybySouboru(soubor.error()));
     if (bajty.size() > maxBajtu)
@@ -88,6 +90,11 @@ TSeznamString nactiTextovySoubor(const QString& cesta, qint64 maxBajtu)
     if (bajty.contains('\0'))
         throw ChybaSouboru(cesta, QStringLiteral("soubor není textový (obsahuje nulové bajty)"));
 
+    return radkyZBajtu(bajty);
+}
+
+TSeznamString radkyZBajtu(QByteArrayView bajty)
+{
     const QString text = dekoduj(bajty);
     TSeznamString radky;
     qsizetype zacatek = 0;

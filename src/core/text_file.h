@@ -21,6 +21,9 @@ void zapisTextovySoubor(const QString& cesta, const TSeznamString& radky);
 // text (contains NUL bytes).
 TSeznamString nactiTextovySoubor(const QString& cesta, qint64 maxBajtu = GmaxBajtuTextu);
 
+// The lines of text held in memory, decoded and split as nactiTextovySoubor does.
+TSeznamString radkyZBajtu(QByteArrayView bajty);
+
 // Decodes 8-bit Windows-1250 text; bytes the code page leaves undefined become U+FFFD.
 QString zWindows1250(QByteArrayView bajty);
 

@@ -25,23 +25,31 @@ std::shared_ptr<TElypticka> TElypticka::create(TRodina* aRodina, double aStredX,
     return std::make_shared<TElypticka>(Klic(), aRodina, aStredX, aStredY, PoloosaA, PoloosaB, uhelNatoceni);
 }
 
+void TElypticka::overRozmery(double aStredX, double aStredY, double PoloosaA, double PoloosaB, double uhelNatoceni)
+{
+    overKonecne({PoloosaA, PoloosaB, aStredX, aStredY, uhelNatoceni});
+    const double c = std::cos(uhelNatoceni);
+    const double s = std::sin(uhelNatoceni);
+    // The exact extent of the ellipse; the candidate box adds a pixel of margin on
+    // every side so that rounding in the membership test cannot put a pixel outside it.
+    const double hx = std::hypot(PoloosaA * c, PoloosaB * s);
+    const double hy = std::hypot(PoloosaA * s, PoloosaB * c);
+    overRozsahSouradnic(aStredX - hx - 2, aStredY - hy - 2, aStredX + hx + 2, aStredY + hy + 2);
+    overPlochu(int64_t(std::ceil(prichytni(aStredX - hx))), int64_t(std::ceil(prichytni(aStredY - hy))),
+               int64_t(std::floor(prichytni(aStredX + hx))), int64_t(std::floor(prichytni(aStredY + hy))));
+}
+
 TElypticka::TElypticka(Klic, TRodina* aRodina, double aStredX, double aStredY, double PoloosaA, double PoloosaB,
                        double uhelNatoceni)
     : TOblast(aRodina), a_(PoloosaA), b_(PoloosaB), sX_(aStredX), sY_(aStredY), alfa_(uhelNatoceni)
 {
-    overKonecne({a_, b_, sX_, sY_, alfa_});
+    overRozmery(aStredX, aStredY, PoloosaA, PoloosaB, uhelNatoceni);
     cos_ = std::cos(alfa_);
     sin_ = std::sin(alfa_);
     aa_ = a_ * a_;
     bb_ = b_ * b_;
-
-    // The exact extent of the ellipse; the candidate box adds a pixel of margin on
-    // every side so that rounding in the membership test cannot put a pixel outside it.
     const double hx = std::hypot(a_ * cos_, b_ * sin_);
     const double hy = std::hypot(a_ * sin_, b_ * cos_);
-    overRozsahSouradnic(sX_ - hx - 2, sY_ - hy - 2, sX_ + hx + 2, sY_ + hy + 2);
-    overPlochu(int64_t(std::ceil(prichytni(sX_ - hx))), int64_t(std::ceil(prichytni(sY_ - hy))),
-               int64_t(std::floor(prichytni(sX_ + hx))), int64_t(std::floor(prichytni(sY_ + hy))));
     kandMinX_ = int32_t(std::floor(sX_ - hx)) - 1;
     kandMaxX_ = int32_t(std::ceil(sX_ + hx)) + 1;
     kandMinY_ = int32_t(std::floor(sY_ - hy)) - 1;

@@ -24,6 +24,11 @@ public:
     // The angle is kept as given. Throws ChybaVelikosti for values that are not finite
     // or an ellipse reaching beyond ±GmaxSouradnice or covering a box of more than
     // GmaxPixelu pixels, before the trace starts.
+    // The checks create makes before tracing anything (ChybaVelikosti for a value
+    // that is not finite or an ellipse beyond the coordinate range or the area limit).
+    // Tracing the outline costs its length, so a text is checked with this alone.
+    static void overRozmery(double aStredX, double aStredY, double PoloosaA, double PoloosaB, double uhelNatoceni);
+
     static std::shared_ptr<TElypticka> create(TRodina* aRodina, double aStredX, double aStredY, double PoloosaA,
                                               double PoloosaB, double uhelNatoceni);
 

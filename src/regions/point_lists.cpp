@@ -1,11 +1,13 @@
 #include "regions/point_lists.h"
 
+#include "core/errors.h"
 #include "core/geometry.h"
 #include "core/rounding.h"
 #include "regions/limits.h"
 
 #include <algorithm>
 #include <cassert>
+#include <cstdlib>
 #include <unordered_set>
 
 namespace fravo {
@@ -33,6 +35,29 @@ TSeznamBodu zuzeneBody(const std::vector<int64_t>& xy)
     for (size_t i = 0; i < xy.size(); i += 2)
         body.push_back({int32_t(xy[i]), int32_t(xy[i + 1])});
     return body;
+}
+
+// The points are joined by segments and every pixel of every segment is listed, so
+// points that jump across the box would ask for gigabytes from a short text. A chain
+// of neighbours needs at most two pixels per point; the box's area leaves room for any
+// shape that really covers it. Refused before anything is allocated.
+void overDelkuRetezu(const TSeznamBodu& body, const OhraniceniBodu& box, bool uzavrit)
+{
+    const auto krok = [](TBod a, TBod b) {
+        return std::max(std::abs(int64_t(a.X) - b.X), std::abs(int64_t(a.Y) - b.Y));
+    };
+    int64_t delka = 1;
+    for (size_t i = 1; i < body.size(); ++i)
+        delka += krok(body[i - 1], body[i]);
+    if (uzavrit)
+        delka += krok(body.back(), body.front());
+    const int64_t plocha = (int64_t(box.maxX) - box.minX + 1) * (int64_t(box.maxY) - box.minY + 1);
+    const int64_t mez = 2 * int64_t(body.size()) + 2 * plocha;
+    if (delka > mez)
+        throw ChybaVelikosti(QStringLiteral("Otočená oblast by měla %1 bodů hranice (nejvýše %2): její body "
+                                            "přeskakují přes celou oblast.")
+                                 .arg(delka)
+                                 .arg(mez));
 }
 
 } // namespace
@@ -125,6 +150,7 @@ TSeznamBodu otocenyRetez(const TSeznamBodu& body, const OhraniceniBodu& box, dou
     for (const TBod& p : body)
         otocene.push_back(otocBod(p.X, p.Y, uhel, stredOX, stredOY));
     const OhraniceniBodu novyBox = overeneOhraniceni(otocene);
+    overDelkuRetezu(otocene, novyBox, uzavrit);
 
     TSeznamBodu retez;
     TSeznamBodu usek;

@@ -31,4 +31,9 @@ struct NactenaOblast {
 // large to hold, before anything is done per pixel.
 NactenaOblast strToOblast(const QString& s);
 
+// Checks the text as strToOblast does (the same errors are thrown) without building
+// the region: a free form's pixels are not filled, so checking costs time and memory
+// in proportion to the text only. True when the text holds a region.
+bool overTextOblasti(const QString& s);
+
 } // namespace fravo

@@ -75,6 +75,46 @@ QByteArray bmp(int width, int height, int bity, const std::vector<TColor>& palet
     return d;
 }
 
+// A run-length coded BMP (RLE8, or RLE4 when rle4) of the given codes, with a
+// 16-colour grey palette.
+QByteArray rleBmp(int width, int height, bool rle4, const QByteArray& kody)
+{
+    const int zacatekDat = 14 + 40 + 4 * 16;
+    QByteArray d("BM");
+    pridej32(d, zacatekDat + kody.size());
+    pridej32(d, 0);
+    pridej32(d, zacatekDat);
+    pridej32(d, 40);
+    pridej32(d, width);
+    pridej32(d, height);
+    pridej16(d, 1);
+    pridej16(d, rle4 ? 4 : 8);
+    pridej32(d, rle4 ? 2 : 1);
+    pridej32(d, kody.size());
+    pridej32(d, 2835);
+    pridej32(d, 2835);
+    pridej32(d, 16);
+    pridej32(d, 0);
+    for (int i = 0; i < 16; ++i)
+        d.append(char(i * 17)).append(char(i * 17)).append(char(i * 17)).append('\0');
+    return d + kody;
+}
+
+// Each row a run of its own colour, a literal piece and an end of line; then the
+// end-of-bitmap marker.
+QByteArray rleKody(int width, int height, bool rle4)
+{
+    QByteArray k;
+    for (int y = 0; y < height; ++y) {
+        const char barva = char(rle4 ? (y % 16) * 0x11 : y % 16);
+        k.append(char(width - 4)).append(barva);
+        k.append('\0').append(char(4)); // four pixels given literally
+        k += rle4 ? QByteArray("\x12\x34", 2) : QByteArray("\x01\x02\x03\x04", 4);
+        k.append('\0').append('\0');
+    }
+    return k.append('\0').append('\1');
+}
+
 class ImageFiles : public ::testing::Test {
 protected:
     QString zapis(const QString& jmeno, const QByteArray& obsah)
@@ -183,6 +223,34 @@ TEST_F(ImageFiles, BadFilesFailWithTheFileAndTheReason)
             EXPECT_TRUE(e.zprava().contains(QString::fromUtf8(c.duvod))) << c.jmeno << ": " << e.what();
         }
     }
+}
+
+TEST_F(ImageFiles, RunLengthBmpsEndWithTheirMarkerOrAreTruncated)
+{
+    for (const bool rle4 : {false, true}) {
+        SCOPED_TRACE(rle4 ? "RLE4" : "RLE8");
+        const QByteArray cely = rleBmp(12, 6, rle4, rleKody(12, 6, rle4));
+        const Bitmap b = nactiObrazek(zapis(QStringLiteral("cely.bmp"), cely));
+        ASSERT_EQ(b.width(), 12);
+        EXPECT_EQ(b.pixel(0, 0), slozBarvu(5 * 17, 5 * 17, 5 * 17)) << "the top row is the last one coded";
+        EXPECT_EQ(b.pixel(9, 5), slozBarvu(2 * 17, 2 * 17, 2 * 17)) << "the second literal pixel";
+
+        // Cut in half, or just before the marker: the decoder alone paints the rest black.
+        for (const qsizetype delka : {cely.size() / 2, cely.size() - 2}) {
+            try {
+                nactiObrazek(zapis(QStringLiteral("pul.bmp"), cely.left(delka)));
+                ADD_FAILURE() << delka << " bytes were read";
+            } catch (const ChybaSouboru& e) {
+                EXPECT_TRUE(e.zprava().contains(QStringLiteral("zkrácený"))) << e.what();
+            }
+        }
+    }
+}
+
+TEST_F(ImageFiles, AStreamWithoutASizeIsReadOnlyUpToTheCap)
+{
+    // /dev/zero reports size 0 and never ends; the cap stops it after a megabyte.
+    EXPECT_THROW(nactiObrazek(QStringLiteral("/dev/zero"), qint64(1) << 20), ChybaVelikosti);
 }
 
 TEST_F(ImageFiles, RefusesAPictureLargerThanTheLimitFromItsHeader)

@@ -9,6 +9,7 @@
 #include "procedure_test_support.h"
 #include "core/errors.h"
 #include "core/image_io.h"
+#include "core/text_file.h"
 #include "document/fravo_image.h"
 #include "operations/colour/colour_ops.h"
 #include "operations/geometry/geometry_ops.h"
@@ -193,6 +194,55 @@ TEST_F(BatchRun, AMalformedProcedureStopsEverythingAndNamesItsLine)
     EXPECT_TRUE(pouziti.chyby.contains(QStringLiteral("--help")));
 }
 
+TEST_F(BatchRun, ABadToolLineStopsTheReadAndACutGroupIsReported)
+{
+    const QString zaznam = nactiTextovySoubor(postup)[2];
+    const struct {
+        const char* popis;
+        QByteArray pripojeno; // after the fixture's 12 lines
+        int kod;
+        const char* vChybach;
+    } pripady[] = {
+        {"a tool line that is no tool", "\r\nnjen jmeno:p:\r\n" + zaznam.toUtf8() + "\r\n", 2, ", řádek 14: "},
+        {"a last group cut after its tool line", "\r\n\r\n", 0, ", line 13: an incomplete group"},
+    };
+    for (const auto& c : pripady) {
+        SCOPED_TRACE(c.popis);
+        const QString kopie = dir.filePath(QStringLiteral("kopie.txt"));
+        QFile::remove(kopie);
+        ASSERT_TRUE(QFile::copy(postup, kopie));
+        QFile f(kopie);
+        ASSERT_TRUE(f.open(QIODevice::Append));
+        f.write(c.pripojeno);
+        f.close();
+        const Beh b = spust({kopie, snimky(), QStringLiteral("--out"), dir.filePath(QStringLiteral("ven"))});
+        EXPECT_EQ(b.kod, c.kod) << b.chyby.toStdString();
+        EXPECT_TRUE(b.chyby.contains(kopie + QString::fromUtf8(c.vChybach))) << b.chyby.toStdString();
+    }
+}
+
+// A file-size limit (ulimit -f) fails the one picture that exceeds it, with the
+// cause named, and the batch goes on instead of being killed.
+TEST_F(BatchRun, AWriteOverTheFileSizeLimitFailsThatPictureAlone)
+{
+    const QString vstupy = dir.filePath(QStringLiteral("velke"));
+    QDir().mkpath(vstupy);
+    ulozObrazek(vstupy + QStringLiteral("/maly.bmp"), test::pestryObrazek(8, 6), true);
+    ulozObrazek(vstupy + QStringLiteral("/velky.bmp"), test::pestryObrazek(120, 100), true);
+    const QString ven = dir.filePath(QStringLiteral("ven"));
+    QProcess p;
+    // 16 blocks is 8 or 16 KiB, whichever unit the shell counts in.
+    p.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), QStringLiteral("ulimit -f 16 && exec \"$0\" \"$@\""),
+                                        QStringLiteral(FRAVO_BATCH_EXE), postup, vstupy, QStringLiteral("--out"), ven});
+    ASSERT_TRUE(p.waitForFinished(120000));
+    const QString chyby = QString::fromUtf8(p.readAllStandardError());
+    ASSERT_EQ(p.exitStatus(), QProcess::NormalExit) << chyby.toStdString();
+    EXPECT_EQ(p.exitCode(), 1) << chyby.toStdString();
+    EXPECT_TRUE(chyby.contains(QStringLiteral("velky.bmp: failed: ")) && chyby.contains(QStringLiteral("soubor je příliš velký")))
+        << chyby.toStdString();
+    EXPECT_EQ(QDir(ven).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("maly.bmp")});
+}
+
 TEST_F(BatchRun, ACorruptInputFailsAloneAndIsNamed)
 {
     test::zapis(snimky(QStringLiteral("s1.bmp")), {QStringLiteral("BM to nie je obrázok")});
@@ -206,6 +256,80 @@ TEST_F(BatchRun, ACorruptInputFailsAloneAndIsNamed)
     EXPECT_TRUE(QFile::exists(QDir(ven).filePath(QStringLiteral("s0.bmp"))));
     EXPECT_FALSE(QFile::exists(QDir(ven).filePath(QStringLiteral("s1.bmp"))));
     EXPECT_TRUE(QFile::exists(QDir(ven).filePath(QStringLiteral("s2.bmp"))));
+}
+
+// However the output folder is reached, no result replaces an input: each case runs
+// the program and checks every input's bytes afterwards.
+TEST_F(BatchRun, NoResultEverReplacesAnInput)
+{
+    const struct {
+        const char* popis;
+        QStringList vstupy;    // created as pictures, relative to the case's folder
+        QStringList argumenty; // inputs and --out, "@" standing for the case's folder
+        QStringList odkazy;    // "link=target" symbolic links made first
+        int kod;
+        QStringList vysledky; // results expected, relative to the case's folder
+    } pripady[] = {
+        {"a result would land on a later input of the same name",
+         {QStringLiteral("x/a.bmp"), QStringLiteral("in2/a.bmp")},
+         {QStringLiteral("@/x/a.bmp"), QStringLiteral("@/in2/a.bmp"), QStringLiteral("--out=@/in2")},
+         {},
+         1,
+         {QStringLiteral("in2/a_n.bmp")}},
+        {"a refused name stays taken for the next picture of that name",
+         {QStringLiteral("a.bmp"), QStringLiteral("a.png")},
+         {QStringLiteral("@"), QStringLiteral("--out=@")},
+         {},
+         1,
+         {QStringLiteral("a_n.bmp")}},
+        {"the output folder is the input folder through a symbolic link",
+         {QStringLiteral("in/a.bmp")},
+         {QStringLiteral("@/in"), QStringLiteral("--out=@/odkaz")},
+         {QStringLiteral("odkaz=in")},
+         1,
+         {}},
+        {"an output name is a symbolic link to another input",
+         {QStringLiteral("in/a.bmp"), QStringLiteral("in/b.bmp")},
+         {QStringLiteral("@/in"), QStringLiteral("--out=@/ven")},
+         {QStringLiteral("ven/a.bmp=../in/b.bmp")},
+         0,
+         {QStringLiteral("ven/a_n.bmp"), QStringLiteral("ven/b.bmp")}},
+        {"the procedure file itself is an input",
+         {QStringLiteral("x/postup.bmp")},
+         {QStringLiteral("@/x/postup.bmp"), QStringLiteral("--out=@/ven")},
+         {QStringLiteral("ven/postup.bmp=../postup.txt")},
+         0,
+         {QStringLiteral("ven/postup_n.bmp")}},
+    };
+    int n = 0;
+    for (const auto& c : pripady) {
+        SCOPED_TRACE(c.popis);
+        const QDir pripad(dir.filePath(QStringLiteral("pripad%1").arg(n++)));
+        ASSERT_TRUE(pripad.mkpath(QStringLiteral("ven")));
+        QFile::copy(postup, pripad.filePath(QStringLiteral("postup.txt")));
+        std::vector<std::pair<QString, QByteArray>> puvodni;
+        for (const QString& v : c.vstupy) {
+            pripad.mkpath(QFileInfo(v).path());
+            ulozObrazek(pripad.filePath(v), test::pestryObrazek(8, 6, uint32_t(puvodni.size() + 1)), true);
+            puvodni.emplace_back(pripad.filePath(v), test::obsah(pripad.filePath(v)));
+        }
+        puvodni.emplace_back(pripad.filePath(QStringLiteral("postup.txt")),
+                             test::obsah(pripad.filePath(QStringLiteral("postup.txt"))));
+        for (const QString& o : c.odkazy) {
+            const QStringList casti = o.split(QLatin1Char('='));
+            ASSERT_TRUE(QFile::link(casti[1], pripad.filePath(casti[0]))) << o.toStdString();
+        }
+        QStringList argumenty{pripad.filePath(QStringLiteral("postup.txt"))};
+        for (QString a : c.argumenty)
+            argumenty.push_back(a.replace(QLatin1Char('@'), pripad.path()));
+
+        const Beh b = spust(argumenty);
+        for (const auto& [cesta, bajty] : puvodni)
+            EXPECT_EQ(test::obsah(cesta), bajty) << cesta.toStdString() << "\n" << b.chyby.toStdString();
+        EXPECT_EQ(b.kod, c.kod) << b.chyby.toStdString();
+        for (const QString& v : c.vysledky)
+            EXPECT_TRUE(QFile::exists(pripad.filePath(v))) << v.toStdString() << "\n" << b.chyby.toStdString();
+    }
 }
 
 TEST_F(BatchRun, AnInterruptionWritesNothingMore)

@@ -132,6 +132,8 @@ TEST(ProcedureFile, AMalformedGroupEndsTheReadingAndNamesItsLine)
          6, "25"},
         {"a point list with a word", cely, QStringLiteral("z:21:1;2;:1;x;:255:"), 6, "parametr 1"},
         {"broken region text", QStringLiteral("o:1:A:o::1:2:"), dobra, 4, "o:1:A"},
+        {"a free form too large to hold", QStringLiteral("o:1:A:v:0:0:20000:0:20000:20000:"), dobra, 4,
+         "příliš velká"},
     };
     for (const auto& p : pripady) {
         SCOPED_TRACE(p.popis);
@@ -143,6 +145,23 @@ TEST(ProcedureFile, AMalformedGroupEndsTheReadingAndNamesItsLine)
         EXPECT_EQ(postup.skupiny.size(), 1u); // the groups before it stay
         EXPECT_EQ(postup.pocetSkupin, 3);
     }
+}
+
+// Reading only checks a region's text; the region is built by the first replay and
+// shared by all others, whichever copy of the procedure they use.
+TEST(ProcedureFile, AGroupsRegionIsBuiltOnceForAllReplays)
+{
+    // 16 384 × 16 384 pixels: a quarter of a gigabyte once filled, nothing while read.
+    const QString velka = QStringLiteral("o:1:A:v:0:0:16383:0:16383:16383:0:16383:");
+    const QString mala = QStringLiteral("o:2:B:v:0:0:5:0:5:5:0:5:");
+    const Postup p = cti({velka, QString(), QStringLiteral("z:10:"), mala, QString(), QStringLiteral("z:10:")});
+    ASSERT_FALSE(p.vada);
+    ASSERT_EQ(p.skupiny.size(), 2u);
+    const Postup kopie = p;
+    const NactenaOblast& oblast = p.skupiny[1].oblast();
+    ASSERT_TRUE(oblast);
+    EXPECT_EQ(&kopie.skupiny[1].oblast(), &oblast);
+    EXPECT_EQ(oblast.oblast->toStr(), mala);
 }
 
 TEST(ProcedureFile, NumbersFromALocaleWithTheOtherSeparatorReadTheSame)
@@ -170,12 +189,12 @@ TEST(ProcedureFile, AFileWrittenUnderACommaLocaleReplaysUnderADotLocale)
     roztahnoutUV(zdroj, 1.5, 0.75, true);
     QString cesta;
     {
-        const Lokalizace carka(QLocale(QLocale::Czech));
+        const Lokalizace carka{QLocale(QLocale::Czech)};
         cesta = exportPostupu(zdroj, dir.filePath(QStringLiteral("p.txt")), nullptr);
     }
     EXPECT_TRUE(test::obsah(cesta).contains("z:16:-5:1,25:"));
 
-    const Lokalizace tecka(QLocale(QLocale::English));
+    const Lokalizace tecka{QLocale(QLocale::English)};
     TFravoImage cil(ui, obrazek(), QStringLiteral("b.bmp"));
     EXPECT_TRUE(aplikujPostup(cil, nactiPostup(cesta), nullptr, nullptr));
     EXPECT_TRUE(test::stejneObrazy(cil.aktivBitmap().bmp, zdroj.aktivBitmap().bmp));

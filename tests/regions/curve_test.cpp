@@ -42,6 +42,22 @@ TEST_F(Krivka, RotatingTwoPixelsDrawsTheSegmentBetweenThem)
     EXPECT_EQ(p->seznamBodu(), ocekavane);
 }
 
+TEST_F(Krivka, RotatingPointsThatJumpAcrossTheBoxIsRefused)
+{
+    // Each jump would list a thousand pixels: four million for a text of 4 000 points.
+    TSeznamBodu skoky;
+    for (int i = 0; i < 4000; ++i)
+        skoky.push_back(i % 2 ? TBod{999, 999} : TBod{0, 0});
+    double sx = 0, sy = 0;
+    EXPECT_THROW(TKrivka::create(&rodina, skoky)->newOblastOtocenaLib(0.1, sx, sy, false), ChybaVelikosti);
+
+    // A chain of neighbours as long turns freely.
+    TSeznamBodu retez;
+    for (int i = 0; i < 4000; ++i)
+        retez.push_back({i % 1000, i / 1000});
+    EXPECT_NO_THROW(TKrivka::create(&rodina, retez)->newOblastOtocenaLib(0.1, sx, sy, false));
+}
+
 TEST_F(Krivka, TransformationsKeepTheCurveOpen)
 {
     const auto o = TKrivka::create(&rodina, {{0, 0}, {2, 0}, {2, 2}});

@@ -1,6 +1,7 @@
 #include "operations/procedure/batch.h"
 
 #include "core/errors.h"
+#include "core/file_identity.h"
 #include "core/image_io.h"
 #include "core/paths.h"
 #include "document/fravo_image.h"
@@ -19,6 +20,7 @@
 #include <condition_variable>
 #include <mutex>
 #include <new>
+#include <set>
 #include <thread>
 
 namespace fravo {
@@ -29,28 +31,13 @@ QStringList maskyObrazku()
     return {QStringLiteral("*.bmp"), QStringLiteral("*.jpg"), QStringLiteral("*.jpeg"), QStringLiteral("*.png")};
 }
 
-QString absolutni(const QString& cesta)
-{
-    return QDir::cleanPath(QFileInfo(cesta).absoluteFilePath());
-}
-
 } // namespace
 
-UlohyDavky pripravUlohy(const QStringList& vstupy, const QString& vystup, const QString& format)
+UlohyDavky pripravUlohy(const QStringList& vstupy, const QString& vystup, const QString& format,
+                        const QStringList& chranene)
 {
     UlohyDavky u;
-    QSet<QString> obsazene;
-    auto pridej = [&](const QString& vstup) {
-        QString cil = QDir(vystup).filePath(rozdelCestu(vstup).jmeno + QLatin1Char('.') + format);
-        while (obsazene.contains(absolutni(cil)))
-            cil = pridejKJmenu(cil, QStringLiteral("_n"));
-        if (absolutni(cil) == QDir::cleanPath(QFileInfo(vstup).canonicalFilePath())) {
-            u.chyby.push_back({vstup, QStringLiteral("the result would overwrite the input %1").arg(cil)});
-            return;
-        }
-        obsazene.insert(absolutni(cil));
-        u.ulohy.push_back({vstup, cil});
-    };
+    QStringList obrazky;
     for (const QString& vstup : vstupy) {
         const QFileInfo info(vstup);
         if (!info.exists()) {
@@ -61,10 +48,41 @@ UlohyDavky pripravUlohy(const QStringList& vstupy, const QString& vystup, const 
             if (soubory.isEmpty())
                 u.chyby.push_back({vstup, QStringLiteral("the folder holds no BMP, JPG or PNG picture")});
             for (const QFileInfo& s : soubory)
-                pridej(s.filePath());
+                obrazky.push_back(s.filePath());
         } else {
-            pridej(vstup);
+            obrazky.push_back(vstup);
         }
+    }
+
+    // Every input is known by what it is on the disk, so that no result replaces
+    // one, whichever path (a link, a linked output folder) leads there.
+    std::set<IdentitaSouboru> nedotknutelne;
+    for (const QString& cesta : obrazky + chranene)
+        if (const auto id = identitaSouboru(cesta))
+            nedotknutelne.insert(*id);
+
+    // Names (all in the one output folder) given to earlier jobs, and names refused:
+    // a refused name stays taken, or the next picture of that name would write where
+    // the refusal protected.
+    QSet<QString> obsazene;
+    auto volny = [&](const QString& cil) {
+        if (obsazene.contains(jmenoZCesty(cil)))
+            return false;
+        const auto id = identitaSouboru(cil);
+        return !id || !nedotknutelne.contains(*id);
+    };
+    for (const QString& vstup : obrazky) {
+        QString cil = QDir(vystup).filePath(rozdelCestu(vstup).jmeno + QLatin1Char('.') + format);
+        const auto idCile = identitaSouboru(cil);
+        if (idCile && idCile == identitaSouboru(vstup)) {
+            obsazene.insert(jmenoZCesty(cil));
+            u.chyby.push_back({vstup, QStringLiteral("the result would overwrite the input %1").arg(cil)});
+            continue;
+        }
+        while (!volny(cil))
+            cil = pridejKJmenu(cil, QStringLiteral("_n"));
+        obsazene.insert(jmenoZCesty(cil));
+        u.ulohy.push_back({vstup, cil});
     }
     return u;
 }

@@ -38,10 +38,14 @@ struct UlohyDavky {
 
 // The jobs for the inputs, in the order given: a file is one job, a folder one job
 // per BMP, JPG and PNG file in it (by name, extension in any case; not recursive).
-// Each output is vystup/<picture name>.<format>; a name taken by an earlier job gets
-// "_n" until it is free. Refused (in chyby): a missing input, a folder without
-// pictures, and a job whose output would overwrite its own input.
-UlohyDavky pripravUlohy(const QStringList& vstupy, const QString& vystup, const QString& format);
+// Each output is vystup/<picture name>.<format>. No result ever replaces an input:
+// files are compared by device and inode, so links and a linked output folder are
+// seen through. A job whose output would be its own input is refused (in chyby) and
+// its name stays taken; a name taken by an earlier or refused job, by another input
+// or by a file of chranene (the procedure) gets "_n" until it is free. Also refused:
+// a missing input and a folder without pictures.
+UlohyDavky pripravUlohy(const QStringList& vstupy, const QString& vystup, const QString& format,
+                        const QStringList& chranene = {});
 
 struct VysledekUlohy {
     bool uspech = false;

@@ -47,12 +47,15 @@ int fravoBatch(const QStringList& argumenty, std::ostream& out, std::ostream& er
         err << "fravo-batch: " << postup.popisVady().toStdString() << '\n';
         return davkaChybaPouziti;
     }
+    if (postup.neuplnaSkupina)
+        err << "fravo-batch: " << nastaveni->postup.toStdString() << ", line " << *postup.neuplnaSkupina
+            << ": an incomplete group of lines at the end is not replayed\n";
     if (!QDir().mkpath(nastaveni->vystup)) {
         err << "fravo-batch: cannot create the output folder " << nastaveni->vystup.toStdString() << '\n';
         return davkaChybaPouziti;
     }
 
-    const UlohyDavky ulohy = pripravUlohy(nastaveni->vstupy, nastaveni->vystup, nastaveni->format);
+    const UlohyDavky ulohy = pripravUlohy(nastaveni->vstupy, nastaveni->vystup, nastaveni->format, {nastaveni->postup});
     TerminalHlaseniDavky hlaseni(err, prostredi.terminal);
     for (const ChybaVstupu& chyba : ulohy.chyby)
         hlaseni.chybaVstupu(chyba);

@@ -22,8 +22,9 @@ int radekZaznamu(const SkupinaPostupu& skupina)
 VysledekPrehrani prehrajSkupinu(TFravoImage& doc, const Postup& postup, const SkupinaPostupu& skupina,
                                 PristupKNastrojum* nastroje)
 {
-    // Owns the temporary family for as long as the temporary record points at it.
-    const NactenaOblast oblast = strToOblast(skupina.textOblasti);
+    // Built once for all the documents that replay the group; it owns the family the
+    // temporary record's region points at for as long as the procedure lives.
+    const NactenaOblast& oblast = skupina.oblast();
     TFravoPerceptronova* nastroj =
         nastroje && !skupina.textNastroje.isEmpty() ? nastroje->nastrojZTextu(skupina.textNastroje) : nullptr;
     const TFravoOperace zaznam(oblast.oblast, nastroj, skupina.typ, skupina.par);

@@ -6,6 +6,7 @@
 #include "core/text_file.h"
 #include "document/fravo_image.h"
 #include "document/operation.h"
+#include "neural/fravo_perceptronova.h"
 #include "operations/procedure/operation_kinds.h"
 #include "operations/procedure/tool_access.h"
 #include "regions/region_text.h"
@@ -74,6 +75,12 @@ std::optional<QString> ctiZaznam(const QString& radek, SkupinaPostupu& g)
 
 } // namespace
 
+const NactenaOblast& OblastSkupiny::oblast(const QString& text) const
+{
+    std::call_once(hotovo_, [&] { oblast_ = strToOblast(text); });
+    return oblast_;
+}
+
 QString Postup::popisVady() const
 {
     return vada ? QStringLiteral("%1, řádek %2: %3").arg(soubor).arg(vada->radek).arg(vada->popis) : QString();
@@ -90,9 +97,16 @@ Postup ctiPostup(const TSeznamString& radky, const QString& soubor)
         g.textOblasti = radky[p];
         g.textNastroje = radky[p + 1];
         try {
-            strToOblast(g.textOblasti);
+            overTextOblasti(g.textOblasti);
         } catch (const Chyba& e) {
             postup.vada = Postup::Vada{g.radek, e.zprava()};
+            return postup;
+        }
+        // A tool line that is not a tool would only show up later, as a record
+        // missing its tool, or not at all.
+        if (!g.textNastroje.isEmpty() && !TFravoPerceptronova::strToNastroj(g.textNastroje)) {
+            postup.vada = Postup::Vada{g.radek + 1, QStringLiteral("řádek nástroje \"%1\" není platný nástroj")
+                                                        .arg(g.textNastroje.left(40))};
             return postup;
         }
         if (const auto chyba = ctiZaznam(radky[p + 2], g)) {
@@ -101,6 +115,8 @@ Postup ctiPostup(const TSeznamString& radky, const QString& soubor)
         }
         postup.skupiny.push_back(std::move(g));
     }
+    if (radky.size() % 3 != 0)
+        postup.neuplnaSkupina = int(radky.size() / 3 * 3) + 1;
     return postup;
 }
 

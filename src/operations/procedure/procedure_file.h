@@ -10,9 +10,12 @@
 #include "core/enums.h"
 #include "core/lists.h"
 #include "core/parametry.h"
+#include "regions/region_text.h"
 
 #include <QString>
 
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <vector>
 
@@ -21,14 +24,32 @@ namespace fravo {
 class TFravoImage;
 class PristupKNastrojum;
 
-// One group as read from the file; regions and tools stay text, so that every
-// document that replays the group builds its own.
+// A group's region, built from its text by the first replay that needs it and from
+// then on shared by every document that replays the group: replaying only reads the
+// record's region (a document takes a copy of it), so threads may share it. Reading
+// the file only checks the text, so a procedure that is refused never fills a region.
+class OblastSkupiny {
+public:
+    // The region of text (empty when the text holds none). Throws what strToOblast
+    // throws; a later call then tries again.
+    const NactenaOblast& oblast(const QString& text) const;
+
+private:
+    mutable std::once_flag hotovo_;
+    mutable NactenaOblast oblast_;
+};
+
+// One group as read from the file. Tools stay text: each job builds its own, since a
+// tool is not only read while it is applied.
 struct SkupinaPostupu {
     int radek = 0;        // the file line (from 1) the group starts on
     QString textOblasti;  // empty: the record has no region
     QString textNastroje; // empty: the record has no tool
     TTypOperace typ = iNeni;
     TParametry par;
+    std::shared_ptr<OblastSkupiny> sdilenaOblast = std::make_shared<OblastSkupiny>();
+
+    const NactenaOblast& oblast() const { return sdilenaOblast->oblast(textOblasti); }
 };
 
 // A procedure file read once, then replayed on any number of documents. Nothing in
@@ -46,6 +67,9 @@ struct Postup {
         QString popis;
     };
     std::optional<Vada> vada;
+    // The line a final group of fewer than three lines starts on (a file cut short
+    // loses its last operation); such a group is not replayed.
+    std::optional<int> neuplnaSkupina;
 
     // "<soubor>, řádek <n>: <popis>" for the vada.
     QString popisVady() const;
@@ -60,8 +84,9 @@ struct Postup {
 // numbers written with either "." or "," as the decimal separator are rewritten
 // with the user's separator, so a file from a system with the other locale replays
 // unchanged. A region line that is broken region text (ChybaTextuOblasti,
-// ChybaVelikosti) is a fault; one that is no region text at all gives a group
-// without a region. Reading stops at the first fault, which lands in Postup::vada.
+// ChybaVelikosti, by overTextOblasti: checked, not built) is a fault; one that is no region text at all gives a group
+// without a region. A tool line must be empty or a tool text. Reading stops at the
+// first fault, which lands in Postup::vada.
 Postup ctiPostup(const TSeznamString& radky, const QString& soubor);
 
 // The file's lines (UTF-8 or Windows-1250, CR LF or LF) through ctiPostup. Throws

@@ -1,0 +1,24 @@
+// Region lists: "Import seznamu oblastí" into a small document; broken lines are
+// counted and skipped, the rest become regions of the picture.
+#include "fuzz_support.h"
+
+#include "core/errors.h"
+#include "core/silent_interaction.h"
+#include "document/fravo_image.h"
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
+{
+    fravo::fuzz::pripravQt(argc, argv);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    fravo::SilentInteraction ui;
+    try {
+        fravo::TFravoImage doc(ui, fravo::Bitmap(16, 12), QStringLiteral("fuzz.bmp"));
+        doc.importSeznamuOblasti(fravo::fuzz::docasnySoubor(data, size, QStringLiteral("txt")));
+    } catch (const fravo::Chyba&) {
+    }
+    return 0;
+}

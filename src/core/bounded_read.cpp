@@ -1,0 +1,20 @@
+#include "core/bounded_read.h"
+
+#include <algorithm>
+
+namespace fravo {
+
+QByteArray ctiNejvyse(QIODevice& zarizeni, qint64 limit)
+{
+    constexpr qint64 kus = qint64(64) << 10;
+    QByteArray data;
+    while (data.size() <= limit) {
+        const QByteArray dalsi = zarizeni.read(std::min(kus, limit + 1 - data.size()));
+        if (dalsi.isEmpty())
+            break;
+        data += dalsi;
+    }
+    return data;
+}
+
+} // namespace fravo
