@@ -1,6 +1,7 @@
 #include "core/parametry.h"
 
 #include "core/errors.h"
+#include "support/locale_guard.h"
 
 #include <gtest/gtest.h>
 
@@ -11,11 +12,7 @@ namespace {
 
 class ParametryTest : public ::testing::Test {
 protected:
-    void SetUp() override { QLocale::setDefault(QLocale(QLocale::Czech)); }
-    void TearDown() override { QLocale::setDefault(saved_); }
-
-private:
-    QLocale saved_;
+    const test::Lokalizace lokalizace_{QLocale(QLocale::Czech)};
 };
 
 TEST_F(ParametryTest, ConversionsBetweenKinds)
@@ -70,11 +67,11 @@ TEST_F(ParametryTest, AGroupSeparatorNeverMakesThousands)
 {
     // Under a dot locale the comma is the group separator: "1,500" from a comma-locale
     // file must not become 1500.
-    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    lokalizace_.nastav(QLocale(QLocale::English, QLocale::UnitedStates));
     EXPECT_THROW(Parametr(QStringLiteral("1,500")).naRealne(), ChybaKonverze);
     EXPECT_DOUBLE_EQ(Parametr(QStringLiteral("1.5")).naRealne(), 1.5);
     // Under a comma locale the space groups thousands there.
-    QLocale::setDefault(QLocale(QLocale::Czech));
+    lokalizace_.nastav(QLocale(QLocale::Czech));
     EXPECT_DOUBLE_EQ(Parametr(QStringLiteral("1,500")).naRealne(), 1.5);
     EXPECT_THROW(Parametr(QStringLiteral("1 500")).naRealne(), ChybaKonverze);
 }

@@ -3,6 +3,7 @@
 #include "core/errors.h"
 #include "core/interaction.h"
 #include "core/progress.h"
+#include "support/locale_guard.h"
 
 #include <gtest/gtest.h>
 
@@ -37,13 +38,11 @@ TEST(RealNaText, RoundTripsThroughTextNaReal)
 
 TEST(TextNaReal, AcceptsDotOrFirstCommaRegardlessOfLocale)
 {
-    const QLocale saved;
-    QLocale::setDefault(QLocale(QLocale::Czech));
+    const test::Lokalizace lokalizace(QLocale(QLocale::Czech));
     EXPECT_DOUBLE_EQ(textNaReal(QStringLiteral("1.5")), 1.5);
     EXPECT_DOUBLE_EQ(textNaReal(QStringLiteral("1,5")), 1.5);
     EXPECT_DOUBLE_EQ(textNaReal(QStringLiteral(" -2E3 ")), -2000);
     EXPECT_DOUBLE_EQ(textNaReal(QStringLiteral("+7")), 7);
-    QLocale::setDefault(saved);
 }
 
 TEST(TextNaReal, RejectsWhatIsNotANumberAndCarriesTheText)
@@ -140,15 +139,13 @@ TEST(OverVstup, ParsesChecksAndTellsTheUserWhy)
 
 TEST(OverVstup, LocaleFormUsesTheUsersDecimalSeparator)
 {
-    const QLocale saved;
-    QLocale::setDefault(QLocale(QLocale::Czech));
+    const test::Lokalizace lokalizace(QLocale(QLocale::Czech));
     ScriptedMessages ui;
     double v = 0;
     EXPECT_TRUE(overVstup(ui, QStringLiteral("2,5"), TypVstupu::realneLokalni, 0, 0, false, false, v));
     EXPECT_DOUBLE_EQ(v, 2.5);
     EXPECT_FALSE(overVstup(ui, QStringLiteral("abc"), TypVstupu::realneLokalni, 0, 0, false, false, v));
     EXPECT_EQ(ui.zpravy.back(), QStringLiteral("\"abc\" není reálné číslo ve tvaru XXX,YYY ."));
-    QLocale::setDefault(saved);
 }
 
 } // namespace

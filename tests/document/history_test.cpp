@@ -9,6 +9,8 @@
 
 #include <QTemporaryDir>
 
+#include <algorithm>
+
 namespace fravo {
 namespace {
 
@@ -163,12 +165,23 @@ TEST(History, ManyOperationsKeepFivePicturesAndFreeEveryRegion)
         TFravoImage doc(ui, ocislovanyObrazek(8, 8), QStringLiteral("a.bmp"));
         doc.vytvorObdelnikovouOblast(QStringLiteral("R"), 1, 1, 5, 5, -1);
         prvni = doc.aktivBitmap().listOblasti.back();
+        // An operation drops the states ahead of the active one and adds one, keeping
+        // five at most; an undo only moves back.
+        int stavu = 1;
+        int aktivni = 0;
         for (int i = 0; i < 100; ++i) {
             pridejKPixelum(doc, 1);
-            if (i % 7 == 3)
+            stavu = std::min(aktivni + 2, 5);
+            aktivni = stavu - 1;
+            if (i % 7 == 3) {
                 doc.zpetUV();
+                --aktivni;
+            }
+            ASSERT_EQ(doc.pocetBMP(), stavu) << "after operation " << i;
+            ASSERT_EQ(doc.pocetBMPprev(), aktivni) << "after operation " << i;
         }
-        EXPECT_LE(doc.pocetBMP(), 5);
+        EXPECT_EQ(doc.pocetBMP(), 5);
+        EXPECT_EQ(doc.pocetBMPnext(), 0);
         EXPECT_FALSE(prvni.expired()); // the log still refers to it
     }
     EXPECT_TRUE(prvni.expired());

@@ -1,5 +1,7 @@
 #include "document/operation.h"
 
+#include "support/locale_guard.h"
+
 #include <gtest/gtest.h>
 
 #include <QLocale>
@@ -9,20 +11,18 @@ namespace {
 
 TEST(TFravoOperace, TextFormListsTheTypeAndAllSixteenSlots)
 {
-    const QLocale saved;
     TParametry par;
     par[0] = 1.5;
     par[1] = 2.0;
     par[2] = true;
 
-    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    const test::Lokalizace lokalizace(QLocale(QLocale::English, QLocale::UnitedStates));
     EXPECT_EQ(TFravoOperace(nullptr, nullptr, iRoztahnout, par).toStr(),
               QStringLiteral("z:3:1.5:2:True::::::::::::::"));
-    QLocale::setDefault(QLocale(QLocale::Czech));
+    lokalizace.nastav(QLocale(QLocale::Czech));
     EXPECT_EQ(TFravoOperace(nullptr, nullptr, iRoztahnout, par).toStr(),
               QStringLiteral("z:3:1,5:2:True::::::::::::::"));
     EXPECT_EQ(TFravoOperace(nullptr, nullptr, iZpet).toStr(), QStringLiteral("z:1:") + QString(16, QLatin1Char(':')));
-    QLocale::setDefault(saved);
 }
 
 } // namespace

@@ -71,6 +71,7 @@ TEST(BoundarySort, CrossingSearchFindsTheBowTieAndSkipsTheExcludedPair)
 TEST(BoundarySort, CrossingSearchNeverReportsEdgesSharingAVertex)
 {
     zasejNahodu(40);
+    int nalezenych = 0;
     for (int pokus = 0; pokus < 300; ++pokus) {
         const int m = 3 + nahodneCeleCislo(10);
         TSeznamBodu body;
@@ -86,8 +87,11 @@ TEST(BoundarySort, CrossingSearchNeverReportsEdgesSharingAVertex)
             ASSERT_NE(k1, druhyBodUsecky(k2, m));
             ASSERT_NE(druhyBodUsecky(k1, m), k2);
             prohodKonceUsecek(poradi, k1, k2);
+            ++nalezenych;
         }
     }
+    // A search that never reports anything would pass the checks above.
+    EXPECT_GT(nalezenych, 100);
 }
 
 TEST(BoundarySort, UnorderablePointsFailAndLeaveTheResultAlone)

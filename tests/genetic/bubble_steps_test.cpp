@@ -273,12 +273,16 @@ TEST(BubbleHull, GiftWrappingVisitsTheCornersOnly)
 
 TEST(BubbleHull, EndsForCollinearAndOriginRepresentatives)
 {
-    for (const TSeznamOblasti& b : {reprezentanti({{0, 0}, {5, 5}, {0, 9}}), reprezentanti({{1, 1}, {2, 2}, {3, 3}}),
-                                    reprezentanti({{4, 1}, {4, 1}})}) {
-        const TSeznamInt poradi = konvexniObal(b);
-        EXPECT_GE(poradi.size(), 1u);
-        EXPECT_LE(poradi.size(), b.size());
-    }
+    // Ties in angle keep the earlier bubble, so a line is walked out to its far end
+    // and the wrap stops when it points back at the start.
+    struct Case { const char* popis; TSeznamOblasti bubliny; TSeznamInt poradi; };
+    const Case cases[] = {
+        {"start at the origin", reprezentanti({{0, 0}, {5, 5}, {0, 9}}), {0, 1, 2}},
+        {"collinear", reprezentanti({{1, 1}, {2, 2}, {3, 3}}), {0, 1, 2}},
+        {"coincident", reprezentanti({{4, 1}, {4, 1}}), {0, 1}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(konvexniObal(c.bubliny), c.poradi) << c.popis;
 }
 
 TEST(BubbleOutline, PolylineIsClosedAndListsEveryPointOnce)

@@ -91,23 +91,39 @@ TEST(CannyChains, OrderingAgreesWithTheRuleOnRandomChains)
     }
 }
 
+// A snake through a strana × strana box, every other row, its inner points shuffled.
+std::vector<TBod> zamichanyHad(int32_t strana)
+{
+    std::vector<TBod> retez;
+    for (int32_t y = 0; y < strana; y += 2)
+        for (int32_t x = 0; x < strana; ++x)
+            retez.push_back({(y / 2) % 2 ? strana - 1 - x : x, y});
+    std::shuffle(retez.begin() + 1, retez.end() - 1, std::mt19937(5));
+    return retez;
+}
+
 TEST(CannyChains, OrderingALongChainCostsLinearTime)
 {
-    // A snake through a 1000 × 1000 box: a quadratic search would take minutes.
-    HranyCanny h;
-    h.nastav(0, 0, 999, 999);
-    std::vector<TBod> retez;
-    for (int32_t y = 0; y < 1000; y += 2)
-        for (int32_t x = 0; x < 1000; ++x)
-            retez.push_back({(y / 2) % 2 ? 999 - x : x, y});
-    std::shuffle(retez.begin() + 1, retez.end() - 1, std::mt19937(5));
-    RetezceCanny retezce(h);
-    retezce.serad(retez);
-    ASSERT_EQ(retez.size(), 500000u);
-    size_t skoky = 0;
-    for (size_t i = 1; i < retez.size(); ++i)
-        skoky += std::abs(retez[i].X - retez[i - 1].X) > 1 || std::abs(retez[i].Y - retez[i - 1].Y) > 1;
-    EXPECT_LT(skoky, retez.size() / 10);
+    // Each point is listed once, so each position looks at no more than the nine
+    // pixels around the previous point. The small snake comes first: a search through
+    // the rest of the chain fails it at once instead of running for minutes on the
+    // large one.
+    for (const int32_t strana : {100, 1000}) {
+        SCOPED_TRACE("box " + std::to_string(strana));
+        HranyCanny h;
+        h.nastav(0, 0, strana - 1, strana - 1);
+        std::vector<TBod> retez = zamichanyHad(strana);
+        const size_t n = retez.size();
+        ASSERT_EQ(n, size_t(strana / 2) * size_t(strana));
+        RetezceCanny retezce(h);
+        retezce.serad(retez);
+        ASSERT_EQ(retez.size(), n);
+        ASSERT_LE(retezce.pocetProhledanych(), 9 * n);
+        size_t skoky = 0;
+        for (size_t i = 1; i < n; ++i)
+            skoky += std::abs(retez[i].X - retez[i - 1].X) > 1 || std::abs(retez[i].Y - retez[i - 1].Y) > 1;
+        EXPECT_LT(skoky, n / 10);
+    }
 }
 
 } // namespace

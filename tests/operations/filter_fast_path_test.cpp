@@ -12,6 +12,8 @@
 #include "regions/free_form.h"
 #include "regions/rectangle.h"
 
+#include "filter_reference.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -24,52 +26,8 @@
 namespace fravo {
 namespace {
 
-int kanal(TColor c, int i)
-{
-    return int((c >> (8 * i)) & 0xFF);
-}
-
-TColor linearniReference(const Bitmap& b, int x, int y, const TMatice& m)
-{
-    double s[3] = {0, 0, 0};
-    int n = 0;
-    for (int dy = -2; dy <= 2; ++dy)
-        for (int dx = -2; dx <= 2; ++dx) {
-            if (x + dx < 0 || y + dy < 0 || x + dx >= b.width() || y + dy >= b.height())
-                continue;
-            for (int i = 0; i < 3; ++i)
-                s[i] += m[size_t(indexMatice(dx, dy))] * kanal(b.pixel(x + dx, y + dy), i);
-            ++n;
-        }
-    TColor c = 0;
-    for (int i = 0; i < 3; ++i) {
-        if (n != 25 && n != 0)
-            s[i] *= 25.0 / n;
-        if (s[i] > 255)
-            s[i] = 255;
-        if (s[i] < 0)
-            s[i] = 0;
-        c |= TColor(zaokrouhli(s[i])) << (8 * i);
-    }
-    return c;
-}
-
-TColor extremReference(const Bitmap& b, int x, int y, int typ, int r)
-{
-    TColor c = 0;
-    for (int i = 0; i < 3; ++i) {
-        int mn = 255, mx = 0;
-        for (int dy = -r; dy <= r; ++dy)
-            for (int dx = -r; dx <= r; ++dx)
-                if (x + dx >= 0 && y + dy >= 0 && x + dx < b.width() && y + dy < b.height()) {
-                    mn = std::min(mn, kanal(b.pixel(x + dx, y + dy), i));
-                    mx = std::max(mx, kanal(b.pixel(x + dx, y + dy), i));
-                }
-        const int v = typ == 0 ? mn : typ == 1 ? mx : zaokrouhli((mn + mx) / 2.0);
-        c |= TColor(v) << (8 * i);
-    }
-    return c;
-}
+using test::linearniReference;
+using test::nelinearniReference;
 
 Bitmap nahodnyObraz(int w, int h, std::mt19937& g)
 {
@@ -218,7 +176,7 @@ TEST(FilterFastPath, ExtremeFilterEqualsItsDefinition)
             SCOPED_TRACE(testing::Message() << "typ " << typ << ", radius " << r);
             porovnej([&](const RadkyOblasti& radky, const Bitmap& z, Bitmap& c,
                          const KrokyBehu& k) { return nelinearniFiltr(radky, z, c, typ, r, k); },
-                     [&](const Bitmap& b, int x, int y) { return extremReference(b, x, y, typ, r); }, seminko++);
+                     [&](const Bitmap& b, int x, int y) { return nelinearniReference(b, x, y, typ, r); }, seminko++);
         }
 }
 
@@ -246,7 +204,7 @@ TEST(FilterFastPath, ACancelStopsAfterTheGrantedSteps)
          [&](const Bitmap& b, int x, int y) { return linearniReference(b, x, y, m); }},
         {"maximum", [](const RadkyOblasti& r, const Bitmap& z, Bitmap& c,
                        const KrokyBehu& k) { return nelinearniFiltr(r, z, c, 1, 3, k); },
-         [](const Bitmap& b, int x, int y) { return extremReference(b, x, y, 1, 3); }},
+         [](const Bitmap& b, int x, int y) { return nelinearniReference(b, x, y, 1, 3); }},
     };
     const int64_t vRadku = radky.seznam()[0].x1 - radky.seznam()[0].x0 + 1;
     for (const Filtr& f : filtry)

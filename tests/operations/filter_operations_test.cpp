@@ -5,6 +5,7 @@
 #include "operations/filter/linear_presets.h"
 
 #include "colour_test_support.h"
+#include "filter_reference.h"
 #include "core/errors.h"
 #include "core/rounding.h"
 #include "document/fravo_image.h"
@@ -22,6 +23,9 @@
 namespace fravo {
 namespace {
 
+using test::kanal;
+using test::linearniReference;
+using test::nelinearniReference;
 using test::pestryObrazek;
 using test::rgb;
 using test::stejneObrazy;
@@ -29,11 +33,6 @@ using test::stejneObrazy;
 TColor seda(int v)
 {
     return rgb(v, v, v);
-}
-
-int kanal(TColor c, int i)
-{
-    return int((c >> (8 * i)) & 0xFF);
 }
 
 // The definitions, pixel by pixel, with every bounds test spelled out.
@@ -50,44 +49,6 @@ TColor gradientReference(const Bitmap& b, int x, int y)
     const double Gx = -v(-1, -1) - s * v(-1, 0) - v(-1, 1) + v(1, -1) + s * v(1, 0) + v(1, 1);
     const int m = std::clamp(zaokrouhli(std::sqrt(Gx * Gx + Gy * Gy)), 0, 255);
     return seda(m);
-}
-
-TColor linearniReference(const Bitmap& b, int x, int y, const TMatice& m)
-{
-    double s[3] = {0, 0, 0};
-    int n = 0;
-    for (int dy = -2; dy <= 2; ++dy)
-        for (int dx = -2; dx <= 2; ++dx) {
-            if (x + dx < 0 || y + dy < 0 || x + dx >= b.width() || y + dy >= b.height())
-                continue;
-            for (int i = 0; i < 3; ++i)
-                s[i] += m[size_t(indexMatice(dx, dy))] * kanal(b.pixel(x + dx, y + dy), i);
-            ++n;
-        }
-    TColor c = 0;
-    for (int i = 0; i < 3; ++i) {
-        if (n != 25 && n != 0)
-            s[i] *= 25.0 / n;
-        c |= TColor(zaokrouhli(std::clamp(s[i], 0.0, 255.0))) << (8 * i);
-    }
-    return c;
-}
-
-TColor nelinearniReference(const Bitmap& b, int x, int y, int typ, int r)
-{
-    TColor c = 0;
-    for (int i = 0; i < 3; ++i) {
-        int mn = 255, mx = 0;
-        for (int dy = -r; dy <= r; ++dy)
-            for (int dx = -r; dx <= r; ++dx)
-                if (x + dx >= 0 && y + dy >= 0 && x + dx < b.width() && y + dy < b.height()) {
-                    mn = std::min(mn, kanal(b.pixel(x + dx, y + dy), i));
-                    mx = std::max(mx, kanal(b.pixel(x + dx, y + dy), i));
-                }
-        const int v = typ == 0 ? mn : typ == 1 ? mx : zaokrouhli((mn + mx) / 2.0);
-        c |= TColor(v) << (8 * i);
-    }
-    return c;
 }
 
 using Reference = std::function<TColor(const Bitmap&, int, int)>;

@@ -1,11 +1,12 @@
-// Shared pieces of the procedure tests: a document's log in its text form, files
-// written byte for byte, and a locale switched for one test.
+// Shared pieces of the procedure tests: a document's log in its text form and files
+// written byte for byte (and, through locale_guard.h, a locale switched for one test).
 #pragma once
 
 #include "core/bitmap.h"
 #include "document/fravo_image.h"
 #include "document/operation.h"
 #include "regions/region.h"
+#include "support/locale_guard.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -43,17 +44,5 @@ inline QByteArray obsah(const QString& cesta)
     QFile f(cesta);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
-
-// The default locale for the life of the object.
-class Lokalizace {
-public:
-    explicit Lokalizace(const QLocale& lokalizace) { QLocale::setDefault(lokalizace); }
-    ~Lokalizace() { QLocale::setDefault(puvodni_); }
-    Lokalizace(const Lokalizace&) = delete;
-    Lokalizace& operator=(const Lokalizace&) = delete;
-
-private:
-    QLocale puvodni_;
-};
 
 } // namespace fravo::test

@@ -10,6 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <latch>
 #include <string>
 #include <thread>
 
@@ -93,20 +96,85 @@ TEST(RowForm, MatchesThePointIteratorAndTheMembershipTestForEveryShape)
     }
 }
 
+// A region that counts how often its row form is built. The build waits until every
+// asking thread has arrived, so all of them are inside radky() while the first build
+// is still running; the shape itself is an ellipse it delegates to.
+class PocitanaOblast final : public TOblast {
+public:
+    PocitanaOblast(TRodina* r, std::shared_ptr<TOblast> tvar, std::latch& vsichniPrisli)
+        : TOblast(r), tvar_(std::move(tvar)), vsichniPrisli_(vsichniPrisli)
+    {
+        nastavOhraniceni(tvar_->PocX(), tvar_->PocY(), tvar_->KoncX(), tvar_->KoncY());
+    }
+
+    int pocetSestaveni() const { return sestaveni_.load(); }
+
+    int32_t pocetBodu() const override { return tvar_->pocetBodu(); }
+    int32_t pocetBoduHranice() const override { return tvar_->pocetBoduHranice(); }
+    void vratNasledujiciBodHranice(int32_t& X, int32_t& Y, int32_t& J) const override
+    {
+        tvar_->vratNasledujiciBodHranice(X, Y, J);
+    }
+    void vratNasledujiciBodOblasti(int32_t& X, int32_t& Y, int32_t& J) const override
+    {
+        tvar_->vratNasledujiciBodOblasti(X, Y, J);
+    }
+    std::shared_ptr<TOblast> newOblastRoztazena(double kx, double ky, bool celySnimek) const override
+    {
+        return tvar_->newOblastRoztazena(kx, ky, celySnimek);
+    }
+    std::shared_ptr<TOblast> newOblastPosunuta(int32_t dx, int32_t dy) const override
+    {
+        return tvar_->newOblastPosunuta(dx, dy);
+    }
+    std::shared_ptr<TOblast> newOblastPreklopena(bool vodorovna, bool celySnimek, int32_t w, int32_t h) const override
+    {
+        return tvar_->newOblastPreklopena(vodorovna, celySnimek, w, h);
+    }
+    std::shared_ptr<TOblast> newOblastOtocenaLib(double uhel, double& sx, double& sy, bool urcen) const override
+    {
+        return tvar_->newOblastOtocenaLib(uhel, sx, sy, urcen);
+    }
+    std::shared_ptr<TOblast> newKopie(TRodina* r) const override { return tvar_->newKopie(r); }
+    bool jeBodPrvkemOblasti(int32_t X, int32_t Y) const override { return tvar_->jeBodPrvkemOblasti(X, Y); }
+
+protected:
+    RadkyOblasti spocitejRadky() const override
+    {
+        ++sestaveni_;
+        // A build that lets others in would see them arrive here; give them time to.
+        vsichniPrisli_.wait();
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        return RadkyOblasti(tvar_->radky().seznam());
+    }
+
+private:
+    std::shared_ptr<TOblast> tvar_;
+    std::latch& vsichniPrisli_;
+    mutable std::atomic<int> sestaveni_{0};
+};
+
 TEST(RowForm, IsBuiltOnceWhenManyThreadsAskAtOnce)
 {
     TRodina r(QStringLiteral("R"), -1, false);
-    const std::shared_ptr<TOblast> o = TElypticka::create(&r, 300, 300, 250, 120, 0.4);
-    const std::shared_ptr<TOblast> p = TObdelnikova::create(&r, 200, 150, 250, 250, 0.3, 2.0);
-    std::vector<const RadkyOblasti*> videne(8, nullptr);
+    constexpr int kVlaken = 8;
+    std::latch vsichniPrisli(kVlaken);
+    const auto o = std::make_shared<PocitanaOblast>(&r, TElypticka::create(&r, 300, 300, 250, 120, 0.4),
+                                                    vsichniPrisli);
+    std::vector<const RadkyOblasti*> videne(kVlaken, nullptr);
     std::vector<std::thread> vlakna;
     for (size_t i = 0; i < videne.size(); ++i)
-        vlakna.emplace_back([&, i] { videne[i] = &(i % 2 ? o : p)->radky(); });
+        vlakna.emplace_back([&, i] {
+            vsichniPrisli.count_down();
+            videne[i] = &o->radky();
+        });
     for (std::thread& v : vlakna)
         v.join();
-    for (size_t i = 0; i < videne.size(); ++i)
-        EXPECT_EQ(videne[i], &(i % 2 ? o : p)->radky());
-    EXPECT_EQ(bodyRadku(*p), bodyPodleClenstvi(*p));
+    EXPECT_EQ(o->pocetSestaveni(), 1);
+    for (const RadkyOblasti* v : videne)
+        ASSERT_EQ(v, videne[0]);
+    EXPECT_EQ(bodyRadku(*o), bodyPodleClenstvi(*o));
+    EXPECT_EQ(o->pocetSestaveni(), 1);
 }
 
 } // namespace

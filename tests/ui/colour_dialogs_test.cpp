@@ -6,6 +6,7 @@
 #include "operations/colour/rgb_gain.h"
 #include "support/modal_script.h"
 #include "support/scripted_interaction.h"
+#include "support/widget_finder.h"
 
 #include <gtest/gtest.h>
 
@@ -32,14 +33,7 @@ namespace fravo {
 namespace {
 
 using test::kdyzSeOtevre;
-
-template <class T>
-T* najdi(QWidget& okno, const char* jmeno)
-{
-    T* w = okno.findChild<T*>(QLatin1String(jmeno));
-    EXPECT_NE(w, nullptr) << jmeno;
-    return w;
-}
+using test::najdi;
 
 // Shows a dialog as the active window, so that focus moves as it does for a user.
 void ukaz(QDialog& okno)

@@ -9,6 +9,7 @@
 #include "operations/filter/linear_presets.h"
 #include "support/modal_script.h"
 #include "support/scripted_interaction.h"
+#include "support/widget_finder.h"
 
 #include <gtest/gtest.h>
 
@@ -37,14 +38,7 @@ namespace fravo {
 namespace {
 
 using test::kdyzSeOtevre;
-
-template <class T>
-T* najdi(QWidget& okno, const QString& jmeno)
-{
-    T* w = okno.findChild<T*>(jmeno);
-    EXPECT_NE(w, nullptr) << jmeno.toStdString();
-    return w;
-}
+using test::najdi;
 
 QLineEdit* edit(QWidget& okno, const QString& jmeno)
 {

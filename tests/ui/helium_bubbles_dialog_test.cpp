@@ -1,4 +1,5 @@
 #include "ui/helium_bubbles_dialog.h"
+#include "support/widget_finder.h"
 
 #include <gtest/gtest.h>
 
@@ -11,13 +12,7 @@
 namespace fravo {
 namespace {
 
-template <class T>
-T* dite(QWidget& okno, const char* jmeno)
-{
-    T* w = okno.findChild<T*>(QString::fromLatin1(jmeno));
-    EXPECT_NE(w, nullptr) << jmeno;
-    return w;
-}
+using test::najdi;
 
 TEST(TFormHeliumBubbles, KindFollowsTheRadioButtonsAndTheSingleBubblesBox)
 {
@@ -29,9 +24,9 @@ TEST(TFormHeliumBubbles, KindFollowsTheRadioButtonsAndTheSingleBubblesBox)
                          {"RadioButtonKonkavni", false, tboKonkavniGA}, {"RadioButtonKonkavni", true, tboKonkavniGAJB}}) {
         TFormHeliumBubbles okno(nullptr, [](const QString&) {});
         okno.show();
-        auto* box = dite<QCheckBox>(okno, "CheckBoxJednotliveBubliny");
+        auto* box = najdi<QCheckBox>(okno, "CheckBoxJednotliveBubliny");
         EXPECT_FALSE(box->isVisible());
-        dite<QRadioButton>(okno, c.radio)->setChecked(true);
+        najdi<QRadioButton>(okno, c.radio)->setChecked(true);
         EXPECT_EQ(box->isVisible(), std::string(c.radio) != "RadioButtonBubliny");
         box->setChecked(c.jednotlive);
         EXPECT_EQ(okno.typOblasti(), c.typ) << c.radio << c.jednotlive;
@@ -43,17 +38,17 @@ TEST(TFormHeliumBubbles, OkTakesAnIntegerAndRefusesAnythingElse)
     QStringList zpravy;
     TFormHeliumBubbles okno(nullptr, [&](const QString& z) { zpravy << z; });
     okno.show();
-    auto* edit = dite<QLineEdit>(okno, "EditMnozstvi");
+    auto* edit = najdi<QLineEdit>(okno, "EditMnozstvi");
     EXPECT_EQ(edit->text(), QStringLiteral("127"));
     edit->setText(QStringLiteral("1x"));
-    QTest::mouseClick(dite<QPushButton>(okno, "ButtonOK"), Qt::LeftButton);
+    QTest::mouseClick(najdi<QPushButton>(okno, "ButtonOK"), Qt::LeftButton);
     EXPECT_FALSE(okno.ok());
     EXPECT_EQ(zpravy, QStringList({QStringLiteral("\"1x\" není celé číslo.")}));
     EXPECT_EQ(edit->text(), QStringLiteral("0"));
     EXPECT_TRUE(okno.isVisible());
 
     edit->setText(QStringLiteral("90"));
-    QTest::mouseClick(dite<QPushButton>(okno, "ButtonOK"), Qt::LeftButton);
+    QTest::mouseClick(najdi<QPushButton>(okno, "ButtonOK"), Qt::LeftButton);
     EXPECT_TRUE(okno.ok());
     EXPECT_EQ(okno.mnozstvi(), 90);
     EXPECT_FALSE(okno.isVisible());
@@ -63,7 +58,7 @@ TEST(TFormHeliumBubbles, StornoGivesUp)
 {
     TFormHeliumBubbles okno(nullptr, [](const QString&) {});
     okno.show();
-    QTest::mouseClick(dite<QPushButton>(okno, "ButtonStorno"), Qt::LeftButton);
+    QTest::mouseClick(najdi<QPushButton>(okno, "ButtonStorno"), Qt::LeftButton);
     EXPECT_FALSE(okno.ok());
     EXPECT_EQ(okno.mnozstvi(), 0);
 }

@@ -5,6 +5,7 @@
 #include "core/bitmap.h"
 #include "operations/threshold/histogram.h"
 #include "regions/row_spans.h"
+#include "support/widget_finder.h"
 
 #include <gtest/gtest.h>
 
@@ -25,13 +26,7 @@ static void PrintTo(const QString& s, std::ostream* os)
 namespace fravo {
 namespace {
 
-template <class T>
-T* najdi(QWidget& okno, const char* jmeno)
-{
-    T* w = okno.findChild<T*>(QLatin1String(jmeno));
-    EXPECT_NE(w, nullptr) << jmeno;
-    return w;
-}
+using test::najdi;
 
 // The histogram of a whole picture.
 HistogramOblasti histogramObrazu(const Bitmap& bmp, bool poSlozkach)

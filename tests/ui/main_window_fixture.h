@@ -10,6 +10,7 @@
 #include "core/image_io.h"
 #include "document/fravo_image.h"
 #include "support/scripted_interaction.h"
+#include "support/widget_finder.h"
 
 #include <gtest/gtest.h>
 
@@ -71,9 +72,7 @@ protected:
     template <class T>
     T* najdi(const char* jmeno) const
     {
-        T* w = okno->findChild<T*>(QLatin1String(jmeno));
-        EXPECT_NE(w, nullptr) << jmeno;
-        return w;
+        return test::najdi<T>(*okno, QLatin1String(jmeno));
     }
 
     void klikni(const char* tlacitko) const { najdi<QPushButton>(tlacitko)->click(); }

@@ -5,6 +5,7 @@
 #include "document/operation.h"
 #include "neural/tool_list.h"
 #include "support/modal_script.h"
+#include "support/widget_finder.h"
 
 #include <QComboBox>
 #include <QDialog>
@@ -36,9 +37,9 @@ protected:
     {
         najdi<QLineEdit>("EditNazevNastroje")->setText(nazev);
         kdyzSeOtevre([](QDialog& d) {
-            d.findChild<QComboBox*>(QStringLiteral("ComboBoxOkoli"))->setCurrentText(QStringLiteral("3x3"));
-            d.findChild<QLineEdit*>(QStringLiteral("EditPocetIteraci"))->setText(QStringLiteral("200"));
-            d.findChild<QPushButton*>(QStringLiteral("ButtonOK"))->click();
+            test::najdi<QComboBox>(d, QStringLiteral("ComboBoxOkoli"))->setCurrentText(QStringLiteral("3x3"));
+            test::najdi<QLineEdit>(d, QStringLiteral("EditPocetIteraci"))->setText(QStringLiteral("200"));
+            test::najdi<QPushButton>(d, QStringLiteral("ButtonOK"))->click();
         });
         klikni("ButtonVytvorPerceptron");
     }
@@ -196,7 +197,7 @@ TEST_F(MainWindowToolsTest, ToolFilesRoundTripAndASecondImportAddsNothing)
     EXPECT_EQ(combo()->count(), 0);
 
     // Tool files need no document.
-    okno->findChild<QAction*>(QStringLiteral("OZavrit"))->trigger();
+    test::najdi<QAction>(*okno, QStringLiteral("OZavrit"))->trigger();
     ASSERT_EQ(okno->pocetDokumentu(), 0);
     for (int kolo = 0; kolo < 2; ++kolo) {
         SCOPED_TRACE(kolo);

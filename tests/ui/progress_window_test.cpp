@@ -1,6 +1,7 @@
 #include "ui/message_double_progress_window.h"
 #include "ui/message_progress_window.h"
 #include "ui/qt_interaction.h"
+#include "support/widget_finder.h"
 
 #include <gtest/gtest.h>
 
@@ -19,16 +20,10 @@
 namespace fravo {
 namespace {
 
+using test::najdi;
+
 using Single = TFormMessageProgress;
 using Double = TFormMessageDoubleProgress;
-
-template <typename T>
-T* control(const QDialog* dialog, const char* name)
-{
-    T* c = dialog->findChild<T*>(QString::fromLatin1(name));
-    EXPECT_NE(c, nullptr) << name;
-    return c;
-}
 
 ProgressDialog* dialogOf(const std::unique_ptr<Single>& f)
 {
@@ -75,12 +70,12 @@ TEST(MessageProgressWindow, BeginningLaysOutTheWindowAtTheGivenWidth)
         EXPECT_EQ(dialog->pos(), centredOnScreen(dialog));
         EXPECT_EQ(dialog->font().pointSize(), 8);
 
-        const auto* gauge = control<QProgressBar>(dialog, "Gauge");
+        const auto* gauge = najdi<QProgressBar>(*dialog, "Gauge");
         EXPECT_TRUE(gauge->isVisible());
         EXPECT_EQ(gauge->geometry(), QRect(8, 8, width - 16, 30)) << "stretches with the width";
         EXPECT_EQ(gauge->value(), 0);
-        EXPECT_FALSE(control<QProgressBar>(dialog, "ProgressBar")->isVisible());
-        const auto* label = control<QLabel>(dialog, "LabelInfo");
+        EXPECT_FALSE(najdi<QProgressBar>(*dialog, "ProgressBar")->isVisible());
+        const auto* label = najdi<QLabel>(*dialog, "LabelInfo");
         EXPECT_EQ(label->pos(), QPoint(8, 44));
         EXPECT_EQ(label->text(), QStringLiteral("..."));
         Single::ending(f);
@@ -93,8 +88,8 @@ TEST(MessageProgressWindow, MarqueeTakesThePlaceOfTheGaugeForWorkOfUnknownLength
     std::unique_ptr<Single> f;
     Single::beginning(ui, f, QStringLiteral("Hledání"), 0, true, 166);
     const ProgressDialog* dialog = dialogOf(f);
-    const auto* gauge = control<QProgressBar>(dialog, "Gauge");
-    const auto* marquee = control<QProgressBar>(dialog, "ProgressBar");
+    const auto* gauge = najdi<QProgressBar>(*dialog, "Gauge");
+    const auto* marquee = najdi<QProgressBar>(*dialog, "ProgressBar");
     EXPECT_FALSE(gauge->isVisible());
     EXPECT_TRUE(marquee->isVisible());
     EXPECT_EQ(marquee->geometry(), QRect(8, 14, 150, 18));
@@ -117,16 +112,16 @@ TEST(MessageProgressWindow, GaugeAndLabelShowTheSteps)
     waitForRefresh();
     EXPECT_FALSE(Single::step(f.get(), QStringLiteral("poslední bod")));
     const ProgressDialog* dialog = dialogOf(f);
-    const auto* gauge = control<QProgressBar>(dialog, "Gauge");
+    const auto* gauge = najdi<QProgressBar>(*dialog, "Gauge");
     EXPECT_EQ(gauge->value(), 3);
     EXPECT_EQ(gauge->maximum(), 3);
     EXPECT_EQ(gauge->text(), QStringLiteral("100%"));
-    EXPECT_EQ(control<QLabel>(dialog, "LabelInfo")->text(), QStringLiteral("poslední bod"));
+    EXPECT_EQ(najdi<QLabel>(*dialog, "LabelInfo")->text(), QStringLiteral("poslední bod"));
 
     Single::ending(f);
 
     Single::beginning(ui, f, QStringLiteral("Nic"), 0, false, 166);
-    const auto* empty = control<QProgressBar>(dialogOf(f), "Gauge");
+    const auto* empty = najdi<QProgressBar>(*dialogOf(f), "Gauge");
     EXPECT_EQ(empty->maximum(), 1) << "no work still shows a counted gauge, not a busy one";
     EXPECT_EQ(empty->text(), QStringLiteral("0%"));
     Single::ending(f);
@@ -191,10 +186,10 @@ TEST(MessageDoubleProgressWindow, LaysOutTwoGaugesAndShowsBothLevels)
     EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Sekvence"));
     EXPECT_EQ(dialog->size(), QSize(250, 119 + ProgressDialog::stornoRow));
     EXPECT_EQ(dialog->pos(), centredOnScreen(dialog));
-    const auto* upper = control<QProgressBar>(dialog, "GaugeUpper");
-    const auto* lower = control<QProgressBar>(dialog, "GaugeLower");
-    const auto* upperLabel = control<QLabel>(dialog, "LabelUpperInfo");
-    const auto* lowerLabel = control<QLabel>(dialog, "LabelLowerInfo");
+    const auto* upper = najdi<QProgressBar>(*dialog, "GaugeUpper");
+    const auto* lower = najdi<QProgressBar>(*dialog, "GaugeLower");
+    const auto* upperLabel = najdi<QLabel>(*dialog, "LabelUpperInfo");
+    const auto* lowerLabel = najdi<QLabel>(*dialog, "LabelLowerInfo");
     EXPECT_EQ(upper->geometry(), QRect(8, 8, 234, 30));
     EXPECT_EQ(lower->geometry(), QRect(8, 63, 234, 30));
     EXPECT_EQ(upperLabel->pos(), QPoint(8, 44));

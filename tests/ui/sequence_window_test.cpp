@@ -7,6 +7,7 @@
 #include "support/modal_script.h"
 #include "ui/parametry_videa_dialog.h"
 #include "ui/soubory_slozky_dialog.h"
+#include "support/widget_finder.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -37,14 +38,14 @@ TEST_F(SequenceWindowTest, AFolderOpensThroughTheMenuAndItsProcedureRunsOnEveryF
     const QString slozka = slozkaSnimku({"a.bmp", "b.bmp", "c.bmp"});
     ui.odpovedSlozka(slozka);
     kdyzSeOtevre([](QDialog& d) {
-        auto* seznam = d.findChild<QListWidget*>(QStringLiteral("CheckListBoxSoubory"));
-        auto* ref = d.findChild<QComboBox*>(QStringLiteral("ComboBoxRefName"));
+        auto* seznam = test::najdi<QListWidget>(d, QStringLiteral("CheckListBoxSoubory"));
+        auto* ref = test::najdi<QComboBox>(d, QStringLiteral("ComboBoxRefName"));
         ASSERT_EQ(seznam->count(), 3);
         ref->setCurrentIndex(2);
         seznam->item(0)->setCheckState(Qt::Unchecked);
         seznam->item(2)->setCheckState(Qt::Unchecked); // the reference: checked again at once
         EXPECT_EQ(seznam->item(2)->checkState(), Qt::Checked);
-        d.findChild<QPushButton*>(QStringLiteral("ButtonOK"))->click();
+        test::najdi<QPushButton>(d, QStringLiteral("ButtonOK"))->click();
     });
     spust("OOtevritSlozkuSnimku");
 
@@ -103,9 +104,9 @@ TEST_F(SequenceWindowTest, AnMpeg4VideoOpensThroughTheMenuWithTheChosenRange)
     zapisMpeg4(mp4, 20, 32, 24);
     ui.odpovedOtevreni(mp4);
     kdyzSeOtevre([](QDialog& d) {
-        d.findChild<QLineEdit*>(QStringLiteral("EditHranicniSnimekOD"))->setText("3");
-        d.findChild<QLineEdit*>(QStringLiteral("EditDiference"))->setText("4");
-        d.findChild<QPushButton*>(QStringLiteral("ButtonOK"))->click();
+        test::najdi<QLineEdit>(d, QStringLiteral("EditHranicniSnimekOD"))->setText("3");
+        test::najdi<QLineEdit>(d, QStringLiteral("EditDiference"))->setText("4");
+        test::najdi<QPushButton>(d, QStringLiteral("ButtonOK"))->click();
     });
     spust("OOtevritVideo");
     ASSERT_TRUE(ui.zpravy().isEmpty()) << ui.zpravy().join('\n').toStdString();
@@ -127,7 +128,7 @@ TEST_F(SequenceWindowTest, TheVideoRangeDialogPreviewsTheFramesItWillExtract)
     const QString avi = data.filePath(QStringLiteral("film.avi"));
     zapisVzorovouAvi(avi, 100, 16, 12);
     TFormParametryVidea d(avi);
-    const auto edit = [&](const char* jmeno) { return d.findChild<QLineEdit*>(QLatin1String(jmeno)); };
+    const auto edit = [&](const char* jmeno) { return test::najdi<QLineEdit>(d, QLatin1String(jmeno)); };
     EXPECT_EQ(edit("EditCelkemFramu")->text(), "100");
     EXPECT_EQ(edit("EditKoncovySnimek")->text(), "100");
     d.step();
@@ -148,7 +149,7 @@ TEST_F(SequenceWindowTest, TheVideoRangeDialogPreviewsTheFramesItWillExtract)
     d.prepocitej();
     EXPECT_EQ(d.KoncFrame, 91);
     EXPECT_EQ(edit("EditPocetSnimku")->text(), "10");
-    d.findChild<QRadioButton*>(QStringLiteral("RadioButtonUkotvitKonec"))->click();
+    test::najdi<QRadioButton>(d, QStringLiteral("RadioButtonUkotvitKonec"))->click();
     EXPECT_EQ(d.PocFrame, 10);
 
     QFile rozbite(data.filePath(QStringLiteral("rozbite.avi")));

@@ -4,6 +4,7 @@
 #include "ui/seznam_dialog.h"
 
 #include "support/modal_script.h"
+#include "support/widget_finder.h"
 
 #include <gtest/gtest.h>
 
@@ -31,14 +32,7 @@ namespace fravo {
 namespace {
 
 using test::kdyzSeOtevre;
-
-template <class T>
-T* najdi(QWidget& okno, const char* jmeno)
-{
-    T* w = okno.findChild<T*>(QLatin1String(jmeno));
-    EXPECT_NE(w, nullptr) << jmeno;
-    return w;
-}
+using test::najdi;
 
 // Double click as the mouse delivers it: the first press selects, the second one
 // arrives as a double click.

@@ -7,6 +7,7 @@
 #include "testbench/form2.h"
 #include "testbench/ga_run.h"
 #include "testbench/picture_name.h"
+#include "support/widget_finder.h"
 
 #include <gtest/gtest.h>
 
@@ -16,6 +17,8 @@
 
 namespace fravo {
 namespace {
+
+using test::najdi;
 
 TEST(TorneloNazevObrazku, OddelovaceCasuZmizi)
 {
@@ -87,7 +90,7 @@ TEST_F(TorneloOkno, BehNakresliObrysPresVybraneBody)
 {
     EXPECT_EQ(okno.GD().pocetBodu(), 20);
     EXPECT_EQ(okno.handle(), nullptr);
-    okno.findChild<QLineEdit*>(QStringLiteral("EditGenCount"))->setText(QStringLiteral("10"));
+    najdi<QLineEdit>(okno, QStringLiteral("EditGenCount"))->setText(QStringLiteral("10"));
 
     ASSERT_TRUE(okno.ButtonRunGAClick());
     const TorneloHandle* handle = okno.handle();
@@ -110,7 +113,7 @@ TEST_F(TorneloOkno, BehNakresliObrysPresVybraneBody)
 TEST_F(TorneloOkno, ChybneCisloJenOznami)
 {
     const TGlobalData* pred = &okno.GD();
-    okno.findChild<QLineEdit*>(QStringLiteral("EditPocetBodu"))->setText(QStringLiteral("2x"));
+    najdi<QLineEdit>(okno, QStringLiteral("EditPocetBodu"))->setText(QStringLiteral("2x"));
     EXPECT_FALSE(okno.ButtonNovyPripadClick());
     EXPECT_EQ(&okno.GD(), pred);
     EXPECT_EQ(zpravy, QStringList{QStringLiteral("\"2x\" není celé číslo")});
@@ -127,8 +130,8 @@ TEST_F(TorneloOkno, UlozeniPredBehemKonciNulou)
 
 TEST_F(TorneloOkno, DavkaUloziObrazekZaKazdyBeh)
 {
-    okno.findChild<QLineEdit*>(QStringLiteral("EditGenCount"))->setText(QStringLiteral("3"));
-    okno.findChild<QLineEdit*>(QStringLiteral("EditnuberOfTests"))->setText(QStringLiteral("3"));
+    najdi<QLineEdit>(okno, QStringLiteral("EditGenCount"))->setText(QStringLiteral("3"));
+    najdi<QLineEdit>(okno, QStringLiteral("EditnuberOfTests"))->setText(QStringLiteral("3"));
     okno.ButtonRunXTimesClick();
     EXPECT_EQ(zpravy, QStringList{QStringLiteral("Hotovo")});
     // Runs finishing in one second with one generation must not overwrite each other.

@@ -3,6 +3,7 @@
 
 #include "operations/painting/painting_ops.h"
 #include "support/modal_script.h"
+#include "support/widget_finder.h"
 
 #include <gtest/gtest.h>
 
@@ -27,9 +28,7 @@ using test::kdyzSeOtevre;
 QLabel* obrazek(QWidget& okno, int i)
 {
     const QString jmeno = i == 1 ? QStringLiteral("image1") : QStringLiteral("Image%1").arg(i);
-    auto* w = okno.findChild<QLabel*>(jmeno);
-    EXPECT_NE(w, nullptr) << jmeno.toStdString();
-    return w;
+    return test::najdi<QLabel>(okno, jmeno);
 }
 
 // The black pixels of a drawn shape as offsets from the pen's point (9, 9).

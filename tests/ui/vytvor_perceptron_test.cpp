@@ -3,6 +3,7 @@
 
 #include "support/modal_script.h"
 #include "support/scripted_interaction.h"
+#include "support/widget_finder.h"
 
 #include <gtest/gtest.h>
 
@@ -28,14 +29,7 @@ namespace fravo {
 namespace {
 
 using test::kdyzSeOtevre;
-
-template <class T>
-T* najdi(QWidget& okno, const char* jmeno)
-{
-    T* w = okno.findChild<T*>(QLatin1String(jmeno));
-    EXPECT_NE(w, nullptr) << jmeno;
-    return w;
-}
+using test::najdi;
 
 void napis(QLineEdit* edit, const QString& text)
 {

@@ -30,6 +30,7 @@ void RetezceCanny::sber(int32_t x, int32_t y, std::vector<TBod>& retez)
 void RetezceCanny::serad(std::vector<TBod>& retez)
 {
     const size_t n = retez.size();
+    prohledano_ = 0;
     if (n < 2)
         return;
     std::swap(retez[0], retez[n - 1]);
@@ -56,9 +57,11 @@ void RetezceCanny::serad(std::vector<TBod>& retez)
         const ptrdiff_t stred = ptrdiff_t(hrany_.index(pred.X, pred.Y));
         size_t nejlepsi = n;
         for (const ptrdiff_t o : okoli)
-            for (int32_t e = hlavy_[size_t(stred + o)]; e >= 0; e = dalsi_[size_t(e)])
+            for (int32_t e = hlavy_[size_t(stred + o)]; e >= 0; e = dalsi_[size_t(e)]) {
+                ++prohledano_;
                 if (pozice_[size_t(e)] >= p && pozice_[size_t(e)] < nejlepsi)
                     nejlepsi = pozice_[size_t(e)];
+            }
         if (nejlepsi == n || nejlepsi == p)
             continue;
         std::swap(naPozici_[p], naPozici_[nejlepsi]);

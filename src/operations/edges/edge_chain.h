@@ -27,6 +27,9 @@ public:
     // into p (by a swap) the first point from p onwards whose x and y each differ by at
     // most 1 from the point at p − 1, if there is one. Costs about n·9 look-ups.
     void serad(std::vector<TBod>& retez);
+    // The entries the last serad looked at while searching, so that its cost can be
+    // checked as a count rather than a time.
+    size_t pocetProhledanych() const { return prohledano_; }
 
 private:
     HranyCanny& hrany_;
@@ -37,6 +40,7 @@ private:
     std::vector<size_t> pozice_;   // the position of each entry
     std::vector<int32_t> naPozici_; // the entry at each position
     std::vector<TBod> serazeny_;
+    size_t prohledano_ = 0;
 };
 
 } // namespace fravo
