@@ -162,6 +162,9 @@ int fravoBatchSekvenci(const QStringList& argumenty, std::ostream& out, std::ost
         err << "fravo-batch: " << postup.popisVady().toStdString() << '\n';
         return davkaChybaPouziti;
     }
+    if (postup.neuplnaSkupina)
+        err << "fravo-batch: " << nastaveni->postup.toStdString() << ", line " << *postup.neuplnaSkupina
+            << ": an incomplete group of lines at the end is not replayed\n";
     if (!QDir().mkpath(nastaveni->vystup)) {
         err << "fravo-batch: cannot create the output folder " << nastaveni->vystup.toStdString() << '\n';
         return davkaChybaPouziti;
@@ -185,16 +188,19 @@ int fravoBatchSekvenci(const QStringList& argumenty, std::ostream& out, std::ost
     };
     auto pracovniSlozka = [&] { return novaPracovniSlozka(datovaSlozka(), QStringLiteral("batch"), true); };
 
+    // Pictures and folders of pictures are prepared together, so that no result can
+    // land on another input, the procedure or a video of the same batch.
+    QStringList obrazky;
+    QStringList chranene{nastaveni->postup};
     for (const QString& vstup : vstupyShardu(nastaveni->vstupy, sekvence.shard, sekvence.shardu)) {
         const bool video = jeVideoVstup(vstup);
         const bool slozka = QFileInfo(vstup).isDir();
         if (!video && !(slozka && sekvence.avi)) {
-            const UlohyDavky u = pripravUlohy({vstup}, nastaveni->vystup, nastaveni->format);
-            for (const ChybaVstupu& c : u.chyby)
-                chyba(c.vstup, c.popis);
-            ulohy.insert(ulohy.end(), u.ulohy.begin(), u.ulohy.end());
+            obrazky.push_back(vstup);
             continue;
         }
+        if (video)
+            chranene.push_back(vstup);
         Sada s;
         s.vstup = vstup;
         TSeznamString snimky;
@@ -236,6 +242,13 @@ int fravoBatchSekvenci(const QStringList& argumenty, std::ostream& out, std::ost
             smazSlozku(s.upravene);
             chyba(vstup, e.zprava());
         }
+    }
+
+    if (!obrazky.empty()) {
+        const UlohyDavky u = pripravUlohy(obrazky, nastaveni->vystup, nastaveni->format, chranene);
+        for (const ChybaVstupu& c : u.chyby)
+            chyba(c.vstup, c.popis);
+        ulohy.insert(ulohy.end(), u.ulohy.begin(), u.ulohy.end());
     }
 
     RizeniDavky rizeni;
