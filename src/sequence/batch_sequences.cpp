@@ -152,23 +152,8 @@ int fravoBatchSekvenci(const QStringList& argumenty, std::ostream& out, std::ost
         return davkaOk;
     }
     Postup postup;
-    try {
-        postup = nactiPostup(nastaveni->postup);
-    } catch (const Chyba& e) {
-        err << "fravo-batch: " << e.zprava().toStdString() << '\n';
-        return davkaChybaPouziti;
-    }
-    if (postup.vada) {
-        err << "fravo-batch: " << postup.popisVady().toStdString() << '\n';
-        return davkaChybaPouziti;
-    }
-    if (postup.neuplnaSkupina)
-        err << "fravo-batch: " << nastaveni->postup.toStdString() << ", line " << *postup.neuplnaSkupina
-            << ": an incomplete group of lines at the end is not replayed\n";
-    if (!QDir().mkpath(nastaveni->vystup)) {
-        err << "fravo-batch: cannot create the output folder " << nastaveni->vystup.toStdString() << '\n';
-        return davkaChybaPouziti;
-    }
+    if (const int kod = pripravDavku(*nastaveni, postup, err))
+        return kod;
     const QDir vystup(nastaveni->vystup);
     TerminalHlaseniDavky hlaseni(err, prostredi.terminal);
     size_t neuspesnych = 0;

@@ -23,6 +23,28 @@ int chybaPouziti(std::ostream& err, const QString& text)
 
 } // namespace
 
+int pripravDavku(const NastaveniDavky& nastaveni, Postup& postup, std::ostream& err)
+{
+    try {
+        postup = nactiPostup(nastaveni.postup);
+    } catch (const Chyba& e) {
+        err << "fravo-batch: " << e.zprava().toStdString() << '\n';
+        return davkaChybaPouziti;
+    }
+    if (postup.vada) {
+        err << "fravo-batch: " << postup.popisVady().toStdString() << '\n';
+        return davkaChybaPouziti;
+    }
+    if (postup.neuplnaSkupina)
+        err << "fravo-batch: " << nastaveni.postup.toStdString() << ", line " << *postup.neuplnaSkupina
+            << ": an incomplete group of lines at the end is not replayed\n";
+    if (!QDir().mkpath(nastaveni.vystup)) {
+        err << "fravo-batch: cannot create the output folder " << nastaveni.vystup.toStdString() << '\n';
+        return davkaChybaPouziti;
+    }
+    return davkaOk;
+}
+
 int fravoBatch(const QStringList& argumenty, std::ostream& out, std::ostream& err, const ProstrediDavky& prostredi)
 {
     std::optional<NastaveniDavky> nastaveni;
@@ -37,23 +59,8 @@ int fravoBatch(const QStringList& argumenty, std::ostream& out, std::ostream& er
     }
 
     Postup postup;
-    try {
-        postup = nactiPostup(nastaveni->postup);
-    } catch (const Chyba& e) {
-        err << "fravo-batch: " << e.zprava().toStdString() << '\n';
-        return davkaChybaPouziti;
-    }
-    if (postup.vada) {
-        err << "fravo-batch: " << postup.popisVady().toStdString() << '\n';
-        return davkaChybaPouziti;
-    }
-    if (postup.neuplnaSkupina)
-        err << "fravo-batch: " << nastaveni->postup.toStdString() << ", line " << *postup.neuplnaSkupina
-            << ": an incomplete group of lines at the end is not replayed\n";
-    if (!QDir().mkpath(nastaveni->vystup)) {
-        err << "fravo-batch: cannot create the output folder " << nastaveni->vystup.toStdString() << '\n';
-        return davkaChybaPouziti;
-    }
+    if (const int kod = pripravDavku(*nastaveni, postup, err))
+        return kod;
 
     const UlohyDavky ulohy = pripravUlohy(nastaveni->vstupy, nastaveni->vystup, nastaveni->format, {nastaveni->postup});
     TerminalHlaseniDavky hlaseni(err, prostredi.terminal);

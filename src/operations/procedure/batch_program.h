@@ -11,6 +11,8 @@
 namespace fravo {
 
 class PristupKNastrojum;
+struct NastaveniDavky;
+struct Postup;
 
 struct ProstrediDavky {
     bool terminal = false;           // stderr is a terminal: draw a bar
@@ -26,5 +28,10 @@ enum KodDavky : int { davkaOk = 0, davkaSelhaniVstupu = 1, davkaChybaPouziti = 2
 // when any input failed, 2 for bad usage, a procedure file that cannot be read or
 // is malformed (file and line named), or an output folder that cannot be made.
 int fravoBatch(const QStringList& argumenty, std::ostream& out, std::ostream& err, const ProstrediDavky& prostredi);
+
+// The steps every form of the batch takes before its jobs: reads and checks the
+// procedure (a cut last group is reported on err) and makes the output folder.
+// Returns 0 when the batch may go on, otherwise the exit status.
+int pripravDavku(const NastaveniDavky& nastaveni, Postup& postup, std::ostream& err);
 
 } // namespace fravo
