@@ -38,7 +38,7 @@ TEST(RealNaText, RoundTripsThroughTextNaReal)
 
 TEST(TextNaReal, AcceptsDotOrFirstCommaRegardlessOfLocale)
 {
-    const test::Lokalizace lokalizace(QLocale(QLocale::Czech));
+    const test::Lokalizace lokalizace{QLocale(QLocale::Czech)};
     EXPECT_DOUBLE_EQ(textNaReal(QStringLiteral("1.5")), 1.5);
     EXPECT_DOUBLE_EQ(textNaReal(QStringLiteral("1,5")), 1.5);
     EXPECT_DOUBLE_EQ(textNaReal(QStringLiteral(" -2E3 ")), -2000);
@@ -139,7 +139,7 @@ TEST(OverVstup, ParsesChecksAndTellsTheUserWhy)
 
 TEST(OverVstup, LocaleFormUsesTheUsersDecimalSeparator)
 {
-    const test::Lokalizace lokalizace(QLocale(QLocale::Czech));
+    const test::Lokalizace lokalizace{QLocale(QLocale::Czech)};
     ScriptedMessages ui;
     double v = 0;
     EXPECT_TRUE(overVstup(ui, QStringLiteral("2,5"), TypVstupu::realneLokalni, 0, 0, false, false, v));

@@ -16,7 +16,7 @@ TEST(TFravoOperace, TextFormListsTheTypeAndAllSixteenSlots)
     par[1] = 2.0;
     par[2] = true;
 
-    const test::Lokalizace lokalizace(QLocale(QLocale::English, QLocale::UnitedStates));
+    const test::Lokalizace lokalizace{QLocale(QLocale::English, QLocale::UnitedStates)};
     EXPECT_EQ(TFravoOperace(nullptr, nullptr, iRoztahnout, par).toStr(),
               QStringLiteral("z:3:1.5:2:True::::::::::::::"));
     lokalizace.nastav(QLocale(QLocale::Czech));

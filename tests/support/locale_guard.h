@@ -1,7 +1,7 @@
 // The default locale switched for the life of an object, so that a failing assertion
 // cannot leave the next test running under another locale.
 //
-//     const test::Lokalizace l(QLocale(QLocale::Czech));
+//     const test::Lokalizace l{QLocale(QLocale::Czech)};
 //     ...                                 // text written with a decimal comma
 //     l.nastav(QLocale::c());             // and now with a dot, until l goes
 #pragma once
