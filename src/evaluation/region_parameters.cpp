@@ -80,13 +80,7 @@ bool TParametryOblasti::urciPocatek(int32_t oblPocX, int32_t oblKoncX, int32_t o
     for (size_t i = 1; i < n; ++i)
         if (s[i] > s[a])
             a = i;
-    double nejdal = 0;
-    for (const TBod& p : h)
-        nejdal = std::max(nejdal, vzdalenost(h[a], p));
-    maxDistance = nejdal;
-    pocX = h[a].X;
-    pocY = h[a].Y;
-    poc = int32_t(a);
+    nastavPocatek(h, a);
     return true;
 }
 
@@ -106,6 +100,12 @@ bool TParametryOblasti::urciPocatek(int32_t oblPocX, int32_t oblKoncX, int32_t o
             a = i;
         }
     }
+    nastavPocatek(h, a);
+    return true;
+}
+
+void TParametryOblasti::nastavPocatek(const TSeznamBodu& h, size_t a)
+{
     double nejdal = 0;
     for (const TBod& p : h)
         nejdal = std::max(nejdal, vzdalenost(h[a], p));
@@ -113,7 +113,6 @@ bool TParametryOblasti::urciPocatek(int32_t oblPocX, int32_t oblKoncX, int32_t o
     pocX = h[a].X;
     pocY = h[a].Y;
     poc = int32_t(a);
-    return true;
 }
 
 void TParametryOblasti::urciHranici(const TSeznamBodu& h)

@@ -81,6 +81,10 @@ public:
     bool exportExcel(const QString& sheetN, const QString& fileN) const;
 
     friend bool operator==(const TParametryOblasti&, const TParametryOblasti&) = default;
+
+private:
+    // Makes boundary point a the origin, with the distance to the farthest point.
+    void nastavPocatek(const TSeznamBodu& hraniceOblasti, size_t a);
 };
 
 } // namespace fravo

@@ -3,6 +3,7 @@
 #include "core/progress.h"
 #include "regions/family.h"
 #include "regions/free_form.h"
+#include "support/box_outline.h"
 #include "support/scripted_interaction.h"
 
 #include <gtest/gtest.h>
@@ -12,21 +13,7 @@
 namespace fravo {
 namespace {
 
-// The outline of the box x0..x1 × y0..y1 walked clockwise from its top-left corner,
-// one pixel a step.
-TSeznamBodu obrysObdelniku(int x0, int y0, int x1, int y1)
-{
-    TSeznamBodu h;
-    for (int x = x0; x < x1; ++x)
-        h.push_back({x, y0});
-    for (int y = y0; y < y1; ++y)
-        h.push_back({x1, y});
-    for (int x = x1; x > x0; --x)
-        h.push_back({x, y1});
-    for (int y = y1; y > y0; --y)
-        h.push_back({x0, y});
-    return h;
-}
+using test::obrysObdelniku;
 
 // The automatic origin as the plain double loop computes it.
 size_t pocatekPrimo(const TSeznamBodu& h, double L)

@@ -4,6 +4,7 @@
 
 #include "regions/family.h"
 #include "regions/free_form.h"
+#include "support/box_outline.h"
 #include "support/modal_script.h"
 #include "support/scripted_interaction.h"
 
@@ -21,20 +22,7 @@ namespace {
 
 using test::kdyzSeOtevre;
 
-// The pixel outline of the box x0..x1 × y0..y1, clockwise from its top-left corner.
-TSeznamBodu obrys(int x0, int y0, int x1, int y1)
-{
-    TSeznamBodu h;
-    for (int x = x0; x < x1; ++x)
-        h.push_back({x, y0});
-    for (int y = y0; y < y1; ++y)
-        h.push_back({x1, y});
-    for (int x = x1; x > x0; --x)
-        h.push_back({x, y1});
-    for (int y = y1; y > y0; --y)
-        h.push_back({x0, y});
-    return h;
-}
+constexpr auto obrys = test::obrysObdelniku;
 
 class ParametryOblastiTest : public ::testing::Test {
 protected:
