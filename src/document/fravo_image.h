@@ -138,6 +138,8 @@ public:
     enum VysledekZruseni { zrusenoOk = 0, zrusenoCelySnimek = 1, zrusenoPouzita = 2 };
     // 1: the whole-image family; 2: a log record uses the family; 0: deleted.
     int zrusAktivniRodinu();
+    // The folder this document keeps its working files in (region tracks among them).
+    virtual QString pracovniSlozka() const;
 
     std::shared_ptr<TOblast> getOblastDleOI(const std::shared_ptr<TOblast>& oblast) const;
     std::shared_ptr<TOblast> getObtainedOblast(const TOblast& zdrojovaOblast);

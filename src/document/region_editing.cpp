@@ -12,6 +12,7 @@
 #include "core/paths.h"
 #include "core/progress.h"
 #include "core/rounding.h"
+#include "document/region_track.h"
 #include "core/text_file.h"
 #include "regions/curve.h"
 #include "regions/ellipse.h"
@@ -236,6 +237,11 @@ void TFravoImage::NastavOblastCelySnimek()
         zmenaAktivniRodiny(cely->rodina());
 }
 
+QString TFravoImage::pracovniSlozka() const
+{
+    return datovaSlozka();
+}
+
 int TFravoImage::zrusAktivniRodinu()
 {
     TRodina* rodina = aktivRodina_;
@@ -254,9 +260,9 @@ int TFravoImage::zrusAktivniRodinu()
         odebrano = odebrano || konec != list.end();
         list.erase(konec, list.end());
     }
-    // The region track of a sequence export lives in the data folder's "OI<index>".
+    // The family's region track goes with it.
     if (odebrano)
-        smazSlozku(QDir(datovaSlozka()).filePath(QStringLiteral("OI") + QString::number(rodina->GetObtainedIndex())));
+        smazSlozku(slozkaStopyOblasti(pracovniSlozka(), rodina->GetObtainedIndex()));
 
     const auto it = std::find_if(listRodin_.begin(), listRodin_.end(), [&](const auto& r) { return r.get() == rodina; });
     // No region of the family is left in any state or record, so it can go.

@@ -35,6 +35,11 @@ public:
 
     int getIndexRef() const { return indexRef_; }
     const QString& cestaKeSnimkum() const { return cestaKeSnimkum_; }
+    // Region tracks of a sequence live beside its frames.
+    QString pracovniSlozka() const override
+    {
+        return cestaKeSnimkum_.isEmpty() ? TFravoImage::pracovniSlozka() : cestaKeSnimkum_;
+    }
     // Where the processed version of frame i goes.
     QString upravenySnimek(size_t i) const;
 
