@@ -46,8 +46,8 @@ QString titulekOperace(int c, int m)
 // One frame: load, replay, save. pred(c) runs before the c-th record and returns
 // true to abandon the frame (nothing is written then).
 template<class Pred>
-bool upravSnimek(const std::vector<const TFravoOperace*>& zaznamy, const UpravaSnimku& s, InterakceSnimku& ui,
-                 Pred pred)
+bool upravSnimek(const std::vector<const TFravoOperace*>& zaznamy, const UpravaSnimku& s, size_t i,
+                 InterakceSnimku& ui, const PoUlozeniSnimku& poUlozeni, Pred pred)
 {
     TFravoImage doc(ui, nactiObrazek(s.vstup), s.vstup);
     doc.zobrazDilciProgress = false;
@@ -58,6 +58,8 @@ bool upravSnimek(const std::vector<const TFravoOperace*>& zaznamy, const UpravaS
         runProcedure(doc, *z);
     }
     ulozObrazek(s.vystup, doc.aktivBitmap().bmp, true);
+    if (poUlozeni)
+        poUlozeni(i, doc);
     return true;
 }
 
@@ -85,7 +87,7 @@ bool cerpaNahodu(TTypOperace typ)
 }
 
 bool prehrajNaSnimcich(const std::vector<TFravoOperace>& vse, const std::vector<UpravaSnimku>& snimky,
-                       Interaction& ui, int vlakna)
+                       Interaction& ui, int vlakna, const PoUlozeniSnimku& poUlozeni)
 {
     std::vector<const TFravoOperace*> zaznamy;
     bool nahoda = false;
@@ -116,7 +118,7 @@ bool prehrajNaSnimcich(const std::vector<TFravoOperace>& vse, const std::vector<
             InterakceSnimku uiSnimku;
             bool hotovo = false;
             try {
-                hotovo = upravSnimek(zaznamy, snimky[i], uiSnimku, [&](int c) {
+                hotovo = upravSnimek(zaznamy, snimky[i], i, uiSnimku, poUlozeni, [&](int c) {
                     return TFormMessageDoubleProgress::LowerStep(okno.get(), titulekOperace(c, m));
                 });
             } catch (...) {
@@ -150,7 +152,7 @@ bool prehrajNaSnimcich(const std::vector<TFravoOperace>& vse, const std::vector<
         for (size_t i = dalsi++; i < n && !zruseno.load(); i = dalsi++) {
             InterakceSnimku uiSnimku;
             try {
-                upravSnimek(zaznamy, snimky[i], uiSnimku, [&](int c) {
+                upravSnimek(zaznamy, snimky[i], i, uiSnimku, poUlozeni, [&](int c) {
                     if (c > 1) {
                         stavy[i].hotoveOperace.store(c - 1);
                         oznam();

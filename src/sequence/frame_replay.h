@@ -6,11 +6,13 @@
 
 #include <QString>
 
+#include <functional>
 #include <vector>
 
 namespace fravo {
 
 class Interaction;
+class TFravoImage;
 
 struct UpravaSnimku {
     QString vstup;  // the frame file
@@ -35,7 +37,12 @@ bool cerpaNahodu(TTypOperace typ);
 // written, no frame is left half-written. Messages the replays gave (records left
 // out) are shown once each at the end. The first error in frame order is rethrown
 // after every thread stopped.
+//
+// poUlozeni, when given, sees each frame's document after its picture was saved
+// (frame index, document); it runs on the thread that replayed the frame, so it
+// must only touch what belongs to that frame.
+using PoUlozeniSnimku = std::function<void(size_t, const TFravoImage&)>;
 bool prehrajNaSnimcich(const std::vector<TFravoOperace>& zaznamy, const std::vector<UpravaSnimku>& snimky,
-                       Interaction& ui, int vlakna);
+                       Interaction& ui, int vlakna, const PoUlozeniSnimku& poUlozeni = {});
 
 } // namespace fravo

@@ -1,11 +1,14 @@
 #include "sequence/fravo_sekvence.h"
 
 #include "core/data_folder.h"
+#include "core/errors.h"
 #include "core/image_io.h"
 #include "core/interaction.h"
 #include "core/paths.h"
 #include "core/progress.h"
 #include "core/rounding.h"
+#include "core/text_file.h"
+#include "document/region_track.h"
 #include "operations/procedure/run_procedure.h"
 #include "regions/region.h"
 #include "sequence/frame_listing.h"
@@ -71,13 +74,41 @@ bool TFravoSekvence::upravitPodleReferencniho()
     if (!snimkyPripraveny())
         return false;
     const Prace prace(*this);
+    return prehrajNaSnimcich(kopieLogu(log()), upravySnimku(), ui(), pocetVlaken());
+}
+
+bool TFravoSekvence::ExportOblastiVSekvenci(int OI)
+{
+    if (!snimkyPripraveny())
+        return false;
+    const Prace prace(*this);
+    const QString slozka = slozkaStopyOblasti(pracovniSlozka(), OI);
+    smazSlozku(slozka);
+    if (!QDir().mkpath(slozka))
+        throw ChybaSouboru(slozka, QStringLiteral("složku nelze vytvořit"));
+    const auto stopa = [&](size_t i, const TFravoImage& doc) {
+        for (const std::shared_ptr<TOblast>& o : doc.aktivBitmap().listOblasti)
+            if (o->getObtainedIndex() == OI) {
+                zapisTextovySoubor(souborStopyOblasti(slozka, seznamSouboru[i]), {o->toStr()});
+                return;
+            }
+    };
+    return prehrajNaSnimcich(kopieLogu(log()), upravySnimku(), ui(), pocetVlaken(), stopa);
+}
+
+int TFravoSekvence::pocetVlaken() const
+{
+    return vlakna > 0 ? vlakna : int(std::max(1u, std::thread::hardware_concurrency()));
+}
+
+std::vector<UpravaSnimku> TFravoSekvence::upravySnimku() const
+{
     QDir().mkpath(slozkaUpravenych(cestaKeSnimkum_));
     std::vector<UpravaSnimku> snimky;
     snimky.reserve(seznamSouboru.size());
     for (size_t i = 0; i < seznamSouboru.size(); ++i)
         snimky.push_back({seznamSouboru[i], upravenySnimek(i)});
-    const int pocet = vlakna > 0 ? vlakna : int(std::max(1u, std::thread::hardware_concurrency()));
-    return prehrajNaSnimcich(kopieLogu(log()), snimky, ui(), pocet);
+    return snimky;
 }
 
 void TFravoSekvence::zmenaReferencnihoSnimku()

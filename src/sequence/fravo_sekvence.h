@@ -15,7 +15,11 @@
 
 #include <QString>
 
+#include <vector>
+
 namespace fravo {
+
+struct UpravaSnimku;
 
 class TFravoSekvence : public TFravoImage {
 public:
@@ -54,6 +58,13 @@ public:
     // Replays this document's procedure on every frame; false when there are no
     // frames ready or the user cancelled (frames finished before stay processed).
     bool upravitPodleReferencniho();
+    // "Aktualizace oblasti": replays the procedure on every frame as
+    // upravitPodleReferencniho does and writes the region of obtained index OI of each
+    // processed frame, as its text form, into the family's track folder (emptied
+    // first; see region_track.h). A frame whose replay gives no such region gets no
+    // file. False when there are no frames ready or the user cancelled (tracks of the
+    // frames finished before stay).
+    bool ExportOblastiVSekvenci(int OI);
     // Asks for another reference frame and moves the history onto it by replaying it.
     // A cancel keeps the operations replayed so far; in every case the old history is
     // freed and the user's regions the replay did not recreate are carried over.
@@ -83,6 +94,8 @@ protected:
 
 private:
     int pracuje_ = 0;
+    int pocetVlaken() const;
+    std::vector<UpravaSnimku> upravySnimku() const;
     bool cilJeSlozka() const;
     void ulozDoSlozky(bool prepisovat);
     void ulozDoAvi(bool prepisovat);

@@ -10,6 +10,7 @@
 #include "sequence/fravo_video.h"
 #include "sequence/piv.h"
 #include "sequence/pixel_count.h"
+#include "sequence/region_track_update.h"
 #include "ui/document_view.h"
 #include "ui/parametry_videa_dialog.h"
 #include "ui/soubory_slozky_dialog.h"
@@ -49,9 +50,11 @@ QWidget* TFormMain::vytvorStrankuSekvence()
 
     auto* oblast = new QGroupBox(QStringLiteral("Oblast v sekvenci"), stranka);
     auto* sloupecOblasti = new QVBoxLayout(oblast);
-    sloupecOblasti->addWidget(budouciAnalyza(
-        oblast, "ButtonAktualizaceOblastiVSekvenci", QStringLiteral("Aktualizace oblasti"),
-        QStringLiteral("Sleduje aktivní oblast přes všechny snímky a uloží ji pro každý snímek zvlášť.")));
+    QPushButton* aktualizace =
+        tlacitkoSekvence(oblast, "ButtonAktualizaceOblastiVSekvenci", QStringLiteral("Aktualizace oblasti"));
+    aktualizace->setToolTip(
+        QStringLiteral("Sleduje aktivní oblast přes všechny snímky a uloží ji pro každý snímek zvlášť."));
+    sloupecOblasti->addWidget(aktualizace);
     sloupecOblasti->addWidget(budouciAnalyza(
         oblast, "ButtonParametryOblastiVSekvenci", QStringLiteral("Vyhodnocení oblasti"),
         QStringLiteral("Otevře okno s parametry oblasti ve všech snímcích sekvence.")));
@@ -107,6 +110,13 @@ QWidget* TFormMain::vytvorStrankuSekvence()
         naSekvenci([](TFravoSekvence& s) { s.zmenaReferencnihoSnimku(); });
         naplnSeznamOblasti();
         obnovStavOkna();
+    });
+
+    connect(aktualizace, &QPushButton::clicked, this, [this] {
+        auto* s = dynamic_cast<TFravoSekvence*>(aktivImage_);
+        if (!aktivImage_ || (s && s->pracuje()))
+            return;
+        proved([&] { aktualizaceOblastiVSekvenci(*aktivImage_); });
     });
 
     // A result picture becomes a new, unsaved page of its own.
