@@ -133,14 +133,16 @@ TSeznamString textCsvPIV(const std::vector<VektorPIV>& vektory)
     return radky;
 }
 
-bool PIV(const TFravoSekvence& sekvence, int indexSnimku, Bitmap& bmpCil)
+bool PIV(const TFravoSekvence& sekvence, int indexSnimku, Bitmap& bmpCil, std::vector<VektorPIV>* vektory)
 {
     const int posledni = int(sekvence.seznamSouboru.size()) - 1;
     if (indexSnimku < 0 || indexSnimku >= posledni)
         return false;
     const Bitmap b1 = nactiObrazek(sekvence.seznamSouboru[size_t(indexSnimku)]);
     const Bitmap b2 = nactiObrazek(sekvence.seznamSouboru[size_t(indexSnimku) + 1]);
-    vektoryPIV(b1, b2, bmpCil);
+    std::vector<VektorPIV> v = vektoryPIV(b1, b2, bmpCil);
+    if (vektory)
+        *vektory = std::move(v);
     return true;
 }
 

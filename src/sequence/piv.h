@@ -50,7 +50,8 @@ std::vector<VektorPIV> vektoryPIV(const Bitmap& bmp1, const Bitmap& bmp2, Bitmap
 TSeznamString textCsvPIV(const std::vector<VektorPIV>& vektory);
 
 // The field between frames i and i + 1 of the sequence (unprocessed); false when
-// there is no such pair.
-bool PIV(const TFravoSekvence& sekvence, int indexSnimku, Bitmap& bmpCil);
+// there is no such pair. vektory, when given, receives the vectors.
+bool PIV(const TFravoSekvence& sekvence, int indexSnimku, Bitmap& bmpCil,
+         std::vector<VektorPIV>* vektory = nullptr);
 
 } // namespace fravo

@@ -5,9 +5,11 @@
 #include "core/interaction.h"
 #include "core/paths.h"
 #include "core/rounding.h"
+#include "core/text_file.h"
 #include "sequence/fravo_sekvence.h"
 #include "sequence/fravo_slozka_snimku.h"
 #include "sequence/fravo_video.h"
+#include "sequence/he_smery.h"
 #include "sequence/piv.h"
 #include "sequence/pixel_count.h"
 #include "sequence/region_track_update.h"
@@ -77,12 +79,16 @@ QWidget* TFormMain::vytvorStrankuSekvence()
         QStringLiteral("Spočítá, v kolika upravených snímcích má každý pixel zvolenou barvu, a výsledek otevře jako "
                        "nový obrázek."));
     analyzy->addWidget(pocitani);
-    analyzy->addWidget(budouciAnalyza(
-        stranka, "ButtonHeSmery", QStringLiteral("He směry"),
-        QStringLiteral("Ze tří po sobě jdoucích snímků odhadne směr pohybu heliových bublin.")));
+    QPushButton* heSmery = tlacitkoSekvence(stranka, "ButtonHeSmery", QStringLiteral("He směry"));
+    heSmery->setToolTip(QStringLiteral("Ze tří po sobě jdoucích snímků odhadne směr pohybu heliových bublin."));
+    analyzy->addWidget(heSmery);
     QPushButton* piv = tlacitkoSekvence(stranka, "ButtonPIVCC", QStringLiteral("PIV cross corelation"));
     piv->setToolTip(QStringLiteral("Vzájemnou korelací oken dvou snímků nakreslí pole vektorů posunutí."));
     analyzy->addWidget(piv);
+    QPushButton* pivCsv = tlacitkoSekvence(stranka, "ButtonPIVCsv", QStringLiteral("PIV do CSV"));
+    pivCsv->setToolTip(QStringLiteral("Jako PIV, a vektory navíc uloží jako CSV (x,y,u,v,score,u_subpixel,"
+                                      "v_subpixel) se subpixelovým posunutím."));
+    analyzy->addWidget(pivCsv);
     radek->addLayout(analyzy);
 
     auto* ostatni = new QVBoxLayout;
@@ -138,10 +144,42 @@ QWidget* TFormMain::vytvorStrankuSekvence()
         if (hotovo)
             strankaVysledku(vysledek);
     });
+    connect(heSmery, &QPushButton::clicked, this, [naSekvenci, strankaVysledku] {
+        std::vector<Bitmap> vysledky;
+        // Every triple of successive frames; an error keeps the pages made before it.
+        naSekvenci([&](TFravoSekvence& s) {
+            Bitmap vysledek;
+            for (int i = 0; i + 2 < int(s.seznamSouboru.size()) && HeSmery(s, i, vysledek); ++i)
+                vysledky.push_back(vysledek);
+        });
+        for (const Bitmap& b : vysledky)
+            strankaVysledku(b);
+    });
     connect(piv, &QPushButton::clicked, this, [naSekvenci, strankaVysledku] {
         Bitmap vysledek;
         bool hotovo = false;
         naSekvenci([&](TFravoSekvence& s) { hotovo = PIV(s, 0, vysledek); });
+        if (hotovo)
+            strankaVysledku(vysledek);
+    });
+    connect(pivCsv, &QPushButton::clicked, this, [this, naSekvenci, strankaVysledku] {
+        Bitmap vysledek;
+        bool hotovo = false;
+        naSekvenci([&](TFravoSekvence& s) {
+            if (s.seznamSouboru.size() < 2)
+                return;
+            const auto vyber =
+                ui_.vyberSouborKUlozeni({{QStringLiteral("*.csv"), QStringLiteral("*.csv *.CSV")}}, vychoziAdresarSave_);
+            if (!vyber)
+                return;
+            QString cesta = vyber->cesta;
+            if (QFileInfo(cesta).suffix().compare(QStringLiteral("csv"), Qt::CaseInsensitive) != 0)
+                cesta += QStringLiteral(".csv");
+            std::vector<VektorPIV> vektory;
+            hotovo = PIV(s, 0, vysledek, &vektory);
+            zapisTextovySoubor(cesta, textCsvPIV(vektory));
+            vychoziAdresarSave_ = adresarSouboru(cesta);
+        });
         if (hotovo)
             strankaVysledku(vysledek);
     });

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 #include <algorithm>
 #include <random>
 
@@ -180,6 +181,76 @@ TEST(PIV, CsvListsEveryWindowWithItsRefinedShift)
     EXPECT_EQ(pole.mid(0, 4), (QStringList{"30", "30", "2", "-1"}));
     EXPECT_EQ(pole[4].toDouble(), double(stred.skore) / 9);
     EXPECT_EQ(pole[5].toDouble(), stred.uPresne);
+}
+
+} // namespace
+} // namespace fravo
+
+namespace fravo {
+namespace {
+
+// A sum of plane waves of 6 to 12 pixels' wavelength in random directions around
+// mid-grey, sampled at (x − u, y − v): one smooth texture moved by (u, v), to a
+// fraction of a pixel. Around mid-grey the correlation term is a plain product of
+// the deviations, and the waves spread the contrast evenly, so the peak is not
+// pulled towards livelier parts of the picture.
+struct HladkaTextura {
+    explicit HladkaTextura(unsigned semeno)
+    {
+        std::mt19937 gen(semeno);
+        std::uniform_real_distribution<double> uhel(0, 2 * M_PI);
+        std::uniform_real_distribution<double> delka(6, 12);
+        for (int i = 0; i < 40; ++i) {
+            const double a = uhel(gen), k = 2 * M_PI / delka(gen);
+            vlny.push_back({k * std::cos(a), k * std::sin(a), uhel(gen)});
+        }
+    }
+    Bitmap obraz(int w, int h, double u, double v) const
+    {
+        Bitmap b(w, h);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                double s = 0;
+                for (const Vlna& k : vlny)
+                    s += std::sin(k.kx * (x - u) + k.ky * (y - v) + k.faze);
+                const int g = std::clamp(int(std::lround(127.5 + 110 * s / std::sqrt(double(vlny.size())))), 0, 255);
+                b.nastavPixel(x, y, slozBarvu(g, g, g));
+            }
+        return b;
+    }
+    struct Vlna {
+        double kx, ky, faze;
+    };
+    std::vector<Vlna> vlny;
+};
+
+TEST(PIV, SmoothTextureGivesFractionalShiftsWithinATenthOfAPixel)
+{
+    // A window of 20 × 20 pixels sees a few waves only, so single windows scatter;
+    // their mean over the interior is what the fit has to get right.
+    const HladkaTextura t(5);
+    const Bitmap b1 = t.obraz(120, 120, 0, 0);
+    for (const auto& [u, v] : {std::pair{2.3, -1.6}, std::pair{-0.4, 0.25}, std::pair{4.4, 3.8}, std::pair{0.5, -3.5}}) {
+        Bitmap cil;
+        const std::vector<VektorPIV> vektory = vektoryPIV(b1, t.obraz(120, 120, u, v), cil);
+        int vnitrnich = 0;
+        double su = 0, sv = 0;
+        for (const VektorPIV& w : vektory) {
+            if (w.x0 < 20 || w.y0 < 20 || w.x0 + 40 > 120 || w.y0 + 40 > 120)
+                continue;
+            ++vnitrnich;
+            const auto popis = ::testing::Message() << "shift " << u << ", " << v << ", window " << w.x0 << ", " << w.y0;
+            EXPECT_LE(std::abs(w.u - u), 1.0) << popis;
+            EXPECT_LE(std::abs(w.v - v), 1.0) << popis;
+            EXPECT_NEAR(w.uPresne, u, 0.35) << popis;
+            EXPECT_NEAR(w.vPresne, v, 0.35) << popis;
+            su += w.uPresne;
+            sv += w.vPresne;
+        }
+        ASSERT_EQ(vnitrnich, 16);
+        EXPECT_NEAR(su / vnitrnich, u, 0.1) << "shift " << u << ", " << v;
+        EXPECT_NEAR(sv / vnitrnich, v, 0.1) << "shift " << u << ", " << v;
+    }
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "main_window_fixture.h"
 
+#include "core/text_file.h"
 #include "operations/colour/colour_ops.h"
 #include "sequence/fravo_sekvence.h"
 #include "sequence/piv.h"
@@ -64,10 +65,40 @@ TEST_F(SequenceWindowTest, AFolderOpensThroughTheMenuAndItsProcedureRunsOnEveryF
         for (int x = 0; x < ocekavany.width(); ++x)
             ocekavany.nastavPixel(x, y, ~ocekavany.pixel(x, y) & 0x00FFFFFFu);
     EXPECT_EQ(nactiObrazek(s->upravenySnimek(0)), ocekavany);
-    for (const char* budouci : {"ButtonHeSmery", "ButtonParametryOblastiVSekvenci"}) {
-        EXPECT_FALSE(najdi<QPushButton>(budouci)->isEnabled()) << budouci;
-        EXPECT_FALSE(najdi<QPushButton>(budouci)->toolTip().isEmpty()) << budouci;
+}
+
+TEST_F(SequenceWindowTest, HeSmeryOpensAPagePerTripleAndTheRegionUpdateWritesTheTrack)
+{
+    for (const QStringList& jmena : {QStringList{"a.bmp", "b.bmp"}, QStringList{"a.bmp", "b.bmp", "c.bmp", "d.bmp"}}) {
+        QDir(data.filePath(QStringLiteral("snimky"))).removeRecursively();
+        ui.odpovedSlozka(slozkaSnimku(jmena));
+        kdyzSeOtevre([](QDialog& d) { d.findChild<QPushButton*>(QStringLiteral("ButtonOK"))->click(); });
+        spust("OOtevritSlozkuSnimku");
+        auto* stranky = najdi<QTabWidget>("PageControlImages");
+        const int pred = stranky->count();
+        klikni("ButtonHeSmery");
+        // Two frames make no triple; four make two.
+        EXPECT_EQ(stranky->count() - pred, jmena.size() == 2 ? 0 : 2);
+        if (stranky->count() > pred)
+            EXPECT_EQ(stranky->tabText(pred), "FormMain");
     }
+    auto* stranky = najdi<QTabWidget>("PageControlImages");
+    klikni("ButtonAktualizaceOblastiVSekvenci"); // a result page is not a sequence
+    stranky->setCurrentIndex(1);
+    auto* s = dynamic_cast<TFravoSekvence*>(okno->aktivImage());
+    ASSERT_NE(s, nullptr);
+    klikni("ButtonAktualizaceOblastiVSekvenci"); // the whole picture never changes
+    // A user's region: the replay makes it again only in frames whose procedure uses it.
+    s->vytvorObdelnikovouOblast(QStringLiteral("Moje"), 1, 1, 6, 6, -3);
+    klikni("ButtonAktualizaceOblastiVSekvenci");
+    const QDir stopa(QDir(s->pracovniSlozka()).filePath("OI-3"));
+    EXPECT_TRUE(stopa.exists());
+    EXPECT_TRUE(stopa.entryList(QDir::Files).isEmpty());
+    InvertujBarvyUV(*s);
+    klikni("ButtonAktualizaceOblastiVSekvenci");
+    EXPECT_EQ(ui.zpravy(), (QStringList{"Pro tuto operaci je nutno pracovat v sekvenci.",
+                                        "Oblast je v sekvenci neměnná. Rozklad nemá smysl."}));
+    EXPECT_EQ(stopa.entryList(QDir::Files, QDir::Name), (QStringList{"a.txt", "b.txt", "c.txt", "d.txt"}));
 }
 
 TEST_F(SequenceWindowTest, PixelCountAndPivOpenTheirResultsAsNewPages)
@@ -95,6 +126,16 @@ TEST_F(SequenceWindowTest, PixelCountAndPivOpenTheirResultsAsNewPages)
     Bitmap ocekavany;
     vektoryPIV(vzorSnimku(1, 24, 16), vzorSnimku(2, 24, 16), ocekavany);
     EXPECT_EQ(stav(), ocekavany);
+
+    // The same field with its vectors saved as CSV; ".csv" is added to the name.
+    stranky->setCurrentIndex(0);
+    ui.odpovedSoubor({data.filePath(QStringLiteral("pole")), 0});
+    klikni("ButtonPIVCsv");
+    ASSERT_EQ(stranky->count(), 4);
+    EXPECT_EQ(stav(), ocekavany);
+    const TSeznamString radky = nactiTextovySoubor(data.filePath(QStringLiteral("pole.csv")));
+    ASSERT_EQ(radky.size(), 3u); // header and two windows
+    EXPECT_EQ(radky[0], "x,y,u,v,score,u_subpixel,v_subpixel");
     EXPECT_TRUE(ui.zpravy().isEmpty()) << ui.zpravy().join('\n').toStdString();
 }
 
