@@ -10,6 +10,7 @@
 #include "operations/procedure/batch_report.h"
 #include "operations/procedure/procedure_file.h"
 #include "sequence/avi_writer.h"
+#include "sequence/batch_analyses.h"
 #include "sequence/frame_listing.h"
 #include "sequence/video_frames.h"
 #include "sequence/video_reader.h"
@@ -137,6 +138,8 @@ bool jeVideoVstup(const QString& cesta)
 int fravoBatchSekvenci(const QStringList& argumenty, std::ostream& out, std::ostream& err,
                        const ProstrediDavky& prostredi)
 {
+    if (jeAnalyza(argumenty))
+        return fravoBatchAnalyz(argumenty, out, err, prostredi);
     QStringList zbytek = argumenty;
     NastaveniSekvenci sekvence;
     std::optional<NastaveniDavky> nastaveni;
@@ -148,7 +151,7 @@ int fravoBatchSekvenci(const QStringList& argumenty, std::ostream& out, std::ost
         return davkaChybaPouziti;
     }
     if (!nastaveni) {
-        out << napovedaDavky().toStdString() << napovedaSekvenci().toStdString();
+        out << napovedaDavky().toStdString() << napovedaSekvenci().toStdString() << napovedaAnalyz().toStdString();
         return davkaOk;
     }
     Postup postup;

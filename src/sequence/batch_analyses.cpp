@@ -1,0 +1,374 @@
+#include "sequence/batch_analyses.h"
+
+#include "core/colour.h"
+#include "core/data_folder.h"
+#include "core/errors.h"
+#include "core/image_io.h"
+#include "core/paths.h"
+#include "core/text_file.h"
+#include "document/fravo_image.h"
+#include "document/region_track.h"
+#include "operations/procedure/batch.h"
+#include "operations/procedure/batch_interaction.h"
+#include "operations/procedure/batch_program.h"
+#include "operations/procedure/batch_report.h"
+#include "operations/procedure/procedure_apply.h"
+#include "operations/procedure/procedure_file.h"
+#include "operations/procedure/progress_guards.h"
+#include "operations/procedure/tool_access.h"
+#include "regions/region.h"
+#include "sequence/batch_sequences.h"
+#include "sequence/frame_listing.h"
+#include "sequence/he_smery.h"
+#include "sequence/piv.h"
+#include "sequence/pixel_count.h"
+#include "sequence/video_frames.h"
+#include "sequence/video_reader.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSet>
+
+#include <functional>
+#include <memory>
+#include <ostream>
+
+namespace fravo {
+namespace {
+
+// What a kind of analysis gets for one sequence.
+struct SekvenceAnalyzy {
+    const NastaveniAnalyzy& nastaveni;
+    TSeznamString snimky; // the frame files, in order
+    QDir cil;             // DIR/<sequence name>, existing
+    Interaction& ui;
+    std::function<bool()> preruseno;
+    // Frame i as a document with the procedure replayed on it (just opened when
+    // there is no procedure).
+    std::function<std::unique_ptr<TFravoImage>(size_t)> upraveny;
+
+    void kontrolaPreruseni() const
+    {
+        if (preruseno && preruseno())
+            throw Chyba(QStringLiteral("interrupted"));
+    }
+};
+
+QString poradi(size_t i)
+{
+    return QStringLiteral("%1").arg(qulonglong(i), 10, 10, QLatin1Char('0'));
+}
+
+void analyzaPIV(const SekvenceAnalyzy& s)
+{
+    for (size_t i = 0; i + 1 < s.snimky.size(); ++i) {
+        s.kontrolaPreruseni();
+        Bitmap obraz;
+        const std::vector<VektorPIV> v = vektoryPIV(nactiObrazek(s.snimky[i]), nactiObrazek(s.snimky[i + 1]), obraz);
+        const QString jmeno = QStringLiteral("piv-") + poradi(i + 1);
+        ulozObrazek(s.cil.filePath(jmeno + QStringLiteral(".bmp")), obraz, true);
+        zapisTextovySoubor(s.cil.filePath(jmeno + QStringLiteral(".csv")), textCsvPIV(v));
+    }
+}
+
+void analyzaHeSmery(const SekvenceAnalyzy& s)
+{
+    for (size_t i = 0; i + 2 < s.snimky.size(); ++i) {
+        s.kontrolaPreruseni();
+        const Bitmap obraz = obrazHeSmeru(s.ui, nactiObrazek(s.snimky[i]), nactiObrazek(s.snimky[i + 1]),
+                                          nactiObrazek(s.snimky[i + 2]));
+        ulozObrazek(s.cil.filePath(QStringLiteral("he-smery-") + poradi(i + 1) + QStringLiteral(".bmp")), obraz,
+                    true);
+    }
+}
+
+void analyzaPocitaniPixelu(const SekvenceAnalyzy& s)
+{
+    // Counted over the first processed frame's size, as the window counts over the
+    // reference frame's.
+    std::optional<PocitadloPixelu> pocitadlo;
+    for (size_t i = 0; i < s.snimky.size(); ++i) {
+        s.kontrolaPreruseni();
+        const std::unique_ptr<TFravoImage> doc = s.upraveny(i);
+        const Bitmap& b = doc->aktivBitmap().bmp;
+        if (!pocitadlo)
+            pocitadlo.emplace(b.width(), b.height());
+        pocitadlo->pridej(b, s.nastaveni.barvaTrue);
+    }
+    const int procento = s.nastaveni.parametr.toInt();
+    ulozObrazek(s.cil.filePath(QStringLiteral("pixel-count.bmp")),
+                pocitadlo->vysledek(s.nastaveni.barvaTrue, s.nastaveni.barvaFalse, procento), true);
+}
+
+void analyzaStopy(const SekvenceAnalyzy& s)
+{
+    const int oi = s.nastaveni.parametr.toInt();
+    const QString slozka = s.cil.filePath(QStringLiteral("track-%1").arg(oi));
+    smazSlozku(slozka);
+    if (!QDir().mkpath(slozka))
+        throw ChybaSouboru(slozka, QStringLiteral("cannot create the folder"));
+    for (size_t i = 0; i < s.snimky.size(); ++i) {
+        s.kontrolaPreruseni();
+        const std::unique_ptr<TFravoImage> doc = s.upraveny(i);
+        for (const std::shared_ptr<TOblast>& o : doc->aktivBitmap().listOblasti)
+            if (o->getObtainedIndex() == oi) {
+                zapisTextovySoubor(souborStopyOblasti(slozka, s.snimky[i]), {o->toStr()});
+                break;
+            }
+    }
+}
+
+enum class ParametrDruhu { zadny, procento, index };
+
+struct DruhAnalyzy {
+    const char* nazev;
+    ParametrDruhu parametr;
+    bool upravene; // works on processed frames: --procedure applies
+    void (*spust)(const SekvenceAnalyzy&);
+};
+
+// One row per kind.
+constexpr DruhAnalyzy druhyAnalyz[] = {
+    {"piv", ParametrDruhu::zadny, false, analyzaPIV},
+    {"he-smery", ParametrDruhu::zadny, false, analyzaHeSmery},
+    {"pixel-count", ParametrDruhu::procento, true, analyzaPocitaniPixelu},
+    {"track", ParametrDruhu::index, true, analyzaStopy},
+};
+
+const DruhAnalyzy* najdiDruh(const QString& nazev)
+{
+    for (const DruhAnalyzy& d : druhyAnalyz)
+        if (nazev == QLatin1String(d.nazev))
+            return &d;
+    return nullptr;
+}
+
+bool jeVolba(const QString& arg, const QString& nazev)
+{
+    return arg == nazev || arg.startsWith(nazev + QLatin1Char('='));
+}
+
+QString hodnota(QStringList& a, qsizetype i, const QString& nazev)
+{
+    if (a[i].size() > nazev.size()) {
+        const QString h = a[i].mid(nazev.size() + 1);
+        a.removeAt(i);
+        return h;
+    }
+    if (i + 1 >= a.size())
+        throw Chyba(QStringLiteral("%1 needs a value").arg(nazev));
+    const QString h = a[i + 1];
+    a.remove(i, 2);
+    return h;
+}
+
+TColor barva(const QString& text, const QString& volba)
+{
+    bool ok = false;
+    const uint rgb = text.startsWith(QLatin1String("0x"), Qt::CaseInsensitive) && text.size() == 8
+                         ? text.mid(2).toUInt(&ok, 16)
+                         : 0;
+    if (!ok)
+        throw Chyba(QStringLiteral("%1 needs a colour written 0xRRGGBB, not \"%2\"").arg(volba, text));
+    return slozBarvu(int((rgb >> 16) & 0xFF), int((rgb >> 8) & 0xFF), int(rgb & 0xFF));
+}
+
+} // namespace
+
+QString napovedaAnalyz()
+{
+    return QStringLiteral(
+        "\n"
+        "Sequence analyses:\n"
+        "  fravo-batch --analyse KIND SEQUENCE... --out DIR [--procedure FILE]\n"
+        "  A SEQUENCE is a folder of frames (in name order) or a video; results go into\n"
+        "  DIR/<sequence name>/, i counted from 1 and written as 10 digits:\n"
+        "    piv             piv-<i>.bmp and piv-<i>.csv for frames i and i+1\n"
+        "    he-smery        he-smery-<i>.bmp for frames i, i+1 and i+2\n"
+        "    pixel-count:P   pixel-count.bmp: --true-colour (default 0xFFFFFF) where at\n"
+        "                    least P % of the frames have it, else --false-colour\n"
+        "                    (default 0x000000)\n"
+        "    track:INDEX     track-<INDEX>/<frame name>.txt, the region of that obtained\n"
+        "                    index in each frame\n"
+        "  pixel-count and track replay --procedure on every frame first; piv and\n"
+        "  he-smery read the frames as they are. --frames and --shard apply as above.\n");
+}
+
+bool jeAnalyza(const QStringList& argumenty)
+{
+    for (const QString& a : argumenty) {
+        if (a == QLatin1String("--"))
+            return false;
+        if (jeVolba(a, QStringLiteral("--analyse")))
+            return true;
+    }
+    return false;
+}
+
+NastaveniAnalyzy ctiArgumentyAnalyzy(const QStringList& argumenty)
+{
+    QStringList a = argumenty;
+    const NastaveniSekvenci sekvence = vyjmiVolbySekvenci(a);
+    if (sekvence.avi)
+        throw Chyba(QStringLiteral("--avi does not go with --analyse"));
+    NastaveniAnalyzy n;
+    n.prvni = sekvence.prvni;
+    n.posledni = sekvence.posledni;
+    n.krok = sekvence.krok;
+    std::optional<QString> druh;
+    bool volby = true;
+    QStringList vstupy;
+    for (qsizetype i = 0; i < a.size();) {
+        const QString& arg = a[i];
+        if (volby && arg == QLatin1String("--")) {
+            volby = false;
+            a.removeAt(i);
+        } else if (volby && jeVolba(arg, QStringLiteral("--analyse"))) {
+            if (druh)
+                throw Chyba(QStringLiteral("--analyse given twice"));
+            druh = hodnota(a, i, QStringLiteral("--analyse"));
+        } else if (volby && jeVolba(arg, QStringLiteral("--out"))) {
+            if (!n.vystup.isEmpty())
+                throw Chyba(QStringLiteral("--out given twice"));
+            n.vystup = hodnota(a, i, QStringLiteral("--out"));
+        } else if (volby && jeVolba(arg, QStringLiteral("--procedure"))) {
+            n.postup = hodnota(a, i, QStringLiteral("--procedure"));
+        } else if (volby && jeVolba(arg, QStringLiteral("--true-colour"))) {
+            n.barvaTrue = barva(hodnota(a, i, QStringLiteral("--true-colour")), QStringLiteral("--true-colour"));
+        } else if (volby && jeVolba(arg, QStringLiteral("--false-colour"))) {
+            n.barvaFalse = barva(hodnota(a, i, QStringLiteral("--false-colour")), QStringLiteral("--false-colour"));
+        } else if (volby && arg.startsWith(QLatin1Char('-')) && arg.size() > 1) {
+            throw Chyba(QStringLiteral("unknown option %1").arg(arg));
+        } else {
+            vstupy.push_back(arg);
+            ++i;
+        }
+    }
+    n.sekvence = vstupyShardu(vstupy, sekvence.shard, sekvence.shardu);
+    if (n.vystup.isEmpty())
+        throw Chyba(QStringLiteral("--out DIR is missing"));
+    if (vstupy.isEmpty())
+        throw Chyba(QStringLiteral("no sequence given"));
+
+    const qsizetype dvojtecka = druh->indexOf(QLatin1Char(':'));
+    n.druh = dvojtecka < 0 ? *druh : druh->left(dvojtecka);
+    n.parametr = dvojtecka < 0 ? QString() : druh->mid(dvojtecka + 1);
+    const DruhAnalyzy* d = najdiDruh(n.druh);
+    if (!d)
+        throw Chyba(QStringLiteral("unknown analysis \"%1\" (piv, he-smery, pixel-count:PERCENT, track:INDEX)")
+                        .arg(*druh));
+    bool ok = dvojtecka >= 0;
+    const int cislo = n.parametr.toInt(&ok);
+    switch (d->parametr) {
+    case ParametrDruhu::zadny:
+        if (dvojtecka >= 0)
+            throw Chyba(QStringLiteral("%1 takes no value").arg(n.druh));
+        break;
+    case ParametrDruhu::procento:
+        if (!ok || cislo < 0 || cislo > 100)
+            throw Chyba(QStringLiteral("%1 needs a whole percentage from 0 to 100, as %1:30").arg(n.druh));
+        break;
+    case ParametrDruhu::index:
+        if (!ok)
+            throw Chyba(QStringLiteral("%1 needs the obtained index of a region family, as %1:-3").arg(n.druh));
+        break;
+    }
+    if (!n.postup.isEmpty() && !d->upravene)
+        throw Chyba(QStringLiteral("%1 reads the frames as they are: --procedure does not apply").arg(n.druh));
+    return n;
+}
+
+int fravoBatchAnalyz(const QStringList& argumenty, std::ostream& out, std::ostream& err,
+                     const ProstrediDavky& prostredi)
+{
+    if (argumenty.contains(QStringLiteral("--help")) || argumenty.contains(QStringLiteral("-h"))) {
+        out << napovedaAnalyz().toStdString();
+        return davkaOk;
+    }
+    NastaveniAnalyzy n;
+    try {
+        n = ctiArgumentyAnalyzy(argumenty);
+    } catch (const Chyba& e) {
+        err << "fravo-batch: " << e.zprava().toStdString() << "\nTry 'fravo-batch --help'.\n";
+        return davkaChybaPouziti;
+    }
+    const DruhAnalyzy& druh = *najdiDruh(n.druh);
+    std::optional<Postup> postup;
+    if (!n.postup.isEmpty()) {
+        try {
+            postup = nactiPostup(n.postup);
+        } catch (const Chyba& e) {
+            err << "fravo-batch: " << e.zprava().toStdString() << '\n';
+            return davkaChybaPouziti;
+        }
+        if (postup->vada) {
+            err << "fravo-batch: " << postup->popisVady().toStdString() << '\n';
+            return davkaChybaPouziti;
+        }
+    }
+    if (!QDir().mkpath(n.vystup)) {
+        err << "fravo-batch: cannot create the output folder " << n.vystup.toStdString() << '\n';
+        return davkaChybaPouziti;
+    }
+
+    TerminalHlaseniDavky hlaseni(err, prostredi.terminal);
+    size_t uspesnych = 0, neuspesnych = 0;
+    QSet<QString> obsazene;
+    for (const QString& vstup : n.sekvence) {
+        QString pracovni;
+        try {
+            TSeznamString snimky;
+            if (QFileInfo(vstup).isDir()) {
+                snimky = seznamSnimkuSlozky(vstup);
+            } else if (QFileInfo(vstup).isFile()) {
+                pracovni = getFrames(vstup, n.prvni, n.posledni, n.krok);
+                snimky = seznamSnimkuSlozky(pracovni);
+            } else {
+                throw Chyba(QStringLiteral("no such file or folder"));
+            }
+            if (snimky.empty())
+                throw Chyba(QStringLiteral("the sequence holds no frame"));
+
+            QString cil = QDir(n.vystup).filePath(rozdelCestu(QDir::cleanPath(vstup)).jmeno);
+            while (obsazene.contains(QDir::cleanPath(QFileInfo(cil).absoluteFilePath())))
+                cil = pridejKJmenu(cil, QStringLiteral("_n"));
+            obsazene.insert(QDir::cleanPath(QFileInfo(cil).absoluteFilePath()));
+            // The results never go among the frames they come from.
+            if (QFileInfo(vstup).isDir() && QFileInfo(cil).exists()
+                && QFileInfo(cil).canonicalFilePath() == QFileInfo(vstup).canonicalFilePath())
+                throw Chyba(QStringLiteral("the results would go into the sequence's own folder %1").arg(cil));
+            if (!QDir().mkpath(cil))
+                throw ChybaSouboru(cil, QStringLiteral("cannot create the folder"));
+
+            PostupUlohy stav;
+            DavkovaInteraction ui(stav, prostredi.preruseno);
+            const std::unique_ptr<PristupKNastrojum> nastroje =
+                prostredi.nastroje ? prostredi.nastroje() : std::unique_ptr<PristupKNastrojum>();
+            const auto upraveny = [&](size_t i) {
+                auto doc = std::make_unique<TFravoImage>(ui, nactiObrazek(snimky[i]), snimky[i]);
+                if (postup) {
+                    CelkovyProgress okno(ui, true, titulekAplikacePostupu(), postup->pocetSkupin);
+                    if (!aplikujPostup(*doc, *postup, nastroje.get(), okno.okno()))
+                        throw Chyba(QStringLiteral("interrupted"));
+                }
+                return doc;
+            };
+            druh.spust(SekvenceAnalyzy{n, snimky, QDir(cil), ui, prostredi.preruseno, upraveny});
+            ++uspesnych;
+        } catch (const ChybaVidea&) {
+            hlaseni.chybaVstupu({vstup, QStringLiteral("cannot read the video")});
+            ++neuspesnych;
+        } catch (const Chyba& e) {
+            hlaseni.chybaVstupu({vstup, e.zprava()});
+            ++neuspesnych;
+        } catch (const std::bad_alloc&) {
+            hlaseni.chybaVstupu({vstup, QStringLiteral("out of memory")});
+            ++neuspesnych;
+        }
+        smazSlozku(pracovni);
+    }
+    hlaseni.konec(uspesnych, neuspesnych);
+    return neuspesnych == 0 ? davkaOk : davkaSelhaniVstupu;
+}
+
+} // namespace fravo
