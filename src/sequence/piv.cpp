@@ -7,54 +7,76 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cmath>
+#include <thread>
 
 namespace fravo {
 namespace {
 
 constexpr int bilaF = 3 * 255;
+constexpr int n = stranaOknaPIV;
+constexpr int d = posunuPIV;
+using Jasy = JasyPIV;
 
-// R + G + B of every pixel, read once.
-struct Jasy {
-    explicit Jasy(const Bitmap& b)
-        : w(b.width())
-        , h(b.height())
-        , F(size_t(w) * size_t(h))
-    {
-        for (int y = 0; y < h; ++y) {
-            const TColor* r = b.radek(y);
-            int32_t* f = F.data() + size_t(y) * size_t(w);
-            for (int x = 0; x < w; ++x) {
-                const SlozkyBarvy s = rozlozBarvu(r[x]);
-                f[x] = s.R + s.G + s.B;
-            }
-        }
-    }
-    const int32_t* radek(int y) const { return F.data() + size_t(y) * size_t(w); }
-    int w;
-    int h;
-    std::vector<int32_t> F;
-};
-
-int64_t korelace(const Jasy& a, const Jasy& b, int n, int x1, int y1, int x2, int y2)
+// The general sum: any window size and place, each pixel checked against its own picture.
+int64_t korelace(const Jasy& a, const Jasy& b, int strana, int x1, int y1, int x2, int y2)
 {
     const int dx = x2 - x1;
     const int dy = y2 - y1;
     // The pixels of the window inside a, whose partners lie inside b.
     const int xOd = std::max({x1, 0, -dx});
-    const int xDo = std::min({x1 + n, a.w, b.w - dx});
+    const int xDo = std::min({x1 + strana, a.w, b.w - dx});
     const int yOd = std::max({y1, 0, -dy});
-    const int yDo = std::min({y1 + n, a.h, b.h - dy});
+    const int yDo = std::min({y1 + strana, a.h, b.h - dy});
     int64_t soucet = 0;
     for (int y = yOd; y < yDo; ++y) {
-        const int32_t* f = a.radek(y);
-        const int32_t* g = b.radek(y + dy) + dx;
-        int32_t radek = 0; // at most 20 · 765² per row of a window: fits easily
+        const int16_t* f = a.radek(y);
+        const int16_t* g = b.radek(y + dy) + dx;
+        int64_t radek = 0;
         for (int x = xOd; x < xDo; ++x)
-            radek += f[x] * g[x] + (bilaF - f[x]) * (bilaF - g[x]);
+            radek += int32_t(f[x]) * g[x] + (bilaF - f[x]) * (bilaF - g[x]);
         soucet += radek;
     }
     return soucet;
+}
+
+using SkoreOkna = std::array<int64_t, size_t(d) * d>; // [u + 10][v + 10]
+
+// Every score of a window from its product sums. The term f·g + (765 − f)(765 − g)
+// sums to 2·ΣFG − 765·(ΣF + ΣG) + 765²·N over the N pixels whose partner lies in
+// the other picture: a rectangle, so ΣF and ΣG come from the running sums, and
+// ΣFG from the kernel, to which pixels outside either picture add nothing.
+void skoreZeSoucinu(SoucinyOkna souciny, const Jasy& a, const Jasy& b, int x0, int y0, SkoreOkna& skore)
+{
+    int32_t fg[d * d];
+    souciny(a, b, x0, y0, fg);
+    constexpr int64_t bila2 = int64_t(bilaF) * bilaF;
+    for (int du = 0; du < d; ++du)
+        for (int dv = 0; dv < d; ++dv) {
+            const int u = du - dosahPIV;
+            const int v = dv - dosahPIV;
+            const int xOd = std::max({x0, 0, -u});
+            const int xDo = std::min({x0 + n, a.w, b.w - u});
+            const int yOd = std::max({y0, 0, -v});
+            const int yDo = std::min({y0 + n, a.h, b.h - v});
+            const size_t i = size_t(du * d + dv);
+            if (xOd >= xDo || yOd >= yDo) {
+                skore[i] = 0;
+                continue;
+            }
+            const int64_t pocet = int64_t(xDo - xOd) * (yDo - yOd);
+            const int64_t sumaF = a.soucet(xOd, yOd, xDo, yDo);
+            const int64_t sumaG = b.soucet(xOd + u, yOd + v, xDo + u, yDo + v);
+            skore[i] = 2 * int64_t(fg[i]) - bilaF * (sumaF + sumaG) + bila2 * pocet;
+        }
+}
+
+void skoreOkrajovehoOkna(const Jasy& a, const Jasy& b, int x0, int y0, SkoreOkna& skore)
+{
+    for (int du = -dosahPIV; du <= dosahPIV; ++du)
+        for (int dv = -dosahPIV; dv <= dosahPIV; ++dv)
+            skore[size_t((du + dosahPIV) * d + dv + dosahPIV)] = korelace(a, b, n, x0, y0, x0 + du, y0 + dv);
 }
 
 // The offset of a Gaussian's peak through three scores around the middle one.
@@ -71,42 +93,60 @@ double gauss(int64_t minus, int64_t stred, int64_t plus, int celek)
     return celek + (a - c) / jmenovatel;
 }
 
-} // namespace
-
-int64_t korelaceOken(const Bitmap& bmp1, const Bitmap& bmp2, int n, int x1, int y1, int x2, int y2)
+VektorPIV vektorOkna(SoucinyOkna souciny, const Jasy& a, const Jasy& b, int x0, int y0)
 {
-    return korelace(Jasy(bmp1), Jasy(bmp2), n, x1, y1, x2, y2);
+    SkoreOkna skore;
+    if (soucinyOknaCitelne(a, b, x0, y0))
+        skoreZeSoucinu(souciny, a, b, x0, y0, skore);
+    else
+        skoreOkrajovehoOkna(a, b, x0, y0, skore);
+    const auto pole = [&](int du, int dv) { return skore[size_t((du + dosahPIV) * d + dv + dosahPIV)]; };
+    // Zero displacement unless a shift is strictly better; the first best in u-then-v order.
+    VektorPIV v{x0, y0, 0, 0, pole(0, 0)};
+    for (int du = -dosahPIV; du <= dosahPIV; ++du)
+        for (int dv = -dosahPIV; dv <= dosahPIV; ++dv)
+            if (pole(du, dv) > v.skore) {
+                v.skore = pole(du, dv);
+                v.u = du;
+                v.v = dv;
+            }
+    v.uPresne = std::abs(v.u) == dosahPIV ? v.u : gauss(pole(v.u - 1, v.v), v.skore, pole(v.u + 1, v.v), v.u);
+    v.vPresne = std::abs(v.v) == dosahPIV ? v.v : gauss(pole(v.u, v.v - 1), v.skore, pole(v.u, v.v + 1), v.v);
+    return v;
 }
 
-std::vector<VektorPIV> vektoryPIV(const Bitmap& bmp1, const Bitmap& bmp2, Bitmap& bmpCil)
+} // namespace
+
+int64_t korelaceOken(const Bitmap& bmp1, const Bitmap& bmp2, int strana, int x1, int y1, int x2, int y2)
+{
+    return korelace(Jasy(bmp1), Jasy(bmp2), strana, x1, y1, x2, y2);
+}
+
+std::vector<VektorPIV> vektoryPIV(const Bitmap& bmp1, const Bitmap& bmp2, Bitmap& bmpCil, int vlakna)
 {
     const Jasy a(bmp1);
     const Jasy b(bmp2);
-    constexpr int n = stranaOknaPIV;
     std::vector<VektorPIV> vektory;
     for (int y0 = 0; y0 < bmp1.height(); y0 += n)
-        for (int x0 = 0; x0 < bmp1.width(); x0 += n) {
-            constexpr int d = 2 * dosahPIV + 1;
-            std::array<int64_t, d * d> skore{};
-            const auto pole = [&](int du, int dv) -> int64_t& { return skore[size_t((du + dosahPIV) * d + dv + dosahPIV)]; };
-            VektorPIV v{x0, y0, 0, 0, korelace(a, b, n, x0, y0, x0, y0)};
-            pole(0, 0) = v.skore;
-            for (int du = -dosahPIV; du <= dosahPIV; ++du)
-                for (int dv = -dosahPIV; dv <= dosahPIV; ++dv) {
-                    if (du == 0 && dv == 0)
-                        continue;
-                    const int64_t s = korelace(a, b, n, x0, y0, x0 + du, y0 + dv);
-                    pole(du, dv) = s;
-                    if (s > v.skore) {
-                        v.skore = s;
-                        v.u = du;
-                        v.v = dv;
-                    }
-                }
-            v.uPresne = std::abs(v.u) == dosahPIV ? v.u : gauss(pole(v.u - 1, v.v), v.skore, pole(v.u + 1, v.v), v.u);
-            v.vPresne = std::abs(v.v) == dosahPIV ? v.v : gauss(pole(v.u, v.v - 1), v.skore, pole(v.u, v.v + 1), v.v);
-            vektory.push_back(v);
-        }
+        for (int x0 = 0; x0 < bmp1.width(); x0 += n)
+            vektory.push_back({x0, y0});
+
+    // Windows are independent: threads take them in turn, each writing its own slot.
+    const size_t pocet = std::clamp<size_t>(
+        vlakna > 0 ? size_t(vlakna) : size_t(std::max(1u, std::thread::hardware_concurrency())), 1,
+        std::max<size_t>(vektory.size(), 1));
+    const SoucinyOkna souciny = nejrychlejsiSouciny();
+    std::atomic<size_t> dalsi{0};
+    const auto pracuj = [&] {
+        for (size_t i = dalsi++; i < vektory.size(); i = dalsi++)
+            vektory[i] = vektorOkna(souciny, a, b, vektory[i].x0, vektory[i].y0);
+    };
+    {
+        std::vector<std::jthread> vlakno;
+        for (size_t t = 1; t < pocet; ++t)
+            vlakno.emplace_back(pracuj);
+        pracuj();
+    }
 
     bmpCil = bmp1;
     constexpr TColor cervena = 0x0000FF;

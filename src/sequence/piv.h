@@ -10,6 +10,7 @@
 
 #include "core/bitmap.h"
 #include "core/lists.h"
+#include "sequence/piv_kernels.h"
 
 #include <cstdint>
 #include <vector>
@@ -18,8 +19,6 @@ namespace fravo {
 
 class TFravoSekvence;
 
-inline constexpr int stranaOknaPIV = 20;
-inline constexpr int dosahPIV = 10;
 
 // One window: origin, displacement, and its correlation (9 × the sum).
 struct VektorPIV {
@@ -42,7 +41,9 @@ int64_t korelaceOken(const Bitmap& bmp1, const Bitmap& bmp2, int n, int x1, int 
 // a window keeps zero displacement unless a shift correlates strictly better, and
 // among better shifts the first in u-then-v order wins. bmpCil becomes bmp1 with a
 // red line from each window's centre along its vector and a dot at its end.
-std::vector<VektorPIV> vektoryPIV(const Bitmap& bmp1, const Bitmap& bmp2, Bitmap& bmpCil);
+// Windows are evaluated on vlakna threads (0: one per core), all drawn afterwards;
+// the result does not depend on the number of threads.
+std::vector<VektorPIV> vektoryPIV(const Bitmap& bmp1, const Bitmap& bmp2, Bitmap& bmpCil, int vlakna = 0);
 
 // The vectors as comma-separated lines (header x,y,u,v,score,u_subpixel,v_subpixel):
 // window centre, displacement, the correlation sum (read back to the same double)

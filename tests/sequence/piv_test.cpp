@@ -81,14 +81,21 @@ TEST(PIV, VectorsMatchTheWrittenOutLoopsOnRandomFrames)
     struct Velikosti {
         int w1, h1, w2, h2;
     };
-    // Equal sizes, a partial last window, and a second frame smaller or larger.
-    const std::vector<Velikosti> velikosti{{40, 40, 40, 40}, {47, 33, 47, 33}, {45, 31, 29, 38}, {23, 27, 50, 12}};
+    // Equal sizes, a partial last window, a second frame smaller or larger, frames
+    // large enough for windows whose whole search lies inside both, and a second
+    // frame so small that far windows search nothing but empty space.
+    const std::vector<Velikosti> velikosti{{40, 40, 40, 40}, {47, 33, 47, 33}, {45, 31, 29, 38},
+                                           {23, 27, 50, 12}, {80, 70, 80, 70}, {95, 72, 88, 81},
+                                           {110, 90, 20, 15}};
     for (const bool sede : {false, true})
         for (const Velikosti& v : velikosti) {
             const Bitmap b1 = nahodny(gen, v.w1, v.h1, sede);
             const Bitmap b2 = nahodny(gen, v.w2, v.h2, sede);
-            Bitmap cil;
-            const std::vector<VektorPIV> vektory = vektoryPIV(b1, b2, cil);
+            Bitmap cil, cil1;
+            const std::vector<VektorPIV> vektory = vektoryPIV(b1, b2, cil, 3);
+            // One thread or several: the same vectors and picture.
+            EXPECT_EQ(vektoryPIV(b1, b2, cil1, 1), vektory);
+            EXPECT_EQ(cil1, cil);
             const std::vector<VektorDoslovne> ocekavane = vektoryDoslovne(b1, b2);
             ASSERT_EQ(vektory.size(), ocekavane.size());
             for (size_t i = 0; i < vektory.size(); ++i) {
@@ -250,6 +257,51 @@ TEST(PIV, SmoothTextureGivesFractionalShiftsWithinATenthOfAPixel)
         ASSERT_EQ(vnitrnich, 16);
         EXPECT_NEAR(su / vnitrnich, u, 0.1) << "shift " << u << ", " << v;
         EXPECT_NEAR(sv / vnitrnich, v, 0.1) << "shift " << u << ", " << v;
+    }
+}
+
+} // namespace
+} // namespace fravo
+
+namespace fravo {
+namespace {
+
+TEST(PIV, EveryProductKernelGivesThePlainSums)
+{
+    std::mt19937 gen(11);
+    const Bitmap b1 = nahodny(gen, 64, 57, false);
+    const Bitmap b2 = nahodny(gen, 70, 61, false);
+    const JasyPIV a(b1), b(b2);
+    EXPECT_FALSE(soucinyOknaCitelne(a, b, 90, 0)); // far past the second picture
+    struct Jadro {
+        const char* nazev;
+        SoucinyOkna jadro;
+        bool bezi;
+    };
+    const std::vector<Jadro> jadra{{"sse2", soucinyOknaSSE2, maSSE2()}, {"avx2", soucinyOknaAVX2, maAVX2()}};
+    // Windows inside, at the corners, and reaching past both pictures.
+    for (const auto& [x0, y0] : {std::pair{10, 10}, std::pair{40, 31}, std::pair{0, 0}, std::pair{60, 40},
+                                 std::pair{-20, 55}, std::pair{50, -15}}) {
+        ASSERT_TRUE(soucinyOknaCitelne(a, b, x0, y0)) << x0 << ", " << y0;
+        std::array<int32_t, 441> zaklad{};
+        soucinyOknaZakladni(a, b, x0, y0, zaklad.data());
+        // The plain kernel against the sum written out, for a few shifts.
+        for (const auto& [u, v] : {std::pair{-10, -10}, std::pair{0, 0}, std::pair{10, 3}, std::pair{-4, 10}}) {
+            int64_t s = 0;
+            for (int y = y0; y < y0 + 20; ++y)
+                for (int x = x0; x < x0 + 20; ++x)
+                    if (x >= 0 && y >= 0 && x < b1.width() && y < b1.height() && x + u >= 0 && y + v >= 0
+                        && x + u < b2.width() && y + v < b2.height())
+                        s += int64_t(prumerRGB(b1.pixel(x, y)) * 3 + 0.5) * int64_t(prumerRGB(b2.pixel(x + u, y + v)) * 3 + 0.5);
+            EXPECT_EQ(zaklad[size_t((u + 10) * 21 + v + 10)], s) << x0 << ", " << y0 << " shift " << u << ", " << v;
+        }
+        for (const Jadro& j : jadra) {
+            if (!j.bezi)
+                continue;
+            std::array<int32_t, 441> fg{};
+            j.jadro(a, b, x0, y0, fg.data());
+            EXPECT_EQ(fg, zaklad) << j.nazev << " at " << x0 << ", " << y0;
+        }
     }
 }
 
