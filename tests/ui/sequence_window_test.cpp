@@ -79,8 +79,9 @@ TEST_F(SequenceWindowTest, HeSmeryOpensAPagePerTripleAndTheRegionUpdateWritesThe
         klikni("ButtonHeSmery");
         // Two frames make no triple; four make two.
         EXPECT_EQ(stranky->count() - pred, jmena.size() == 2 ? 0 : 2);
-        if (stranky->count() > pred)
+        if (stranky->count() > pred) {
             EXPECT_EQ(stranky->tabText(pred), "FormMain");
+        }
     }
     auto* stranky = najdi<QTabWidget>("PageControlImages");
     klikni("ButtonAktualizaceOblastiVSekvenci"); // a result page is not a sequence
