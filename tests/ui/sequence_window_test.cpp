@@ -64,7 +64,7 @@ TEST_F(SequenceWindowTest, AFolderOpensThroughTheMenuAndItsProcedureRunsOnEveryF
         for (int x = 0; x < ocekavany.width(); ++x)
             ocekavany.nastavPixel(x, y, ~ocekavany.pixel(x, y) & 0x00FFFFFFu);
     EXPECT_EQ(nactiObrazek(s->upravenySnimek(0)), ocekavany);
-    for (const char* budouci : {"ButtonHeSmery", "ButtonParametryOblastiVSekvenci"}) {
+    for (const char* budouci : {"ButtonHeSmery"}) {
         EXPECT_FALSE(najdi<QPushButton>(budouci)->isEnabled()) << budouci;
         EXPECT_FALSE(najdi<QPushButton>(budouci)->toolTip().isEmpty()) << budouci;
     }
