@@ -64,7 +64,7 @@ std::vector<SnimekStopy> nactiStopuOblasti(const QString& slozka, const TSeznamS
     if (!dir.exists())
         throw Chyba(QStringLiteral("Složka \"%1\" se stopou oblasti neexistuje.").arg(slozka));
     const QStringList soubory =
-        dir.entryList({QStringLiteral("*.txt")}, QDir::Files | QDir::Readable | QDir::Hidden, QDir::Name);
+        dir.entryList({QStringLiteral("*.txt")}, QDir::Files | QDir::Hidden, QDir::Name);
     if (soubory.isEmpty())
         throw Chyba(QStringLiteral("Složka \"%1\" neobsahuje žádný snímek stopy oblasti.").arg(slozka));
 

@@ -12,6 +12,8 @@
 #include <QDir>
 #include <QGuiApplication>
 
+#include <algorithm>
+
 namespace fravo {
 namespace {
 
@@ -62,7 +64,7 @@ bool vyhodnotTvarVSekvenci(const QString& slozkaStopy, const TSeznamString& snim
         zapisCsv(o, dir.filePath(QStringLiteral("shape.csv")));
         zapisSesit(o, dir.filePath(QStringLiteral("shape.xlsx")));
         const Bitmap ref = pozadi.prazdna() ? prvniSnimek(snimky) : pozadi;
-        zapisObrazekVysledku(o, ref.prazdna() ? Bitmap(o.koncX + 1, o.koncY + 1, 0xFFFFFF) : ref,
+        zapisObrazekVysledku(o, ref.prazdna() ? Bitmap(std::max(o.koncX + 1, 1), std::max(o.koncY + 1, 1), 0xFFFFFF) : ref,
                              dir.filePath(QStringLiteral("shape.bmp")));
         // The plot needs fonts, which only a GUI application object provides.
         if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr)
