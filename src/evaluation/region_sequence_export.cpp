@@ -2,6 +2,7 @@
 
 #include "core/atomic_file.h"
 #include "core/errors.h"
+#include "core/file_identity.h"
 #include "core/image_io.h"
 #include "core/interaction.h"
 #include "core/paths.h"
@@ -84,29 +85,42 @@ QString otazkaNahrazeni(const QString& soubor)
         .arg(soubor);
 }
 
+QString zpravaOVstupu(const QString& soubor)
+{
+    return QStringLiteral("Soubor \"%1\" je vstupem vyhodnocení, export jej nepřepíše.").arg(soubor);
+}
+
 // The chosen file with the extension the content has; nothing when the user
-// cancelled or declined to replace an existing file of the completed name.
-std::optional<QString> vyberCil(Interaction& ui, const QString& iniDir, const QString& maska,
-                                const QString& pripona)
+// cancelled, declined to replace an existing file, or chose an input.
+std::optional<QString> vyberCil(Interaction& ui, const QString& iniDir, const QString& maska, const QString& pripona,
+                                const OblastVSekvenci& o, const TSeznamString& vstupy)
 {
     const auto vyber = ui.vyberSouborKUlozeni({{maska, maska}}, iniDir);
     if (!vyber)
         return std::nullopt;
     QString soubor = vyber->cesta;
-    // The chooser asked about the name typed, not the one completed, so ask again.
-    if (priponaSouboru(soubor).compare(pripona, Qt::CaseInsensitive) != 0) {
+    if (priponaSouboru(soubor).compare(pripona, Qt::CaseInsensitive) != 0)
         soubor += QLatin1Char('.') + pripona;
-        if (existujeJinde(soubor) && ui.otazka(otazkaNahrazeni(soubor), false) != Interaction::Odpoved::ano)
-            return std::nullopt;
+    if (jeVstupem(soubor, o, vstupy)) {
+        ui.zprava(zpravaOVstupu(soubor));
+        return std::nullopt;
     }
+    // The file chooser does not ask about an existing file; the question is ours.
+    if (existujeJinde(soubor) && ui.otazka(otazkaNahrazeni(soubor), false) != Interaction::Odpoved::ano)
+        return std::nullopt;
     return soubor;
 }
 
 // Writes the picture beside an export, asking before it replaces a file. False when
-// writing failed (the user was told).
-bool obrazekVedle(const OblastVSekvenci& o, const Bitmap& refBMP, const QString& soubor, Interaction& ui)
+// it was not written for a reason the user did not choose (the user was told).
+bool obrazekVedle(const OblastVSekvenci& o, const Bitmap& refBMP, const QString& soubor, Interaction& ui,
+                  const TSeznamString& vstupy)
 {
     const QString obrazek = cestaObrazkuVysledku(soubor);
+    if (jeVstupem(obrazek, o, vstupy)) {
+        ui.zprava(zpravaOVstupu(obrazek));
+        return false;
+    }
     if (existujeJinde(obrazek) && ui.otazka(otazkaNahrazeni(obrazek), false) != Interaction::Odpoved::ano)
         return true;
     try {
@@ -244,9 +258,24 @@ void zapisObrazekVysledku(const OblastVSekvenci& o, const Bitmap& refBMP, const 
     ulozObrazek(soubor, obrazekVysledku(o, refBMP), true);
 }
 
-void exportCsv(const OblastVSekvenci& o, const Bitmap& refBMP, QString& iniDir, Interaction& ui)
+bool jeVstupem(const QString& cesta, const OblastVSekvenci& o, const TSeznamString& vstupy)
 {
-    const auto soubor = vyberCil(ui, iniDir, QStringLiteral("*.csv"), QStringLiteral("csv"));
+    const auto cil = identitaSouboru(cesta);
+    if (!cil)
+        return false;
+    for (const SnimekOblasti& s : o.snimky)
+        if (identitaSouboru(s.stopa.cesta) == cil)
+            return true;
+    for (const QString& v : vstupy)
+        if (identitaSouboru(v) == cil)
+            return true;
+    return false;
+}
+
+void exportCsv(const OblastVSekvenci& o, const Bitmap& refBMP, QString& iniDir, Interaction& ui,
+               const TSeznamString& vstupy)
+{
+    const auto soubor = vyberCil(ui, iniDir, QStringLiteral("*.csv"), QStringLiteral("csv"), o, vstupy);
     if (!soubor)
         return;
     iniDir = adresarSouboru(*soubor);
@@ -256,17 +285,18 @@ void exportCsv(const OblastVSekvenci& o, const Bitmap& refBMP, QString& iniDir, 
         ui.zprava(e.zprava());
         return;
     }
-    if (obrazekVedle(o, refBMP, *soubor, ui))
+    if (obrazekVedle(o, refBMP, *soubor, ui, vstupy))
         ui.zprava(QStringLiteral("Export dokončen"));
 }
 
-void kompletniExport(const OblastVSekvenci& o, const Bitmap& refBMP, QString& iniDir, Interaction& ui)
+void kompletniExport(const OblastVSekvenci& o, const Bitmap& refBMP, QString& iniDir, Interaction& ui,
+                     const TSeznamString& vstupy)
 {
     if (!o.znamaVyslednice) {
         ui.zprava(QStringLiteral("Výslednice není známa."));
         return;
     }
-    const auto soubor = vyberCil(ui, iniDir, QStringLiteral("*.xlsx"), QStringLiteral("xlsx"));
+    const auto soubor = vyberCil(ui, iniDir, QStringLiteral("*.xlsx"), QStringLiteral("xlsx"), o, vstupy);
     if (!soubor)
         return;
     iniDir = adresarSouboru(*soubor);
@@ -276,7 +306,7 @@ void kompletniExport(const OblastVSekvenci& o, const Bitmap& refBMP, QString& in
         ui.zprava(e.zprava());
         return;
     }
-    if (obrazekVedle(o, refBMP, *soubor, ui))
+    if (obrazekVedle(o, refBMP, *soubor, ui, vstupy))
         ui.zprava(QStringLiteral("Export dokončen."));
 }
 

@@ -44,7 +44,14 @@ void zapisObrazekVysledku(const OblastVSekvenci& o, const Bitmap& refBMP, const 
 // chosen file's folder), the question before replacing an existing file or picture,
 // the file and the picture, and "Export dokončen" only when both were written (a
 // message naming the file otherwise). The complete export needs the resultant.
-void exportCsv(const OblastVSekvenci& o, const Bitmap& refBMP, QString& iniDir, Interaction& ui);
-void kompletniExport(const OblastVSekvenci& o, const Bitmap& refBMP, QString& iniDir, Interaction& ui);
+// Neither ever writes over a file of the evaluation's input: the track files and
+// vstupy (the sequence's frames), however the path reaches them.
+void exportCsv(const OblastVSekvenci& o, const Bitmap& refBMP, QString& iniDir, Interaction& ui,
+               const TSeznamString& vstupy = {});
+void kompletniExport(const OblastVSekvenci& o, const Bitmap& refBMP, QString& iniDir, Interaction& ui,
+                     const TSeznamString& vstupy = {});
+
+// Whether cesta leads to one of the track files of o or to a file of vstupy.
+bool jeVstupem(const QString& cesta, const OblastVSekvenci& o, const TSeznamString& vstupy);
 
 } // namespace fravo

@@ -32,6 +32,7 @@ SnimekStopy nactiSnimek(const QString& cesta)
         throw ChybaSouboru(cesta, QStringLiteral("soubor neobsahuje oblast"));
     SnimekStopy s;
     s.soubor = QFileInfo(cesta).fileName();
+    s.cesta = cesta;
     s.obrys = obrysOblasti(*nactena.oblast);
     if (s.obrys.empty())
         throw ChybaSouboru(cesta, QStringLiteral("oblast nemá žádný bod hranice"));

@@ -21,6 +21,7 @@ TSeznamBodu obrysOblasti(const TOblast& oblast);
 // One frame of a track.
 struct SnimekStopy {
     QString soubor;      // the track file's name, without its folder
+    QString cesta;       // the track file's path
     int cisloSnimku = 0; // 1-based position of the frame in the sequence
     TSeznamBodu obrys;   // the region's outline in walking order
     // The region's bounding box, both ends inclusive.

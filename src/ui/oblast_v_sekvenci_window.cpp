@@ -123,14 +123,14 @@ void TFormOblastVSekvenci::go(const QString& slozkaStopy, const TSeznamString& s
         ui.zprava(e.zprava());
         return;
     }
-    TFormOblastVSekvenci okno(OblastVSekvenci(std::move(stopa)), refBMP, aIniDir, ui, parent);
+    TFormOblastVSekvenci okno(OblastVSekvenci(std::move(stopa)), refBMP, aIniDir, ui, parent, snimky);
     okno.exec();
     aIniDir = okno.iniDir();
 }
 
 TFormOblastVSekvenci::TFormOblastVSekvenci(OblastVSekvenci data, const Bitmap& refBMP, const QString& iniDir,
-                                           Interaction& ui, QWidget* parent)
-    : QDialog(parent), data_(std::move(data)), refBMP_(refBMP), ui_(ui), iniDir_(iniDir)
+                                           Interaction& ui, QWidget* parent, TSeznamString vstupy)
+    : QDialog(parent), data_(std::move(data)), refBMP_(refBMP), ui_(ui), iniDir_(iniDir), vstupy_(std::move(vstupy))
 {
     setWindowTitle(QStringLiteral("Oblast v sekvenci"));
     setObjectName(QStringLiteral("FormOblastVSekvenci"));
@@ -624,12 +624,12 @@ void TFormOblastVSekvenci::ButtonUrcitVysledniciClick()
 
 void TFormOblastVSekvenci::ButtonCSVexportClick()
 {
-    exportCsv(data_, refBMP_, iniDir_, ui_);
+    exportCsv(data_, refBMP_, iniDir_, ui_, vstupy_);
 }
 
 void TFormOblastVSekvenci::ButtonExportAllClick()
 {
-    kompletniExport(data_, refBMP_, iniDir_, ui_);
+    kompletniExport(data_, refBMP_, iniDir_, ui_, vstupy_);
 }
 
 void TFormOblastVSekvenci::ButtonGrafClick(bool svg)
@@ -640,16 +640,20 @@ void TFormOblastVSekvenci::ButtonGrafClick(bool svg)
     if (!vyber)
         return;
     QString soubor = vyber->cesta;
-    if (priponaSouboru(soubor).compare(pripona, Qt::CaseInsensitive) != 0) {
+    if (priponaSouboru(soubor).compare(pripona, Qt::CaseInsensitive) != 0)
         soubor += QLatin1Char('.') + pripona;
-        if (QFileInfo::exists(soubor)
-            && ui_.otazka(QStringLiteral("Soubor \"%1\" již existuje. Přejete si jej nahradit vytvářeným "
-                                         "exportním souborem?")
-                              .arg(soubor),
-                          false)
-                   != Interaction::Odpoved::ano)
-            return;
+    if (jeVstupem(soubor, data_, vstupy_)) {
+        ui_.zprava(QStringLiteral("Soubor \"%1\" je vstupem vyhodnocení, export jej nepřepíše.").arg(soubor));
+        return;
     }
+    // The file chooser does not ask about an existing file; the question is ours.
+    if (QFileInfo::exists(soubor)
+        && ui_.otazka(QStringLiteral("Soubor \"%1\" již existuje. Přejete si jej nahradit vytvářeným "
+                                     "exportním souborem?")
+                          .arg(soubor),
+                      false)
+               != Interaction::Odpoved::ano)
+        return;
     iniDir_ = adresarSouboru(soubor);
     const std::vector<BodPrubehu> data = prubehOblasti(data_);
     try {

@@ -33,8 +33,9 @@ public:
     static void go(const QString& slozkaStopy, const TSeznamString& snimky, QString& aIniDir, const Bitmap& refBMP,
                    Interaction& ui, QWidget* parent = nullptr);
 
+    // vstupy: the sequence's frame files, which no export may replace.
     TFormOblastVSekvenci(OblastVSekvenci data, const Bitmap& refBMP, const QString& iniDir, Interaction& ui,
-                         QWidget* parent = nullptr);
+                         QWidget* parent = nullptr, TSeznamString vstupy = {});
 
     const OblastVSekvenci& data() const { return data_; }
     const QString& iniDir() const { return iniDir_; }
@@ -73,6 +74,7 @@ private:
     const Bitmap& refBMP_;
     Interaction& ui_;
     QString iniDir_;
+    const TSeznamString vstupy_;
     double koefMeritka_ = 1;
     bool malujeSe_ = false;
 

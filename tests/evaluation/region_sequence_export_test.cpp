@@ -264,8 +264,13 @@ TEST_F(ExportTest, ExportsAskAndReportOnlyWhatWasWritten)
     EXPECT_EQ(QFileInfo(dir.filePath(QStringLiteral("vystup.bmp"))).size(), 10);
     EXPECT_EQ(test::nactiSesit(dir.filePath(QStringLiteral("vystup.xlsx"))).size(), 9u);
 
-    // Ano replaces it.
+    // Ano replaces the workbook and the picture; Ne for the workbook writes neither.
     ui.odpovedSoubor({dir.filePath(QStringLiteral("vystup.xlsx")), 0});
+    ui.odpovedOtazka(Interaction::Odpoved::ne);
+    kompletniExport(o, ref, iniDir, ui);
+    EXPECT_EQ(QFileInfo(dir.filePath(QStringLiteral("vystup.bmp"))).size(), 10);
+    ui.odpovedSoubor({dir.filePath(QStringLiteral("vystup.xlsx")), 0});
+    ui.odpovedOtazka(Interaction::Odpoved::ano);
     ui.odpovedOtazka(Interaction::Odpoved::ano);
     kompletniExport(o, ref, iniDir, ui);
     EXPECT_EQ(nactiObrazek(dir.filePath(QStringLiteral("vystup.bmp"))).width(), 400);
@@ -281,6 +286,18 @@ TEST_F(ExportTest, ExportsAskAndReportOnlyWhatWasWritten)
     ui.odpovedSoubor({dir.filePath(QStringLiteral("chybi/vystup.xlsx")), 0});
     kompletniExport(o, ref, iniDir, ui);
     EXPECT_FALSE(ui.zpravy().last().startsWith(QStringLiteral("Export dokončen")));
+
+    // The picture beside an export would replace a frame of the sequence: refused.
+    const QString snimek = dir.filePath(QStringLiteral("snimek.bmp"));
+    ulozObrazek(snimek, ref, true);
+    const QByteArray puvodni = [&] { QFile f(snimek); f.open(QIODevice::ReadOnly); return f.readAll(); }();
+    ui.odpovedSoubor({dir.filePath(QStringLiteral("snimek.csv")), 0});
+    ui.odpovedOtazka(Interaction::Odpoved::ano);
+    exportCsv(o, ref, iniDir, ui, {snimek});
+    EXPECT_TRUE(ui.zpravy().last().contains(snimek)) << ui.zpravy().last().toStdString();
+    QFile f(snimek);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), puvodni);
 
     const OblastVSekvenci bez = vyhodnocena(false);
     kompletniExport(bez, ref, iniDir, ui);
