@@ -24,7 +24,10 @@ struct SnimekOblasti {
     TParametryOblasti parametry;
     bool povolen = true; // chosen for the resultant and the exports
     // Both lines and the axis are known (the fit succeeded).
-    bool primkyUrceny() const { return parametry.primka1Urcena() && parametry.primka2Urcena() && parametry.osaUrcena(); }
+    bool primkyUrceny() const
+    {
+        return parametry.primka1Urcena() && parametry.primka2Urcena() && parametry.osaUrcena();
+    }
 };
 
 class OblastVSekvenci {

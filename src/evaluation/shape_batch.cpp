@@ -64,8 +64,8 @@ bool vyhodnotTvarVSekvenci(const QString& slozkaStopy, const TSeznamString& snim
         zapisCsv(o, dir.filePath(QStringLiteral("shape.csv")));
         zapisSesit(o, dir.filePath(QStringLiteral("shape.xlsx")));
         const Bitmap ref = pozadi.prazdna() ? prvniSnimek(snimky) : pozadi;
-        zapisObrazekVysledku(o, ref.prazdna() ? Bitmap(std::max(o.koncX + 1, 1), std::max(o.koncY + 1, 1), 0xFFFFFF) : ref,
-                             dir.filePath(QStringLiteral("shape.bmp")));
+        const Bitmap bile(std::max(o.koncX + 1, 1), std::max(o.koncY + 1, 1), 0xFFFFFF);
+        zapisObrazekVysledku(o, ref.prazdna() ? bile : ref, dir.filePath(QStringLiteral("shape.bmp")));
         // The plot needs fonts, which only a GUI application object provides.
         if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr)
             zapisBajtyAtomicky(dir.filePath(QStringLiteral("shape.svg")), prubehSvg(prubehOblasti(o)));

@@ -52,7 +52,8 @@ std::vector<BodPrubehu> prubehOblasti(const OblastVSekvenci& o)
         const TParametryOblasti& p = s.parametry;
         data.push_back({s.stopa.cisloSnimku, p.Deg1(), p.Deg2(), p.DegO(), std::abs(p.Deg1() - p.Deg2())});
     }
-    std::stable_sort(data.begin(), data.end(), [](const BodPrubehu& a, const BodPrubehu& b) { return a.snimek < b.snimek; });
+    std::stable_sort(data.begin(), data.end(),
+                     [](const BodPrubehu& a, const BodPrubehu& b) { return a.snimek < b.snimek; });
     return data;
 }
 

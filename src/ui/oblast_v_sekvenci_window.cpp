@@ -517,7 +517,8 @@ void TFormOblastVSekvenci::vykresliGraf()
         rada->attachAxis(osaX);
         rada->attachAxis(osaY);
     }
-    osaX->setRange(data.empty() ? 1 : data.front().snimek, data.empty() ? 2 : std::max(data.back().snimek, data.front().snimek + 1));
+    const int prvni = data.empty() ? 1 : data.front().snimek;
+    osaX->setRange(prvni, data.empty() ? 2 : std::max(data.back().snimek, prvni + 1));
     osaY->setRange(std::floor(yMin), std::ceil(yMax));
     QChart* stary = graf_->chart();
     graf_->setChart(graf);
@@ -612,6 +613,10 @@ void TFormOblastVSekvenci::ButtonUrcitPrimkyClick()
     if (!chyba.isEmpty())
         ui_.zprava(chyba);
     obnovOkno();
+    if (const TSeznamString neurcene = data_.neurceneSnimky(); !neurcene.empty())
+        ui_.zprava(QStringLiteral("Ve snímcích %1 nemá některá strana hranice alespoň dva různé body, přímky proto "
+                                  "nelze určit. Z výslednice budou vynechány.")
+                       .arg(QStringList(neurcene.begin(), neurcene.end()).join(QStringLiteral(", "))));
 }
 
 void TFormOblastVSekvenci::ButtonUrcitVysledniciClick()

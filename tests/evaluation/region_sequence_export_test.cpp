@@ -31,7 +31,8 @@ protected:
         test::zapisSnimek(stopa, QStringLiteral("s1.txt"), test::textVolne(test::klin(50, 300, 8, 28)));
         test::zapisSnimek(stopa, QStringLiteral("s2;b.txt"), test::textVolne(test::klin(50, 300, 10, 30)));
         test::zapisSnimek(stopa, QStringLiteral("s3\"c.txt"), test::textVolne(test::klin(50, 300, 12, 32)));
-        test::zapisSnimek(stopa, QStringLiteral("s4.txt"), test::textVolne({{60, 300}, {61, 300}, {61, 301}, {60, 301}}));
+        test::zapisSnimek(stopa, QStringLiteral("s4.txt"),
+                          test::textVolne({{60, 300}, {61, 300}, {61, 301}, {60, 301}}));
     }
 
     OblastVSekvenci vyhodnocena(bool vyslednice = true) const

@@ -212,7 +212,8 @@ TEST(NactiStopuOblasti, FailuresNameTheFolderOrTheFile)
     EXPECT_TRUE(zprava(chybi).contains(chybi));
 
     QDir().mkpath(chybi);
-    EXPECT_TRUE(zprava(chybi).contains(QLatin1String("neobsahuje"))) << "an empty folder is an error, not an empty list";
+    EXPECT_TRUE(zprava(chybi).contains(QLatin1String("neobsahuje")))
+        << "an empty folder is an error, not an empty list";
 
     const struct {
         const char* soubor;
@@ -225,7 +226,8 @@ TEST(NactiStopuOblasti, FailuresNameTheFolderOrTheFile)
         const QString slozka = dir.filePath(QLatin1String(v.soubor) + QStringLiteral("_dir"));
         test::zapisSnimek(slozka, QStringLiteral("a.txt"), test::textVolne(test::klin(50, 300, 10, 30)));
         test::zapisSnimek(slozka, QLatin1String(v.soubor), v.text);
-        EXPECT_TRUE(zprava(slozka).contains(QLatin1String(v.soubor))) << v.soubor << ": " << zprava(slozka).toStdString();
+        EXPECT_TRUE(zprava(slozka).contains(QLatin1String(v.soubor)))
+            << v.soubor << ": " << zprava(slozka).toStdString();
     }
 }
 

@@ -53,8 +53,14 @@ protected:
         return std::make_unique<TFormOblastVSekvenci>(OblastVSekvenci(nactiStopuOblasti(stopa)), ref, QString(), ui);
     }
 
-    static QString text(QWidget& okno, const char* jmeno) { return test::najdi<QLineEdit>(okno, QLatin1String(jmeno))->text(); }
-    static void klikni(QWidget& okno, const char* jmeno) { test::najdi<QPushButton>(okno, QLatin1String(jmeno))->click(); }
+    static QString text(QWidget& okno, const char* jmeno)
+    {
+        return test::najdi<QLineEdit>(okno, QLatin1String(jmeno))->text();
+    }
+    static void klikni(QWidget& okno, const char* jmeno)
+    {
+        test::najdi<QPushButton>(okno, QLatin1String(jmeno))->click();
+    }
     static int pocetPixelu(const QImage& obraz, QColor barva)
     {
         int n = 0;
@@ -108,6 +114,7 @@ TEST_F(OblastVSekvenciTest, StagesRunInOrderAndTheResultantShowsWithItsSpread)
     EXPECT_EQ(text(*okno, "EditDistanceLimitOD"), QLatin1String("20"));
     EXPECT_GT(test::najdi<QListWidget>(*okno, QStringLiteral("ListBoxHranice1"))->count(), 5);
     klikni(*okno, "ButtonUrcitPrimky");
+    EXPECT_TRUE(ui.zpravy().last().contains(QLatin1String("s4.txt"))) << "the frame without lines is named";
     EXPECT_FALSE(text(*okno, "EditDeg1").isEmpty());
     EXPECT_TRUE(test::najdi<QLabel>(*okno, QStringLiteral("LabelVynechane"))->text().contains(QLatin1String("s4.txt")));
 
@@ -156,7 +163,8 @@ TEST_F(OblastVSekvenciTest, OriginByClickInEveryFrameAndOtherButtonsLeaveIt)
     auto okno = otevri();
     okno->show();
     QWidget* nahled = test::najdi<QWidget>(*okno, QStringLiteral("Image"));
-    const QPoint vrchol((50 - okno->data().pocX) * okno->koefMeritka(), (300 - okno->data().pocY) * okno->koefMeritka());
+    const double k = okno->koefMeritka();
+    const QPoint vrchol(int((50 - okno->data().pocX) * k), int((300 - okno->data().pocY) * k));
 
     QTest::mouseClick(nahled, Qt::LeftButton, {}, vrchol);
     EXPECT_FALSE(okno->data().znamyPoc) << "a click without Zadat does nothing";
