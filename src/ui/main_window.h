@@ -265,6 +265,7 @@ private:
     QWidget* vytvorStrankuSekvence();
     void OOtevritSlozkuSnimkuClick();
     void OOtevritVideoClick();
+    void ButtonParametryOblastiVSekvenciClick(); // main_window_shape_sequence.cpp
 
     // --- Konfig.ini (main_window_konfig.cpp)
     void nactiKonfiguraci();

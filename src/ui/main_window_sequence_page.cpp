@@ -57,9 +57,10 @@ QWidget* TFormMain::vytvorStrankuSekvence()
     aktualizace->setToolTip(
         QStringLiteral("Sleduje aktivní oblast přes všechny snímky a uloží ji pro každý snímek zvlášť."));
     sloupecOblasti->addWidget(aktualizace);
-    sloupecOblasti->addWidget(budouciAnalyza(
-        oblast, "ButtonParametryOblastiVSekvenci", QStringLiteral("Vyhodnocení oblasti"),
-        QStringLiteral("Otevře okno s parametry oblasti ve všech snímcích sekvence.")));
+    QPushButton* vyhodnoceni = tlacitkoSekvence(oblast, "ButtonParametryOblastiVSekvenci",
+                                                QStringLiteral("Vyhodnocení oblasti"));
+    connect(vyhodnoceni, &QPushButton::clicked, this, [this] { ButtonParametryOblastiVSekvenciClick(); });
+    sloupecOblasti->addWidget(vyhodnoceni);
     radek->addWidget(oblast);
 
     auto* upravy = new QVBoxLayout;
