@@ -4,16 +4,47 @@
 #include "sequence/batch_sequences.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 
 #include <csignal>
 #include <iostream>
 #include <memory>
+#include <string_view>
 
 #include <unistd.h>
 
+namespace {
+
+// The shape analysis writes labelled pictures: text needs fonts, and fonts need a
+// GUI application. Every other run stays a plain console application.
+bool potrebujePisma(int argc, char** argv)
+{
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view a(argv[i]);
+        if (a == "--")
+            return false;
+        if (a.starts_with("shape:") || a.starts_with("--analyse=shape:"))
+            return true;
+    }
+    return false;
+}
+
+std::unique_ptr<QCoreApplication> aplikace(int& argc, char** argv)
+{
+    if (!potrebujePisma(argc, argv))
+        return std::make_unique<QCoreApplication>(argc, argv);
+    // Without a display the pictures are drawn off screen.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY")
+        && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    return std::make_unique<QGuiApplication>(argc, argv);
+}
+
+} // namespace
+
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
+    const std::unique_ptr<QCoreApplication> app = aplikace(argc, argv);
     fravo::TerminalInteraction::cancelOnInterrupt();
     // A file-size limit (ulimit -f) would kill us in the middle of a batch; ignored,
     // it makes the write fail (EFBIG), and that picture fails alone.

@@ -8,6 +8,7 @@
 #include "core/text_file.h"
 #include "document/fravo_image.h"
 #include "document/region_track.h"
+#include "evaluation/shape_batch.h"
 #include "operations/procedure/batch.h"
 #include "operations/procedure/batch_interaction.h"
 #include "operations/procedure/batch_program.h"
@@ -100,7 +101,9 @@ void analyzaPocitaniPixelu(const SekvenceAnalyzy& s)
                 pocitadlo->vysledek(s.nastaveni.barvaTrue, s.nastaveni.barvaFalse, procento), true);
 }
 
-void analyzaStopy(const SekvenceAnalyzy& s)
+// Writes the track of obtained index INDEX into DIR/<sequence>/track-<INDEX> and
+// returns that folder; prvni, when given, receives the first processed frame.
+QString zapisStopu(const SekvenceAnalyzy& s, Bitmap* prvni)
 {
     const int oi = s.nastaveni.parametr.toInt();
     const QString slozka = s.cil.filePath(QStringLiteral("track-%1").arg(oi));
@@ -110,12 +113,30 @@ void analyzaStopy(const SekvenceAnalyzy& s)
     for (size_t i = 0; i < s.snimky.size(); ++i) {
         s.kontrolaPreruseni();
         const std::unique_ptr<TFravoImage> doc = s.upraveny(i);
+        if (i == 0 && prvni)
+            *prvni = doc->aktivBitmap().bmp;
         for (const std::shared_ptr<TOblast>& o : doc->aktivBitmap().listOblasti)
             if (o->getObtainedIndex() == oi) {
                 zapisTextovySoubor(souborStopyOblasti(slozka, s.snimky[i]), {o->toStr()});
                 break;
             }
     }
+    return slozka;
+}
+
+void analyzaStopy(const SekvenceAnalyzy& s)
+{
+    zapisStopu(s, nullptr);
+}
+
+// The track, then the region's evaluation across it with the sequence window's
+// defaults, drawn over the first processed frame.
+void analyzaTvaru(const SekvenceAnalyzy& s)
+{
+    Bitmap prvni;
+    const QString stopa = zapisStopu(s, &prvni);
+    if (!vyhodnotTvarVSekvenci(stopa, s.snimky, s.cil.path(), s.ui, prvni))
+        throw Chyba(QStringLiteral("the region across the sequence could not be evaluated"));
 }
 
 enum class ParametrDruhu { zadny, procento, index };
@@ -133,6 +154,7 @@ constexpr DruhAnalyzy druhyAnalyz[] = {
     {"he-smery", ParametrDruhu::zadny, false, analyzaHeSmery},
     {"pixel-count", ParametrDruhu::procento, true, analyzaPocitaniPixelu},
     {"track", ParametrDruhu::index, true, analyzaStopy},
+    {"shape", ParametrDruhu::index, true, analyzaTvaru},
 };
 
 const DruhAnalyzy* najdiDruh(const QString& nazev)
@@ -190,7 +212,10 @@ QString napovedaAnalyz()
         "                    (default 0x000000)\n"
         "    track:INDEX     track-<INDEX>/<frame name>.txt, the region of that obtained\n"
         "                    index in each frame\n"
-        "  pixel-count and track replay --procedure on every frame first; piv and\n"
+        "    shape:INDEX     the track as above, then the region evaluated across it with\n"
+        "                    the defaults of the window \"Oblast v sekvenci\": shape.csv,\n"
+        "                    shape.xlsx, shape.bmp and the plot shape.svg\n"
+        "  pixel-count, track and shape replay --procedure on every frame first; piv and\n"
         "  he-smery read the frames as they are. --frames and --shard apply as above.\n");
 }
 
@@ -255,7 +280,7 @@ NastaveniAnalyzy ctiArgumentyAnalyzy(const QStringList& argumenty)
     n.parametr = dvojtecka < 0 ? QString() : druh->mid(dvojtecka + 1);
     const DruhAnalyzy* d = najdiDruh(n.druh);
     if (!d)
-        throw Chyba(QStringLiteral("unknown analysis \"%1\" (piv, he-smery, pixel-count:PERCENT, track:INDEX)")
+        throw Chyba(QStringLiteral("unknown analysis \"%1\" (piv, he-smery, pixel-count:PERCENT, track:INDEX, shape:INDEX)")
                         .arg(*druh));
     bool ok = dvojtecka >= 0;
     const int cislo = n.parametr.toInt(&ok);

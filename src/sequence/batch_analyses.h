@@ -11,6 +11,8 @@
 //                       processed frames have it, elsewhere --false-colour
 //     track:INDEX       track-<INDEX>/<frame name>.txt: the region of obtained index
 //                       INDEX of each processed frame, one line
+//     shape:INDEX       the track as above, then shape.csv, shape.xlsx, shape.bmp and
+//                       shape.svg: the region evaluated across the track
 // with i counted from 1 and written as 10 digits. The kinds that work on processed
 // frames replay --procedure on every frame first; the others read the frames as
 // they are.

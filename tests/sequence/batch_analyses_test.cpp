@@ -1,5 +1,7 @@
 #include "core/colour.h"
 #include "core/text_file.h"
+#include "evaluation/shape_batch.h"
+#include "evaluation/track_fixture.h"
 #include "data_folder_guard.h"
 #include "operations/colour/colour_ops.h"
 #include "operations/procedure/batch_program.h"
@@ -16,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <sstream>
@@ -128,6 +131,45 @@ TEST_F(BatchAnalyz, PixelCountAndTrackReplayTheProcedureOnEveryFrame)
     ASSERT_EQ(spust({"--analyse", "track:5", "--procedure", postup, proud}), 0) << chyby.str();
     EXPECT_TRUE(vysledky("track-5").isEmpty());
     EXPECT_TRUE(data.slozky().isEmpty());
+}
+
+// The shape kind runs the program itself: without a display it must still draw the
+// labelled pictures and the plot, which need fonts.
+TEST_F(BatchAnalyz, ShapeWritesTheTrackAndTheRegionsEvaluationWithoutADisplay)
+{
+    // A stream-shaped user's region, brightened in every frame.
+    test::ScriptedInteraction ui;
+    TFravoImage doc(ui, snimek(0), QStringLiteral("x.bmp"));
+    doc.vytvorVolnouOblast(QStringLiteral("Proud"), test::klin(2, 15, 12, -12, 35), -9);
+    UpravJasKontrastUV(doc, 40, 1.0);
+    const QString postupTvaru = exportPostupu(doc, tmp.filePath("tvar.txt"), nullptr);
+
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* v : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+        env.remove(QString::fromLatin1(v));
+    p.setProcessEnvironment(env);
+    p.start(QStringLiteral(FRAVO_BATCH_EXE),
+            {"--analyse", "shape:-9", "--procedure", postupTvaru, proud, "--out", vystup});
+    ASSERT_TRUE(p.waitForFinished(120000));
+    ASSERT_EQ(p.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+    EXPECT_EQ(vysledky(), (QStringList{"shape.bmp", "shape.csv", "shape.svg", "shape.xlsx"}));
+    EXPECT_EQ(vysledky("track--9"), (QStringList{"s0.txt", "s1.txt", "s2.txt", "s3.txt"}));
+    EXPECT_TRUE(test::obsahSouboru(vysledek("shape.svg")).contains("<svg"));
+
+    // The same as evaluating the written track in the engine.
+    const QString znovu = tmp.filePath("znovu");
+    TSeznamString snimky;
+    for (int f = 0; f < 4; ++f)
+        snimky.push_back(QDir(proud).filePath(QStringLiteral("s%1.bmp").arg(f)));
+    ASSERT_TRUE(vyhodnotTvarVSekvenci(vysledek("track--9"), snimky, znovu, ui, doc.aktivBitmap().bmp))
+        << ui.zpravy().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(test::obsahSouboru(vysledek("shape.csv")), test::obsahSouboru(QDir(znovu).filePath("shape.csv")));
+    EXPECT_EQ(nactiObrazek(vysledek("shape.bmp")), nactiObrazek(QDir(znovu).filePath("shape.bmp")));
+
+    // A region that fits no lines fails that sequence.
+    ASSERT_EQ(spust({"--analyse", "shape:-9", "--procedure", postup, proud}), davkaSelhaniVstupu);
 }
 
 TEST_F(BatchAnalyz, BadUsageAndMissingSequences)
