@@ -195,8 +195,9 @@ TEST(HeSmery, TriplesOfASequenceAreSavedBesideTheirFirstFrameInItsFormat)
         // The frame's own format: JPEG data under .jpg, a bitmap under .bmp.
         EXPECT_EQ(f.read(2), i == 1 ? QByteArray("\xFF\xD8") : QByteArray("BM")) << i;
         EXPECT_EQ(vysledek.width(), 32);
-        if (i == 0)
+        if (i == 0) {
             EXPECT_EQ(nactiObrazek(ulozeny), vysledek);
+        }
     }
     EXPECT_FALSE(HeSmery(*s, 2, vysledek));
     EXPECT_EQ(s->seznamSouboru.size(), 4u);

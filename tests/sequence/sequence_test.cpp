@@ -248,8 +248,9 @@ TEST_F(Sekvence, ChangingTheReferenceReplaysTheHistoryAndKeepsTheUsersRegions)
         EXPECT_EQ(s->getIndexRef(), 0);
         EXPECT_EQ(s->log().size(), size_t(1 + p.operaci));
         EXPECT_EQ(s->log()[0].typOperace, iNeni);
-        if (p.zavriPri == 0)
+        if (p.zavriPri == 0) {
             EXPECT_EQ(s->aktivBitmap().bmp, samostatne(s->seznamSouboru[0]));
+        }
         const auto& oblasti = s->aktivBitmap().listOblasti;
         EXPECT_TRUE(std::any_of(oblasti.begin(), oblasti.end(), [&](const auto& o) { return o->rodina() == rodinaRuky; }))
             << "cancel at " << p.zavriPri;
