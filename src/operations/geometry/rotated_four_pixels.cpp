@@ -115,26 +115,36 @@ FRAVO_AVX2 V vzdalenost(V ax, V ay, V bx, V by)
     return _mm256_sqrt_pd(_mm256_add_pd(_mm256_mul_pd(dx, dx), _mm256_mul_pd(dy, dy)));
 }
 
-// vahaZPruseciku of barva, every case computed and the first that holds taken.
+// vahaZPruseciku of barva, every case computed and the first that holds taken. Halving
+// by a multiplication rounds exactly as the division by 2 does (both are the exact
+// half, rounded once), and costs a fraction of it.
 FRAVO_AVX2 V vahaZPruseciku(V x0, V y0, V x1, V y1)
 {
-    const V jedna = konst(1), pul = konst(0.5), dve = konst(2);
+    const V jedna = konst(1), pul = konst(0.5);
     const V ax0 = abs(x0), ay0 = abs(y0), ax1 = abs(x1), ay1 = abs(y1);
     const V pas1 = rovno(abs(_mm256_sub_pd(x0, x1)), jedna);
-    const V vaha1 = _mm256_div_pd(_mm256_sub_pd(abs(_mm256_add_pd(y0, y1)), jedna), dve);
+    const V vaha1 = _mm256_mul_pd(_mm256_sub_pd(abs(_mm256_add_pd(y0, y1)), jedna), pul);
     const V pas2 = rovno(abs(_mm256_sub_pd(y0, y1)), jedna);
-    const V vaha2 = _mm256_div_pd(_mm256_sub_pd(abs(_mm256_add_pd(x0, x1)), jedna), dve);
+    const V vaha2 = _mm256_mul_pd(_mm256_sub_pd(abs(_mm256_add_pd(x0, x1)), jedna), pul);
     const V nax0 = rovno(ax0, pul), nay0 = rovno(ay0, pul), nax1 = rovno(ax1, pul), nay1 = rovno(ay1, pul);
     const V roh3 = bezNe(a(bezNe(nax0, nay0), nay1), nax1);
-    const V vaha3 = _mm256_div_pd(
-        _mm256_mul_pd(abs(_mm256_sub_pd(ay0, pul)), abs(_mm256_sub_pd(ax1, pul))), dve);
+    const V vaha3 = _mm256_mul_pd(_mm256_mul_pd(abs(_mm256_sub_pd(ay0, pul)), abs(_mm256_sub_pd(ax1, pul))), pul);
     const V roh4 = bezNe(a(bezNe(nax1, nay1), nay0), nax0);
-    const V vaha4 = _mm256_div_pd(
-        _mm256_mul_pd(abs(_mm256_sub_pd(ay1, pul)), abs(_mm256_sub_pd(ax0, pul))), dve);
+    const V vaha4 = _mm256_mul_pd(_mm256_mul_pd(abs(_mm256_sub_pd(ay1, pul)), abs(_mm256_sub_pd(ax0, pul))), pul);
     V H = a(roh4, vaha4);
     H = kde(roh3, vaha3, H);
     H = kde(pas2, vaha2, H);
     return kde(pas1, vaha1, H);
+}
+
+// Channel 0 (R), 1 (G) or 2 (B) of four pixels as rozlozBarvu takes it: B is all
+// that lies above G.
+FRAVO_AVX2 V kanal(__m128i pixely, int kterym)
+{
+    if (kterym == 2)
+        return _mm256_cvtepi32_pd(_mm_srli_epi32(pixely, 16));
+    const __m128i posunute = kterym == 0 ? pixely : _mm_srli_epi32(pixely, 8);
+    return _mm256_cvtepi32_pd(_mm_and_si128(posunute, _mm_set1_epi32(0xFF)));
 }
 
 struct Rohy {
@@ -142,24 +152,40 @@ struct Rohy {
     Trida tx[4], ty[4];
 };
 
-// The weight barva gives cell (i, j), 0 where it gives none.
-FRAVO_AVX2 V vahaBunky(const Bunka& b, const Rohy& r, int i, int j)
+// The weight barva gives cell (i, j), added to the sums; nothing where it gives none.
+template <int i, int j>
+FRAVO_AVX2 void pricti(const Primka (&p)[4], const Rohy& r, const OkoliCtyr& okoli, V (&soucet)[3], V& S)
 {
-    // The members counted, and the first two of them.
+    Bunka b;
+    b.stredniSloupec = i == 0;
+    // A horizontal y = t borders the cells of rows 0 and sign(t), a vertical x = t
+    // those of columns 0 and sign(t).
+    if constexpr (j <= 0)
+        pridej(b, p[0], true, -0.5, i);
+    if constexpr (j >= 0)
+        pridej(b, p[1], true, 0.5, i);
+    if constexpr (i <= 0)
+        pridej(b, p[2], false, -0.5, j);
+    if constexpr (i >= 0)
+        pridej(b, p[3], false, 0.5, j);
+
+    // The members counted, and the first and the last of them: with two members
+    // these are the two, and barva's weights do not depend on their order.
     V pocet = _mm256_setzero_pd();
-    V jeden = _mm256_setzero_pd();
     V x0 = _mm256_setzero_pd(), y0 = x0, x1 = x0, y1 = x0;
+#pragma GCC unroll 6
     for (int q = 0; q < b.pocet; ++q) {
         const Kandidat& k = b.k[q];
-        const V druhy = a(k.clen, jeden);
-        const V prvni = bezNe(k.clen, jeden);
-        x0 = kde(prvni, k.x, x0);
-        y0 = kde(prvni, k.y, y0);
-        x1 = kde(druhy, k.x, x1);
-        y1 = kde(druhy, k.y, y1);
-        jeden = nebo(jeden, k.clen);
+        const Kandidat& z = b.k[b.pocet - 1 - q];
+        x0 = kde(z.clen, z.x, x0);
+        y0 = kde(z.clen, z.y, y0);
+        x1 = kde(k.clen, k.x, x1);
+        y1 = kde(k.clen, k.y, y1);
         pocet = _mm256_add_pd(pocet, a(k.clen, konst(1)));
     }
+    const V dost = nejvys(konst(2), pocet);
+    if (!_mm256_movemask_pd(dost))
+        return;
     const V vic = mensi(konst(2), pocet);
     if (_mm256_movemask_pd(vic)) {
         if (b.stredniSloupec) {
@@ -178,6 +204,7 @@ FRAVO_AVX2 V vahaBunky(const Bunka& b, const Rohy& r, int i, int j)
 
     // The first corner inside the cell adds the triangle its right angle spans.
     V rx = _mm256_setzero_pd(), ry = rx, uvnitr = rx;
+#pragma GCC unroll 4
     for (int k = 3; k >= 0; --k) {
         const V tu = a(vTride(r.tx[k], i), vTride(r.ty[k], j));
         rx = kde(tu, r.x[k], rx);
@@ -185,20 +212,15 @@ FRAVO_AVX2 V vahaBunky(const Bunka& b, const Rohy& r, int i, int j)
         uvnitr = nebo(uvnitr, tu);
     }
     if (_mm256_movemask_pd(uvnitr)) {
-        const V roh = _mm256_div_pd(_mm256_mul_pd(vzdalenost(rx, ry, x0, y0), vzdalenost(rx, ry, x1, y1)), konst(2));
+        const V roh = _mm256_mul_pd(_mm256_mul_pd(vzdalenost(rx, ry, x0, y0), vzdalenost(rx, ry, x1, y1)), konst(0.5));
         H = kde(uvnitr, _mm256_add_pd(H, roh), H);
     }
-    return a(nejvys(konst(2), pocet), H);
-}
-
-// Channel 0 (R), 1 (G) or 2 (B) of four pixels as rozlozBarvu takes it: B is all
-// that lies above G.
-FRAVO_AVX2 V kanal(__m128i pixely, int kterym)
-{
-    if (kterym == 2)
-        return _mm256_cvtepi32_pd(_mm_srli_epi32(pixely, 16));
-    const __m128i posunute = kterym == 0 ? pixely : _mm_srli_epi32(pixely, 8);
-    return _mm256_cvtepi32_pd(_mm_and_si128(posunute, _mm_set1_epi32(0xFF)));
+    H = a(dost, H);
+    const __m128i pixely = _mm_load_si128(reinterpret_cast<const __m128i*>(okoli.p[size_t((i + 1) * 3 + j + 1)].data()));
+#pragma GCC unroll 3
+    for (int ch = 0; ch < 3; ++ch)
+        soucet[ch] = _mm256_add_pd(soucet[ch], _mm256_mul_pd(H, kanal(pixely, ch)));
+    S = _mm256_add_pd(S, H);
 }
 
 // kanalZaokrouhleny of four lanes, as whole numbers.
@@ -276,28 +298,15 @@ __attribute__((target("avx2"))) int ctyriBarvyAvx2(const double* rohX, const dou
 
     V soucet[3] = {nula, nula, nula};
     V S = nula;
-    for (int i = -1; i <= 1; ++i) {
-        for (int j = -1; j <= 1; ++j) {
-            if (i == 0 && j == 0)
-                continue;
-            Bunka b;
-            b.stredniSloupec = i == 0;
-            // A horizontal y = t borders the cells of rows 0 and sign(t), a vertical
-            // x = t those of columns 0 and sign(t).
-            for (int l = 0; l < 4; ++l) {
-                const int znamenko = l & 1 ? 1 : -1;
-                if (l < 2 && (j == 0 || j == znamenko))
-                    pridej(b, p[l], true, 0.5 * znamenko, i);
-                if (l >= 2 && (i == 0 || i == znamenko))
-                    pridej(b, p[l], false, 0.5 * znamenko, j);
-            }
-            const V H = vahaBunky(b, r, i, j);
-            const __m128i pixely = _mm_load_si128(reinterpret_cast<const __m128i*>(okoli.p[size_t((i + 1) * 3 + j + 1)].data()));
-            for (int ch = 0; ch < 3; ++ch)
-                soucet[ch] = _mm256_add_pd(soucet[ch], _mm256_mul_pd(H, kanal(pixely, ch)));
-            S = _mm256_add_pd(S, H);
-        }
-    }
+    // In barva's order: column by column, row by row within a column.
+    pricti<-1, -1>(p, r, okoli, soucet, S);
+    pricti<-1, 0>(p, r, okoli, soucet, S);
+    pricti<-1, 1>(p, r, okoli, soucet, S);
+    pricti<0, -1>(p, r, okoli, soucet, S);
+    pricti<0, 1>(p, r, okoli, soucet, S);
+    pricti<1, -1>(p, r, okoli, soucet, S);
+    pricti<1, 0>(p, r, okoli, soucet, S);
+    pricti<1, 1>(p, r, okoli, soucet, S);
     const __m128i stred = _mm_load_si128(reinterpret_cast<const __m128i*>(okoli.p[4].data()));
     const V zbytek = _mm256_sub_pd(konst(1), S);
     __m128i barvy = _mm_setzero_si128();
