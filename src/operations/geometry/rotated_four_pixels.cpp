@@ -46,26 +46,22 @@ FRAVO_AVX2 V rovno(V x, V y) { return _mm256_cmp_pd(x, y, _CMP_EQ_OQ); }
 FRAVO_AVX2 V mensi(V x, V y) { return _mm256_cmp_pd(x, y, _CMP_LT_OQ); }
 FRAVO_AVX2 V nejvys(V x, V y) { return _mm256_cmp_pd(x, y, _CMP_LE_OQ); }
 
-// One value of a lane, along a border line or across it, sorted into the three
-// intervals of the cells: below −0.5, between, above 0.5. Values on ±0.5 never get
-// here.
-struct Trida {
-    V zap, stred, kladna;
-};
-
-FRAVO_AVX2 Trida trida(V v)
+// Whether v lies in the interval of cells i: below −0.5, between, above 0.5. Values on
+// ±0.5 never get here.
+template <int i>
+FRAVO_AVX2 V vTride(V v)
 {
-    const V zap = mensi(v, konst(-0.5));
-    const V kladna = mensi(konst(0.5), v);
-    return {zap, _mm256_xor_pd(nebo(zap, kladna), _mm256_castsi256_pd(_mm256_set1_epi64x(-1))), kladna};
+    if constexpr (i < 0)
+        return mensi(v, konst(-0.5));
+    else if constexpr (i == 0)
+        return mensi(abs(v), konst(0.5));
+    else
+        return mensi(konst(0.5), v);
 }
-
-FRAVO_AVX2 V vTride(const Trida& t, int i) { return i < 0 ? t.zap : i == 0 ? t.stred : t.kladna; }
 
 // The two crossings of one border line (lo < hi), where it is crossed (ma).
 struct Primka {
     V lo, hi, ma;
-    Trida tLo, tHi;
 };
 
 // A crossing that may belong to a cell: the point (x, y) when clen.
@@ -84,11 +80,12 @@ struct Bunka {
     bool stredniSloupec = false;
 };
 
-FRAVO_AVX2 void pridej(Bunka& b, const Primka& p, bool vodorovna, double t, int trida)
+template <int trida>
+FRAVO_AVX2 void pridej(Bunka& b, const Primka& p, bool vodorovna, double t)
 {
     const V tt = konst(t);
-    const V clenLo = a(p.ma, vTride(p.tLo, trida));
-    const V clenHi = a(p.ma, vTride(p.tHi, trida));
+    const V clenLo = a(p.ma, vTride<trida>(p.lo));
+    const V clenHi = a(p.ma, vTride<trida>(p.hi));
     b.k[b.pocet++] = vodorovna ? Kandidat{p.lo, tt, clenLo} : Kandidat{tt, p.lo, clenLo};
     b.k[b.pocet++] = vodorovna ? Kandidat{p.hi, tt, clenHi} : Kandidat{tt, p.hi, clenHi};
 }
@@ -98,6 +95,7 @@ FRAVO_AVX2 void pridej(Bunka& b, const Primka& p, bool vodorovna, double t, int 
 FRAVO_AVX2 V nejdalsi(const Bunka& b, double t)
 {
     V nejvic = _mm256_setzero_pd();
+#pragma GCC unroll 6
     for (int q = 0; q < b.pocet; ++q) {
         const Kandidat& k = b.k[q];
         const V podel = b.stredniSloupec ? k.x : k.y;
@@ -149,7 +147,6 @@ FRAVO_AVX2 V kanal(__m128i pixely, int kterym)
 
 struct Rohy {
     V x[4], y[4];
-    Trida tx[4], ty[4];
 };
 
 // The weight barva gives cell (i, j), added to the sums; nothing where it gives none.
@@ -161,13 +158,13 @@ FRAVO_AVX2 void pricti(const Primka (&p)[4], const Rohy& r, const OkoliCtyr& oko
     // A horizontal y = t borders the cells of rows 0 and sign(t), a vertical x = t
     // those of columns 0 and sign(t).
     if constexpr (j <= 0)
-        pridej(b, p[0], true, -0.5, i);
+        pridej<i>(b, p[0], true, -0.5);
     if constexpr (j >= 0)
-        pridej(b, p[1], true, 0.5, i);
+        pridej<i>(b, p[1], true, 0.5);
     if constexpr (i <= 0)
-        pridej(b, p[2], false, -0.5, j);
+        pridej<j>(b, p[2], false, -0.5);
     if constexpr (i >= 0)
-        pridej(b, p[3], false, 0.5, j);
+        pridej<j>(b, p[3], false, 0.5);
 
     // The members counted, and the first and the last of them: with two members
     // these are the two, and barva's weights do not depend on their order.
@@ -206,7 +203,7 @@ FRAVO_AVX2 void pricti(const Primka (&p)[4], const Rohy& r, const OkoliCtyr& oko
     V rx = _mm256_setzero_pd(), ry = rx, uvnitr = rx;
 #pragma GCC unroll 4
     for (int k = 3; k >= 0; --k) {
-        const V tu = a(vTride(r.tx[k], i), vTride(r.ty[k], j));
+        const V tu = a(vTride<i>(r.x[k]), vTride<j>(r.y[k]));
         rx = kde(tu, r.x[k], rx);
         ry = kde(tu, r.y[k], ry);
         uvnitr = nebo(uvnitr, tu);
@@ -247,23 +244,24 @@ __attribute__((target("avx2"))) int ctyriBarvyAvx2(const double* rohX, const dou
 
     Rohy r;
     V zalozni = _mm256_setzero_pd();
+#pragma GCC unroll 4
     for (int k = 0; k < 4; ++k) {
         r.x[k] = _mm256_add_pd(fx, konst(rohX[k]));
         r.y[k] = _mm256_add_pd(fy, konst(rohY[k]));
         zalozni = nebo(zalozni, nejvys(abs(_mm256_sub_pd(abs(r.x[k]), pul)), blizko));
         zalozni = nebo(zalozni, nejvys(abs(_mm256_sub_pd(abs(r.y[k]), pul)), blizko));
-        r.tx[k] = trida(r.x[k]);
-        r.ty[k] = trida(r.y[k]);
     }
 
     // Lines 0, 1: y = −0.5, 0.5; lines 2, 3: x = −0.5, 0.5.
     V lo[4], hi[4], pocet[4];
+#pragma GCC unroll 4
     for (int l = 0; l < 4; ++l) {
         lo[l] = konst(HUGE_VAL);
         hi[l] = konst(-HUGE_VAL);
         pocet[l] = _mm256_setzero_pd();
     }
     const V nula = _mm256_setzero_pd();
+#pragma GCC unroll 4
     for (int k = 0; k < 4; ++k) {
         const int d = (k + 1) & 3;
         const V A = _mm256_sub_pd(r.y[d], r.y[k]);
@@ -272,6 +270,7 @@ __attribute__((target("avx2"))) int ctyriBarvyAvx2(const double* rohX, const dou
         zalozni = nebo(zalozni, nebo(rovno(A, nula), rovno(B, nula)));
         const V minY = _mm256_min_pd(r.y[k], r.y[d]), maxY = _mm256_max_pd(r.y[k], r.y[d]);
         const V minX = _mm256_min_pd(r.x[k], r.x[d]), maxX = _mm256_max_pd(r.x[k], r.x[d]);
+#pragma GCC unroll 4
         for (int l = 0; l < 4; ++l) {
             const V t = konst(l & 1 ? 0.5 : -0.5);
             const bool vodorovna = l < 2;
@@ -288,12 +287,13 @@ __attribute__((target("avx2"))) int ctyriBarvyAvx2(const double* rohX, const dou
     }
     Primka p[4];
     V zadny = _mm256_castsi256_pd(_mm256_set1_epi64x(-1));
+#pragma GCC unroll 4
     for (int l = 0; l < 4; ++l) {
         const V dva = rovno(pocet[l], konst(2));
         zalozni = nebo(zalozni, nebo(rovno(pocet[l], konst(1)), mensi(konst(2), pocet[l])));
         zalozni = nebo(zalozni, a(dva, rovno(lo[l], hi[l])));
         zadny = bezNe(zadny, dva);
-        p[l] = {lo[l], hi[l], dva, trida(lo[l]), trida(hi[l])};
+        p[l] = {lo[l], hi[l], dva};
     }
 
     V soucet[3] = {nula, nula, nula};
@@ -310,6 +310,7 @@ __attribute__((target("avx2"))) int ctyriBarvyAvx2(const double* rohX, const dou
     const __m128i stred = _mm_load_si128(reinterpret_cast<const __m128i*>(okoli.p[4].data()));
     const V zbytek = _mm256_sub_pd(konst(1), S);
     __m128i barvy = _mm_setzero_si128();
+#pragma GCC unroll 3
     for (int ch = 0; ch < 3; ++ch) {
         const V v = _mm256_add_pd(_mm256_mul_pd(zbytek, kanal(stred, ch)), soucet[ch]);
         barvy = _mm_or_si128(barvy, _mm_slli_epi32(kanalZaokrouhleny(v), 8 * ch));

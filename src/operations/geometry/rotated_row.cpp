@@ -4,11 +4,15 @@
 
 #include <cmath>
 
+#if defined(__GNUC__) && defined(__x86_64__)
+#include <immintrin.h>
+#define FRAVO_AVX2_OTOCENE_RADKY 1
+#endif
+
 namespace fravo::detail {
-namespace {
 
 // Up to four pixels waiting to be weighed together.
-struct Ctverice {
+struct OtoceneRadky::Ctverice {
     OkoliCtyr okoli;
     double fx[4];
     double fy[4];
@@ -32,58 +36,155 @@ struct Ctverice {
     }
 };
 
-} // namespace
-
 OtoceneRadky::OtoceneRadky(const Bitmap& zdroj, double sx, double sy, double uhel)
     : pixely_(zdroj.prazdna() ? nullptr : zdroj.radek(0)), sirka_(zdroj.width()), vyska_(zdroj.height()), sx_(sx),
       sy_(sy), c_(std::cos(-uhel)), s_(std::sin(-uhel)), otoceny_(-uhel)
 {
 }
 
+void OtoceneRadky::pixel(TColor* ven, int32_t x, double sDy, double cDy, Ctverice& ctverice) const
+{
+    // Every point from its own x and y, exactly as the point rotation computes it
+    // (stepping along the row would drift from it).
+    const double dx = double(x) - sx_;
+    const double X = sx_ + c_ * dx - sDy;
+    const double Y = sy_ + s_ * dx + cDy;
+    const int64_t X0 = zaokrouhliSouradnici(X);
+    const int64_t Y0 = zaokrouhliSouradnici(Y);
+    // Nine black pixels give black whatever their (finite) weights: most of a turned
+    // canvas lies off the source.
+    if (X0 == kMimoObraz || Y0 == kMimoObraz || uint64_t(X0 + 1) >= uint64_t(sirka_ + 2)
+        || uint64_t(Y0 + 1) >= uint64_t(vyska_ + 2)) {
+        ven[x] = 0;
+        return;
+    }
+    const size_t k = size_t(ctverice.pocet);
+    if (X0 >= 1 && X0 + 1 < sirka_ && Y0 >= 1 && Y0 + 1 < vyska_) {
+        const TColor* stred = pixely_ + Y0 * sirka_ + X0;
+        for (int64_t j = 0; j < 3; ++j)
+            for (int64_t i = 0; i < 3; ++i)
+                ctverice.okoli.p[size_t(i * 3 + j)][k] = stred[(j - 1) * sirka_ + i - 1];
+    } else {
+        for (int64_t j = 0; j < 3; ++j) {
+            for (int64_t i = 0; i < 3; ++i) {
+                const int64_t px = X0 - 1 + i, py = Y0 - 1 + j;
+                const bool naObraze = uint64_t(px) < uint64_t(sirka_) && uint64_t(py) < uint64_t(vyska_);
+                ctverice.okoli.p[size_t(i * 3 + j)][k] = naObraze ? pixely_[py * sirka_ + px] : 0;
+            }
+        }
+    }
+    ctverice.fx[k] = X - double(X0);
+    ctverice.fy[k] = Y - double(Y0);
+    ctverice.kam[k] = ven + x;
+    if (++ctverice.pocet == 4)
+        ctverice.vyres(otoceny_);
+}
+
+#ifdef FRAVO_AVX2_OTOCENE_RADKY
+
+// zaokrouhliSouradnici of four coordinates within ±10^15, as doubles: truncated, then
+// one away from zero from a fraction of one half (x − t is exact).
+[[gnu::always_inline]] __attribute__((target("avx2"))) inline __m256d zaokrouhliSouradnice(__m256d v)
+{
+    const __m256d jedna = _mm256_set1_pd(1);
+    const __m256d t = _mm256_round_pd(v, _MM_FROUND_TO_ZERO | _MM_FROUND_NO_EXC);
+    const __m256d f = _mm256_sub_pd(v, t);
+    const __m256d nahoru = _mm256_and_pd(_mm256_cmp_pd(f, _mm256_set1_pd(0.5), _CMP_GE_OQ), jedna);
+    const __m256d dolu = _mm256_and_pd(_mm256_cmp_pd(f, _mm256_set1_pd(-0.5), _CMP_LT_OQ), jedna);
+    return _mm256_sub_pd(_mm256_add_pd(t, nahoru), dolu);
+}
+
+// Four neighbouring target pixels at a time: their positions computed with the same
+// double operations as pixel's, and where all four neighbourhoods lie inside the
+// source, its rows read four pixels at once and turned into columns. Groups that
+// reach an edge of the source go through pixel.
+__attribute__((target("avx2"))) int32_t OtoceneRadky::ctverice(TColor* ven, int32_t x0, int32_t x1, double sDy,
+                                                             double cDy, Ctverice& zbytek) const
+{
+    const __m256d sx = _mm256_set1_pd(sx_), sy = _mm256_set1_pd(sy_), c = _mm256_set1_pd(c_), s = _mm256_set1_pd(s_);
+    const __m256d posun = _mm256_set_pd(3, 2, 1, 0);
+    const __m256d mez = _mm256_set1_pd(1.0e15);
+    const __m256d jedna = _mm256_set1_pd(1);
+    const __m256d znamenko = _mm256_set1_pd(-0.0);
+    // The rows of four source pixels from X0 − 1 must end inside the source.
+    const __m256d odX = jedna, poX = _mm256_set1_pd(double(sirka_ - 3));
+    const __m256d odY = jedna, poY = _mm256_set1_pd(double(vyska_ - 2));
+    // Off the source: no neighbour on it.
+    const __m256d venX0 = _mm256_set1_pd(-1), venX1 = _mm256_set1_pd(double(sirka_));
+    const __m256d venY1 = _mm256_set1_pd(double(vyska_));
+    alignas(32) double fx[4], fy[4];
+    alignas(16) int32_t ix[4], iy[4];
+    OkoliCtyr okoli;
+    int32_t x = x0;
+    for (; x + 3 <= x1; x += 4) {
+        const __m256d dx = _mm256_sub_pd(_mm256_add_pd(_mm256_set1_pd(double(x)), posun), sx);
+        const __m256d X = _mm256_sub_pd(_mm256_add_pd(sx, _mm256_mul_pd(c, dx)), _mm256_set1_pd(sDy));
+        const __m256d Y = _mm256_add_pd(_mm256_add_pd(sy, _mm256_mul_pd(s, dx)), _mm256_set1_pd(cDy));
+        const __m256d vRozsahu = _mm256_and_pd(_mm256_cmp_pd(_mm256_andnot_pd(znamenko, X), mez, _CMP_LT_OQ),
+                                               _mm256_cmp_pd(_mm256_andnot_pd(znamenko, Y), mez, _CMP_LT_OQ));
+        if (_mm256_movemask_pd(vRozsahu) != 0xF) {
+            for (int k = 0; k < 4; ++k)
+                pixel(ven, x + k, sDy, cDy, zbytek);
+            continue;
+        }
+        const __m256d X0 = zaokrouhliSouradnice(X);
+        const __m256d Y0 = zaokrouhliSouradnice(Y);
+        const __m256d mimo = _mm256_or_pd(
+            _mm256_or_pd(_mm256_cmp_pd(X0, venX0, _CMP_LT_OQ), _mm256_cmp_pd(X0, venX1, _CMP_GT_OQ)),
+            _mm256_or_pd(_mm256_cmp_pd(Y0, venX0, _CMP_LT_OQ), _mm256_cmp_pd(Y0, venY1, _CMP_GT_OQ)));
+        const int mimoMaska = _mm256_movemask_pd(mimo);
+        if (mimoMaska == 0xF) {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(ven + x), _mm_setzero_si128());
+            continue;
+        }
+        const __m256d uvnitr = _mm256_and_pd(
+            _mm256_and_pd(_mm256_cmp_pd(X0, odX, _CMP_GE_OQ), _mm256_cmp_pd(X0, poX, _CMP_LE_OQ)),
+            _mm256_and_pd(_mm256_cmp_pd(Y0, odY, _CMP_GE_OQ), _mm256_cmp_pd(Y0, poY, _CMP_LE_OQ)));
+        if (_mm256_movemask_pd(uvnitr) != 0xF) {
+            for (int k = 0; k < 4; ++k)
+                pixel(ven, x + k, sDy, cDy, zbytek);
+            continue;
+        }
+        _mm256_store_pd(fx, _mm256_sub_pd(X, X0));
+        _mm256_store_pd(fy, _mm256_sub_pd(Y, Y0));
+        _mm_store_si128(reinterpret_cast<__m128i*>(ix), _mm256_cvttpd_epi32(X0));
+        _mm_store_si128(reinterpret_cast<__m128i*>(iy), _mm256_cvttpd_epi32(Y0));
+        const TColor* rohy[4];
+        for (int k = 0; k < 4; ++k)
+            rohy[k] = pixely_ + (int64_t(iy[k]) - 1) * sirka_ + (ix[k] - 1);
+        for (int64_t j = 0; j < 3; ++j) {
+            const auto radek = [&](int k) {
+                return _mm_loadu_si128(reinterpret_cast<const __m128i*>(rohy[k] + j * sirka_));
+            };
+            const __m128i r0 = radek(0), r1 = radek(1), r2 = radek(2), r3 = radek(3);
+            const __m128i t0 = _mm_unpacklo_epi32(r0, r1), t1 = _mm_unpacklo_epi32(r2, r3);
+            const __m128i t2 = _mm_unpackhi_epi32(r0, r1), t3 = _mm_unpackhi_epi32(r2, r3);
+            _mm_store_si128(reinterpret_cast<__m128i*>(okoli.p[size_t(j)].data()), _mm_unpacklo_epi64(t0, t1));
+            _mm_store_si128(reinterpret_cast<__m128i*>(okoli.p[size_t(3 + j)].data()), _mm_unpackhi_epi64(t0, t1));
+            _mm_store_si128(reinterpret_cast<__m128i*>(okoli.p[size_t(6 + j)].data()), _mm_unpacklo_epi64(t2, t3));
+        }
+        otoceny_.ctyriBarvy(okoli, fx, fy, ven + x);
+    }
+    return x;
+}
+
+#endif
+
 void OtoceneRadky::operator()(TColor* ven, int32_t y, int32_t x0, int32_t x1) const
 {
     const double dy = double(y) - sy_;
     const double sDy = s_ * dy;
     const double cDy = c_ * dy;
-    Ctverice ctverice;
-    for (int32_t x = x0; x <= x1; ++x) {
-        // Every point from its own x and y, exactly as the point rotation computes it
-        // (stepping along the row would drift from it).
-        const double dx = double(x) - sx_;
-        const double X = sx_ + c_ * dx - sDy;
-        const double Y = sy_ + s_ * dx + cDy;
-        const int64_t X0 = zaokrouhliSouradnici(X);
-        const int64_t Y0 = zaokrouhliSouradnici(Y);
-        // Nine black pixels give black whatever their (finite) weights: most of a
-        // turned canvas lies off the source.
-        if (X0 == kMimoObraz || Y0 == kMimoObraz || uint64_t(X0 + 1) >= uint64_t(sirka_ + 2)
-            || uint64_t(Y0 + 1) >= uint64_t(vyska_ + 2)) {
-            ven[x] = 0;
-            continue;
-        }
-        const size_t k = size_t(ctverice.pocet);
-        if (X0 >= 1 && X0 + 1 < sirka_ && Y0 >= 1 && Y0 + 1 < vyska_) {
-            const TColor* stred = pixely_ + Y0 * sirka_ + X0;
-            for (int64_t j = 0; j < 3; ++j)
-                for (int64_t i = 0; i < 3; ++i)
-                    ctverice.okoli.p[size_t(i * 3 + j)][k] = stred[(j - 1) * sirka_ + i - 1];
-        } else {
-            for (int64_t j = 0; j < 3; ++j) {
-                for (int64_t i = 0; i < 3; ++i) {
-                    const int64_t px = X0 - 1 + i, py = Y0 - 1 + j;
-                    const bool naObraze = uint64_t(px) < uint64_t(sirka_) && uint64_t(py) < uint64_t(vyska_);
-                    ctverice.okoli.p[size_t(i * 3 + j)][k] = naObraze ? pixely_[py * sirka_ + px] : 0;
-                }
-            }
-        }
-        ctverice.fx[k] = X - double(X0);
-        ctverice.fy[k] = Y - double(Y0);
-        ctverice.kam[k] = ven + x;
-        if (++ctverice.pocet == 4)
-            ctverice.vyres(otoceny_);
-    }
-    if (ctverice.pocet > 0)
-        ctverice.vyres(otoceny_);
+    Ctverice zbytek;
+    int32_t x = x0;
+#ifdef FRAVO_AVX2_OTOCENE_RADKY
+    if (otoceny_.vektorove())
+        x = ctverice(ven, x0, x1, sDy, cDy, zbytek);
+#endif
+    for (; x <= x1; ++x)
+        pixel(ven, x, sDy, cDy, zbytek);
+    if (zbytek.pocet > 0)
+        zbytek.vyres(otoceny_);
 }
 
 } // namespace fravo::detail

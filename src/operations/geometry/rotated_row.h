@@ -19,6 +19,13 @@ public:
     void operator()(TColor* ven, int32_t y, int32_t x0, int32_t x1) const;
 
 private:
+    struct Ctverice;
+
+    // Pixel x, black or queued in ctverice (weighed when four are queued).
+    void pixel(TColor* ven, int32_t x, double sDy, double cDy, Ctverice& ctverice) const;
+    // Pixels from x0 on, four at a time; the first pixel not done.
+    int32_t ctverice(TColor* ven, int32_t x0, int32_t x1, double sDy, double cDy, Ctverice& zbytek) const;
+
     const TColor* pixely_;
     int64_t sirka_;
     int64_t vyska_;
