@@ -248,20 +248,29 @@ constexpr Pripad hladcePul{Druh::roztahnout, 4096, 0.5, true};
 constexpr Pripad ostreOtoceni{Druh::otocit, 4096, 0.3, false};
 constexpr Pripad hladceOtoceni{Druh::otocit, 4096, 0.3, true};
 
-BENCHMARK(Geometry_Memcpy)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Geometry_Kernel, sharp_x2_from_2048, ostreX2)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Geometry_Kernel, smooth_x2_from_2048, hladceX2)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Geometry_Kernel, sharp_x0_5, ostrePul)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Geometry_Kernel, smooth_x0_5, hladcePul)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Geometry_KernelPerPixel, smooth_x2_from_2048, hladceX2)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Geometry_KernelPerPixel, smooth_x0_5, hladcePul)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Geometry_KernelPerPixel, smooth_rotate_0_3, hladceOtoceni)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Geometry_Kernel, sharp_rotate_0_3, ostreOtoceni)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Geometry_Kernel, smooth_rotate_0_3, hladceOtoceni)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Geometry_UV, sharp_x2_from_2048, ostreX2)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Geometry_UV, smooth_x2_from_2048, hladceX2)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Geometry_UV, sharp_x0_5, ostrePul)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Geometry_UV, smooth_x0_5, hladcePul)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Geometry_UV, smooth_rotate_0_3, hladceOtoceni)->Unit(benchmark::kMillisecond);
+// With --benchmark_repetitions the fastest run is reported too: on a shared machine
+// the others are slowed by whatever else runs.
+double nejrychlejsi(const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); }
+
+void vMs(benchmark::internal::Benchmark* b)
+{
+    b->Unit(benchmark::kMillisecond)->ComputeStatistics("min", nejrychlejsi);
+}
+
+BENCHMARK(Geometry_Memcpy)->Apply(vMs);
+BENCHMARK_CAPTURE(Geometry_Kernel, sharp_x2_from_2048, ostreX2)->Apply(vMs);
+BENCHMARK_CAPTURE(Geometry_Kernel, smooth_x2_from_2048, hladceX2)->Apply(vMs);
+BENCHMARK_CAPTURE(Geometry_Kernel, sharp_x0_5, ostrePul)->Apply(vMs);
+BENCHMARK_CAPTURE(Geometry_Kernel, smooth_x0_5, hladcePul)->Apply(vMs);
+BENCHMARK_CAPTURE(Geometry_KernelPerPixel, smooth_x2_from_2048, hladceX2)->Apply(vMs);
+BENCHMARK_CAPTURE(Geometry_KernelPerPixel, smooth_x0_5, hladcePul)->Apply(vMs);
+BENCHMARK_CAPTURE(Geometry_KernelPerPixel, smooth_rotate_0_3, hladceOtoceni)->Apply(vMs);
+BENCHMARK_CAPTURE(Geometry_Kernel, sharp_rotate_0_3, ostreOtoceni)->Apply(vMs);
+BENCHMARK_CAPTURE(Geometry_Kernel, smooth_rotate_0_3, hladceOtoceni)->Apply(vMs);
+BENCHMARK_CAPTURE(Geometry_UV, sharp_x2_from_2048, ostreX2)->Apply(vMs);
+BENCHMARK_CAPTURE(Geometry_UV, smooth_x2_from_2048, hladceX2)->Apply(vMs);
+BENCHMARK_CAPTURE(Geometry_UV, sharp_x0_5, ostrePul)->Apply(vMs);
+BENCHMARK_CAPTURE(Geometry_UV, smooth_x0_5, hladcePul)->Apply(vMs);
+BENCHMARK_CAPTURE(Geometry_UV, smooth_rotate_0_3, hladceOtoceni)->Apply(vMs);
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "operations/geometry/pixel_rounding.h"
 
+#include <algorithm>
 #include <cmath>
 
 #if defined(__GNUC__) && defined(__x86_64__)
@@ -82,6 +83,8 @@ void OtoceneRadky::pixel(TColor* ven, int32_t x, double sDy, double cDy, Ctveric
 
 #ifdef FRAVO_AVX2_OTOCENE_RADKY
 
+namespace {
+
 // zaokrouhliSouradnici of four coordinates within ±10^15, as doubles: truncated, then
 // one away from zero from a fraction of one half (x − t is exact).
 [[gnu::always_inline]] __attribute__((target("avx2"))) inline __m256d zaokrouhliSouradnice(__m256d v)
@@ -94,10 +97,100 @@ void OtoceneRadky::pixel(TColor* ven, int32_t x, double sDy, double cDy, Ctveric
     return _mm256_sub_pd(_mm256_add_pd(t, nahoru), dolu);
 }
 
+// The neighbourhoods of four target pixels whose 3 × 3 source pixels start at
+// rohy[k], read a row of four pixels at a time and turned into columns.
+[[gnu::always_inline]] __attribute__((target("avx2"))) inline void nactiOkoli(const TColor* const* rohy, int64_t sirka,
+                                                                             OkoliCtyr& okoli)
+{
+    for (int64_t j = 0; j < 3; ++j) {
+        const __m128i r0 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(rohy[0] + j * sirka));
+        const __m128i r1 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(rohy[1] + j * sirka));
+        const __m128i r2 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(rohy[2] + j * sirka));
+        const __m128i r3 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(rohy[3] + j * sirka));
+        const __m128i t0 = _mm_unpacklo_epi32(r0, r1), t1 = _mm_unpacklo_epi32(r2, r3);
+        const __m128i t2 = _mm_unpackhi_epi32(r0, r1), t3 = _mm_unpackhi_epi32(r2, r3);
+        _mm_store_si128(reinterpret_cast<__m128i*>(okoli.p[size_t(j)].data()), _mm_unpacklo_epi64(t0, t1));
+        _mm_store_si128(reinterpret_cast<__m128i*>(okoli.p[size_t(3 + j)].data()), _mm_unpackhi_epi64(t0, t1));
+        _mm_store_si128(reinterpret_cast<__m128i*>(okoli.p[size_t(6 + j)].data()), _mm_unpacklo_epi64(t2, t3));
+    }
+}
+
+// Pixels of a row piece whose neighbourhoods lie inside the source, waiting to be
+// weighed. Four pixels weighed together cost what their busiest one costs (a cell
+// none of them reaches is skipped), so they are taken in the order of their centres'
+// offsets: pixels with nearby offsets reach the same cells.
+class CekajiciPixely {
+public:
+    static constexpr int kNejvic = 512;
+    static constexpr int kMrizka = 8;
+
+    bool plno() const { return pocet_ + 4 > kNejvic; }
+
+    void pridej(int32_t x, double fx, double fy, int32_t ix, int32_t iy)
+    {
+        const int i = pocet_++;
+        x_[i] = x;
+        fx_[i] = fx;
+        fy_[i] = fy;
+        ix_[i] = ix;
+        iy_[i] = iy;
+        // Offsets lie within [−0.5, 0.5]; the grid cell only orders, so its edges
+        // need no care.
+        const int gx = std::clamp(int((fx + 0.5) * kMrizka), 0, kMrizka - 1);
+        const int gy = std::clamp(int((fy + 0.5) * kMrizka), 0, kMrizka - 1);
+        skupina_[i] = uint8_t(gx * kMrizka + gy);
+    }
+
+    __attribute__((target("avx2"))) void vyres(const OtocenyPixel& otoceny, const TColor* pixely, int64_t sirka,
+                                               TColor* ven)
+    {
+        if (pocet_ == 0)
+            return;
+        int zacatky[kMrizka * kMrizka + 1] = {};
+        for (int i = 0; i < pocet_; ++i)
+            ++zacatky[skupina_[i] + 1];
+        for (int g = 0; g < kMrizka * kMrizka; ++g)
+            zacatky[g + 1] += zacatky[g];
+        int16_t poradi[kNejvic];
+        for (int i = 0; i < pocet_; ++i)
+            poradi[zacatky[skupina_[i]]++] = int16_t(i);
+
+        alignas(32) double fx[4], fy[4];
+        OkoliCtyr okoli;
+        TColor barvy[4];
+        for (int zacatek = 0; zacatek < pocet_; zacatek += 4) {
+            const int n = std::min(4, pocet_ - zacatek);
+            const TColor* rohy[4];
+            for (int k = 0; k < 4; ++k) {
+                // A short last four repeats its first pixel.
+                const int i = poradi[zacatek + (k < n ? k : 0)];
+                fx[k] = fx_[i];
+                fy[k] = fy_[i];
+                rohy[k] = pixely + (int64_t(iy_[i]) - 1) * sirka + (ix_[i] - 1);
+            }
+            nactiOkoli(rohy, sirka, okoli);
+            otoceny.ctyriBarvy(okoli, fx, fy, barvy);
+            for (int k = 0; k < n; ++k)
+                ven[x_[poradi[zacatek + k]]] = barvy[k];
+        }
+        pocet_ = 0;
+    }
+
+private:
+    int pocet_ = 0;
+    int32_t x_[kNejvic];
+    double fx_[kNejvic];
+    double fy_[kNejvic];
+    int32_t ix_[kNejvic];
+    int32_t iy_[kNejvic];
+    uint8_t skupina_[kNejvic];
+};
+
+} // namespace
+
 // Four neighbouring target pixels at a time: their positions computed with the same
-// double operations as pixel's, and where all four neighbourhoods lie inside the
-// source, its rows read four pixels at once and turned into columns. Groups that
-// reach an edge of the source go through pixel.
+// double operations as pixel's. Groups that reach an edge of the source go through
+// pixel; the rest wait in CekajiciPixely.
 __attribute__((target("avx2"))) int32_t OtoceneRadky::ctverice(TColor* ven, int32_t x0, int32_t x1, double sDy,
                                                              double cDy, Ctverice& zbytek) const
 {
@@ -114,7 +207,7 @@ __attribute__((target("avx2"))) int32_t OtoceneRadky::ctverice(TColor* ven, int3
     const __m256d venY1 = _mm256_set1_pd(double(vyska_));
     alignas(32) double fx[4], fy[4];
     alignas(16) int32_t ix[4], iy[4];
-    OkoliCtyr okoli;
+    CekajiciPixely cekajici;
     int32_t x = x0;
     for (; x + 3 <= x1; x += 4) {
         const __m256d dx = _mm256_sub_pd(_mm256_add_pd(_mm256_set1_pd(double(x)), posun), sx);
@@ -132,8 +225,7 @@ __attribute__((target("avx2"))) int32_t OtoceneRadky::ctverice(TColor* ven, int3
         const __m256d mimo = _mm256_or_pd(
             _mm256_or_pd(_mm256_cmp_pd(X0, venX0, _CMP_LT_OQ), _mm256_cmp_pd(X0, venX1, _CMP_GT_OQ)),
             _mm256_or_pd(_mm256_cmp_pd(Y0, venX0, _CMP_LT_OQ), _mm256_cmp_pd(Y0, venY1, _CMP_GT_OQ)));
-        const int mimoMaska = _mm256_movemask_pd(mimo);
-        if (mimoMaska == 0xF) {
+        if (_mm256_movemask_pd(mimo) == 0xF) {
             _mm_storeu_si128(reinterpret_cast<__m128i*>(ven + x), _mm_setzero_si128());
             continue;
         }
@@ -149,22 +241,12 @@ __attribute__((target("avx2"))) int32_t OtoceneRadky::ctverice(TColor* ven, int3
         _mm256_store_pd(fy, _mm256_sub_pd(Y, Y0));
         _mm_store_si128(reinterpret_cast<__m128i*>(ix), _mm256_cvttpd_epi32(X0));
         _mm_store_si128(reinterpret_cast<__m128i*>(iy), _mm256_cvttpd_epi32(Y0));
-        const TColor* rohy[4];
         for (int k = 0; k < 4; ++k)
-            rohy[k] = pixely_ + (int64_t(iy[k]) - 1) * sirka_ + (ix[k] - 1);
-        for (int64_t j = 0; j < 3; ++j) {
-            const auto radek = [&](int k) {
-                return _mm_loadu_si128(reinterpret_cast<const __m128i*>(rohy[k] + j * sirka_));
-            };
-            const __m128i r0 = radek(0), r1 = radek(1), r2 = radek(2), r3 = radek(3);
-            const __m128i t0 = _mm_unpacklo_epi32(r0, r1), t1 = _mm_unpacklo_epi32(r2, r3);
-            const __m128i t2 = _mm_unpackhi_epi32(r0, r1), t3 = _mm_unpackhi_epi32(r2, r3);
-            _mm_store_si128(reinterpret_cast<__m128i*>(okoli.p[size_t(j)].data()), _mm_unpacklo_epi64(t0, t1));
-            _mm_store_si128(reinterpret_cast<__m128i*>(okoli.p[size_t(3 + j)].data()), _mm_unpackhi_epi64(t0, t1));
-            _mm_store_si128(reinterpret_cast<__m128i*>(okoli.p[size_t(6 + j)].data()), _mm_unpacklo_epi64(t2, t3));
-        }
-        otoceny_.ctyriBarvy(okoli, fx, fy, ven + x);
+            cekajici.pridej(x + k, fx[k], fy[k], ix[k], iy[k]);
+        if (cekajici.plno())
+            cekajici.vyres(otoceny_, pixely_, sirka_, ven);
     }
+    cekajici.vyres(otoceny_, pixely_, sirka_, ven);
     return x;
 }
 
