@@ -32,6 +32,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace fravo {
 namespace {
@@ -242,6 +243,15 @@ Transformace transformace(int strana, bool otocit, double hodnota)
     return t;
 }
 
+// With --benchmark_repetitions the fastest run is reported too: on a shared machine
+// the others are slowed by whatever else runs.
+double nejrychlejsi(const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); }
+
+void vMs(benchmark::internal::Benchmark* b)
+{
+    b->Unit(benchmark::kMillisecond)->ComputeStatistics("min", nejrychlejsi);
+}
+
 void BM_OpenCV_GeometryJobs(benchmark::State& state)
 {
     cv::setNumThreads(1);
@@ -262,7 +272,7 @@ void BM_OpenCV_GeometryJobs(benchmark::State& state)
     for (const auto& [uloha, cas] : opencvCasy())
         state.counters[uloha + "_ms"] = cas * 1000;
 }
-BENCHMARK(BM_OpenCV_GeometryJobs)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenCV_GeometryJobs)->Iterations(1)->Apply(vMs);
 
 void BM_Ours_SmoothResizeHalf(benchmark::State& state)
 {
@@ -271,7 +281,7 @@ void BM_Ours_SmoothResizeHalf(benchmark::State& state)
     porovnej(state, "resize_area_half",
              [&] { detail::roztahnoutPixely(velky(), cil, *t.cil, true, 0.5, 0.5, nullptr); });
 }
-BENCHMARK(BM_Ours_SmoothResizeHalf)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Ours_SmoothResizeHalf)->Apply(vMs);
 
 void BM_Ours_SmoothResizeX2(benchmark::State& state)
 {
@@ -280,7 +290,7 @@ void BM_Ours_SmoothResizeX2(benchmark::State& state)
     porovnej(state, "resize_linear_x2",
              [&] { detail::roztahnoutPixely(stredni(), cil, *t.cil, true, 2, 2, nullptr); });
 }
-BENCHMARK(BM_Ours_SmoothResizeX2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Ours_SmoothResizeX2)->Apply(vMs);
 
 void BM_Ours_SmoothRotation(benchmark::State& state)
 {
@@ -289,7 +299,7 @@ void BM_Ours_SmoothRotation(benchmark::State& state)
     porovnej(state, "warpAffine",
              [&] { detail::otocitLibPixely(velky(), cil, *t.cil, true, t.sx, t.sy, 0.3, nullptr); });
 }
-BENCHMARK(BM_Ours_SmoothRotation)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Ours_SmoothRotation)->Iterations(1)->Apply(vMs);
 
 } // namespace
 } // namespace fravo
