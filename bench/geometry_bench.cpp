@@ -27,6 +27,8 @@
 #include "regions/rectangle.h"
 #include "regions/region.h"
 
+#include "repetitions.h"
+
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -248,14 +250,7 @@ constexpr Pripad hladcePul{Druh::roztahnout, 4096, 0.5, true};
 constexpr Pripad ostreOtoceni{Druh::otocit, 4096, 0.3, false};
 constexpr Pripad hladceOtoceni{Druh::otocit, 4096, 0.3, true};
 
-// With --benchmark_repetitions the fastest run is reported too: on a shared machine
-// the others are slowed by whatever else runs.
-double nejrychlejsi(const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); }
-
-void vMs(benchmark::internal::Benchmark* b)
-{
-    b->Unit(benchmark::kMillisecond)->ComputeStatistics("min", nejrychlejsi);
-}
+using bench::vMs;
 
 BENCHMARK(Geometry_Memcpy)->Apply(vMs);
 BENCHMARK_CAPTURE(Geometry_Kernel, sharp_x2_from_2048, ostreX2)->Apply(vMs);

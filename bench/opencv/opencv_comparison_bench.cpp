@@ -22,6 +22,8 @@
 #include "regions/rectangle.h"
 #include "grey_interferogram.h"
 
+#include "repetitions.h"
+
 #include <benchmark/benchmark.h>
 #include <opencv2/core.hpp>
 #include <opencv2/imgproc.hpp>
@@ -243,14 +245,7 @@ Transformace transformace(int strana, bool otocit, double hodnota)
     return t;
 }
 
-// With --benchmark_repetitions the fastest run is reported too: on a shared machine
-// the others are slowed by whatever else runs.
-double nejrychlejsi(const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); }
-
-void vMs(benchmark::internal::Benchmark* b)
-{
-    b->Unit(benchmark::kMillisecond)->ComputeStatistics("min", nejrychlejsi);
-}
+using bench::vMs;
 
 void BM_OpenCV_GeometryJobs(benchmark::State& state)
 {
