@@ -200,7 +200,7 @@ TEST(HladkeTransformace, ResizeGivesThePlainPerPixelResultToTheBit)
 
 // Four rotated pixels at a time against barva pixel by pixel: random positions and
 // angles, and positions that put a corner of the square on a cell border or a hair
-// away from it, where the four-wide path must hand the pixel back.
+// away from it, or are no number, where the four-wide path must hand the pixel back.
 TEST(HladkeTransformace, FourRotatedPixelsGiveWhatOneByOneGives)
 {
     std::mt19937 rng(20261217);
@@ -233,6 +233,8 @@ TEST(HladkeTransformace, FourRotatedPixelsGiveWhatOneByOneGives)
                 fy[k] = std::clamp(std::copysign(0.5, std::sin(roh)) - polomer * std::sin(roh) + posun, -0.5, 0.5);
             else if (v == 6)
                 fx[k] = pokus % 2 ? 0.5 : -0.5;
+            else if (v == 9 && pokus % 7 == 0)
+                fy[k] = std::nan("");
         }
         TColor ven[4];
         otoceny.ctyriBarvy(p, fx, fy, ven);
@@ -258,7 +260,9 @@ TEST(HladkeTransformace, RotationGivesThePlainPerPixelResultToTheBit)
     const double presne[] = {0, M_PI / 2, M_PI, -M_PI / 2, 0.3, 2 * M_PI};
     for (int pokus = 0; pokus < 200; ++pokus) {
         SCOPED_TRACE(pokus);
-        const int sirka = strana(rng), vyska = strana(rng);
+        // Now and then a row long enough that the pixels waiting to be weighed fill
+        // their queue more than once.
+        const int sirka = pokus % 100 == 7 ? 700 + strana(rng) : strana(rng), vyska = strana(rng);
         const Bitmap zdroj = nahodnyObraz(rng, sirka, vyska);
         TRodina rodina(QString(), 0, false);
         const auto puvodni = nahodnaOblast(rng, rodina, sirka, vyska, pokus % 3 == 2);
