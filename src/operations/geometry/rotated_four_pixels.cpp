@@ -1,5 +1,5 @@
 // Four smoothly rotated pixels at a time. In the common case every corner of the
-// turned square lies clear of the cell borders, and then the crossings of the square
+// turned square lies clear of the cell borders (by more than 10^-6), and then the crossings of the square
 // with the borders take a fixed shape: each border line is crossed by exactly two of
 // the four edges or by none, no crossing lies on a second border, and no two
 // crossings coincide. That is what lets every lane run the same steps: each line
@@ -69,14 +69,13 @@ struct Kandidat {
     V x, y, clen;
 };
 
-// The part of the square in one cell, as barva weighs it: vahaZPruseciku of the
-// two crossing points plus the corner term.
+// The crossings that may lie on the sides of one outer cell.
 struct Bunka {
     Kandidat k[6];
     int pocet = 0;
-    // The lines P0 and P1 come from when the cell holds more than two points: for the
-    // middle column the verticals x = 0.5 and x = −0.5 (napricX false: the value along
-    // the line is y), otherwise the horizontals y = 0.5 and y = −0.5.
+    // Where the cell holds more than two points, P0 and P1 lie on the verticals
+    // x = 0.5 and x = −0.5 for the middle column, else on the horizontals y = 0.5 and
+    // y = −0.5.
     bool stredniSloupec = false;
 };
 
@@ -90,8 +89,8 @@ FRAVO_AVX2 void pridej(Bunka& b, const Primka& p, bool vodorovna, double t)
     b.k[b.pocet++] = vodorovna ? Kandidat{p.hi, tt, clenHi} : Kandidat{tt, p.hi, clenHi};
 }
 
-// Of the candidates on the line (x = t when stredniSloupec, y = t otherwise), the
-// coordinate along it of largest absolute value, 0 when none is a member.
+// Of the member candidates on the line (x = t when stredniSloupec, y = t otherwise),
+// the other coordinate of largest absolute value, 0 when there is none.
 FRAVO_AVX2 V nejdalsi(const Bunka& b, double t)
 {
     V nejvic = _mm256_setzero_pd();
