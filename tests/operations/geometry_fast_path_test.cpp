@@ -177,7 +177,7 @@ std::shared_ptr<TOblast> nahodnaOblast(std::mt19937& rng, TRodina& rodina, int s
 TEST(HladkeTransformace, ResizeGivesThePlainPerPixelResultToTheBit)
 {
     std::mt19937 rng(20261215);
-    const double koeficienty[] = {0.5, 2, 1, 1.0 / 3, 0.37, 2.7, 0.61, 1.5, 4, 0.25, 0.999, 3.3};
+    const double koeficienty[] = {0.5, 2, 1, 1.0 / 3, 0.37, 2.7, 0.61, 1.5, 4, 0.25, 0.999, 3.3, 1.0 / 128, 8};
     std::uniform_int_distribution<int> strana(1, 37);
     std::uniform_int_distribution<size_t> koef(0, std::size(koeficienty) - 1);
     for (int pokus = 0; pokus < 300; ++pokus) {
