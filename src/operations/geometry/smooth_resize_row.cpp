@@ -127,6 +127,9 @@ HladkyRadek::HladkyRadek(const Pokryti& sloupce, int32_t sirkaZdroje, double dx,
     celeSloupce_ = naCeleVahy(vaha_.data(), vaha_.size(), sloupcoveVahy_);
     if (!celeSloupce_)
         return;
+    // Padding's weight 0 keeps a column from having only ones: it adds nothing, but
+    // only as a product.
+    jednickyX_ = std::all_of(sloupcoveVahy_.W.begin(), sloupcoveVahy_.W.end(), [](int32_t w) { return w == 1; });
     for (size_t k = 0; k < pocetSloupcu_; ++k) {
         int64_t soucet = 0;
         for (size_t e = 0; e < polozek_; ++e)
@@ -150,10 +153,16 @@ bool HladkyRadek::celociselne(const TColor* const* vstup, const double* vahaY, s
     int64_t soucetY = 0;
     for (const int32_t W : radkoveVahy_.W)
         soucetY += W;
-    // Every sum, and so every partial sum of the per-pixel weighing, stays below 2^31
-    // units of 2^−(Kx + Ky): exact in doubles and in 32-bit whole numbers.
-    if (double(kNejvetsiKanal) * double(nejvetsiSoucetX_) * double(soucetY) >= 2147483648.0)
+    // Every sum, and so every partial sum of the per-pixel weighing, stays below 2^30
+    // units of 2^−(Kx + Ky): exact in doubles and in 32-bit whole numbers, with room
+    // to add a half before shifting.
+    if (double(kNejvetsiKanal) * double(nejvetsiSoucetX_) * double(soucetY) >= 1073741824.0)
         return false;
+    const int K = sloupcoveVahy_.K + radkoveVahy_.K;
+    // Where the area is 2^a, the quotient is the sum over 2^(K + a).
+    int a = 0;
+    std::frexp(A_, &a);
+    const int posun = mocninaDvou_ && K + a - 1 >= 0 && K + a - 1 <= 30 ? K + a - 1 : -1;
     const int32_t od = prvni_[k0];
     const size_t n = size_t(posledni_[k0 + 4 * bloku - 1] - od + 1);
     // Eight spare sums past the last: the four-column step loads eight at a time.
@@ -165,7 +174,7 @@ bool HladkyRadek::celociselne(const TColor* const* vstup, const double* vahaY, s
     int32_t* b = g + delka;
     svisleSoucty(vstup, radkoveVahy_.W.data(), pocetRadku, od, n, r, g, b);
     vodorovneSoucty(index_.data() + k0, sloupcoveVahy_.W.data() + k0, pocetSloupcu_, polozek_, r, g, b, od,
-                    std::ldexp(1.0, -(sloupcoveVahy_.K + radkoveVahy_.K)), A_, mocninaDvou_, bloku, ven);
+                    std::ldexp(1.0, -K), A_, mocninaDvou_, posun, jednickyX_, bloku, ven);
     return true;
 #else
     (void)vstup, (void)vahaY, (void)pocetRadku, (void)k0, (void)bloku, (void)ven;

@@ -49,6 +49,7 @@ private:
     bool celeSloupce_ = false;
     CeleVahy sloupcoveVahy_;
     int64_t nejvetsiSoucetX_ = 0;
+    bool jednickyX_ = false;
     std::vector<int32_t> prvni_;
     std::vector<int32_t> posledni_;
     // Room for one row's sums, and its rows' weights: a HladkyRadek serves one thread.

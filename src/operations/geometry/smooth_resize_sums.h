@@ -37,9 +37,11 @@ void svisleSoucty(const TColor* const* vstup, const int32_t* W, size_t pocetRadk
 // entries e (index[e · krok + k], weight W[e · krok + k]) of the row sums r, g, b
 // (starting at source pixel od, readable to 8 past the last one used), times meritko
 // (a power of two), divided by A (times its reciprocal where A is a power of two) and
-// rounded as the per-pixel weighing rounds. Needs AVX2.
+// rounded as the per-pixel weighing rounds; where that quotient is the sum over
+// 2^posun, by whole-number steps (posun −1: it is not). jednicky: every W is 1.
+// Needs AVX2.
 void vodorovneSoucty(const int32_t* index, const int32_t* W, size_t krok, size_t polozek, const int32_t* r,
                      const int32_t* g, const int32_t* b, int32_t od, double meritko, double A, bool mocninaDvou,
-                     size_t bloku, TColor* ven);
+                     int posun, bool jednicky, size_t bloku, TColor* ven);
 
 } // namespace fravo::detail
