@@ -28,6 +28,8 @@
 
 #include "memory_floor.h"
 
+#include "repetitions.h"
+
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -83,14 +85,14 @@ void BM_PlainPass(benchmark::State& state)
     Bitmap cil(strana, strana);
     mer(state, [&] { pruchod(obrazek(), cil); });
 }
-BENCHMARK(BM_PlainPass)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlainPass)->Apply(bench::vMs);
 
 void BM_Memcpy(benchmark::State& state)
 {
     Bitmap cil(strana, strana);
     mer(state, [&] { kopie(obrazek(), cil); });
 }
-BENCHMARK(BM_Memcpy)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Memcpy)->Apply(bench::vMs);
 
 // What a new history state costs before any worker runs: a fresh picture copied
 // from the current one, its pages touched for the first time, and freed again as
@@ -127,37 +129,37 @@ void BM_Bare_Negative(benchmark::State& state)
 {
     holaSmycka(state, [](TColor c) { return inverzniBarva(c); });
 }
-BENCHMARK(BM_Bare_Negative)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Bare_Negative)->Apply(bench::vMs);
 
 void BM_Bare_Grey(benchmark::State& state)
 {
     holaSmycka(state, [](TColor c) { return sedaPodleJasu(c); });
 }
-BENCHMARK(BM_Bare_Grey)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Bare_Grey)->Apply(bench::vMs);
 
 void BM_Bare_OldPhoto(benchmark::State& state)
 {
     holaSmycka(state, TonStareFotky());
 }
-BENCHMARK(BM_Bare_OldPhoto)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Bare_OldPhoto)->Apply(bench::vMs);
 
 void BM_Bare_BrightnessContrast(benchmark::State& state)
 {
     holaSmycka(state, JasKontrast(12, 1.3));
 }
-BENCHMARK(BM_Bare_BrightnessContrast)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Bare_BrightnessContrast)->Apply(bench::vMs);
 
 void BM_Bare_RgbGain(benchmark::State& state)
 {
     holaSmycka(state, ZmenaRGB({1.4, 0.8, 1, true, true, false, false, false}));
 }
-BENCHMARK(BM_Bare_RgbGain)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Bare_RgbGain)->Apply(bench::vMs);
 
 void BM_Bare_RgbGainKeptByContrast(benchmark::State& state)
 {
     holaSmycka(state, ZmenaRGB({1.4, 1, 1, true, false, false, true, true}));
 }
-BENCHMARK(BM_Bare_RgbGainKeptByContrast)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Bare_RgbGainKeptByContrast)->Apply(bench::vMs);
 
 // The same rules asked pixel by pixel through their tables, as the worker did before
 // the rules got a row form: the before figure of the row form, in the same process.
@@ -171,25 +173,25 @@ void BM_Bare_BrightnessContrast_PerPixel(benchmark::State& state)
 {
     holaSmycka(state, PoPixelech<JasKontrast>{JasKontrast(12, 1.3)});
 }
-BENCHMARK(BM_Bare_BrightnessContrast_PerPixel)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Bare_BrightnessContrast_PerPixel)->Apply(bench::vMs);
 
 void BM_Bare_RgbGain_PerPixel(benchmark::State& state)
 {
     holaSmycka(state, PoPixelech<ZmenaRGB>{ZmenaRGB({1.4, 0.8, 1, true, true, false, false, false})});
 }
-BENCHMARK(BM_Bare_RgbGain_PerPixel)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Bare_RgbGain_PerPixel)->Apply(bench::vMs);
 
 void BM_Bare_RgbGainKeptByContrast_PerPixel(benchmark::State& state)
 {
     holaSmycka(state, PoPixelech<ZmenaRGB>{ZmenaRGB({1.4, 1, 1, true, false, false, true, true})});
 }
-BENCHMARK(BM_Bare_RgbGainKeptByContrast_PerPixel)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Bare_RgbGainKeptByContrast_PerPixel)->Apply(bench::vMs);
 
 void BM_Bare_ColourReduction(benchmark::State& state)
 {
     holaSmycka(state, RedukceBarev(4, 8, 16));
 }
-BENCHMARK(BM_Bare_ColourReduction)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Bare_ColourReduction)->Apply(bench::vMs);
 
 template <class Operace>
 void naDokumentu(benchmark::State& state, Operace&& operace)

@@ -27,6 +27,8 @@
 #include "regions/rectangle.h"
 #include "regions/region.h"
 
+#include "repetitions.h"
+
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -248,20 +250,22 @@ constexpr Pripad hladcePul{Druh::roztahnout, 4096, 0.5, true};
 constexpr Pripad ostreOtoceni{Druh::otocit, 4096, 0.3, false};
 constexpr Pripad hladceOtoceni{Druh::otocit, 4096, 0.3, true};
 
-BENCHMARK(Geometry_Memcpy)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Geometry_Kernel, sharp_x2_from_2048, ostreX2)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Geometry_Kernel, smooth_x2_from_2048, hladceX2)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Geometry_Kernel, sharp_x0_5, ostrePul)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Geometry_Kernel, smooth_x0_5, hladcePul)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Geometry_KernelPerPixel, smooth_x2_from_2048, hladceX2)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Geometry_KernelPerPixel, smooth_x0_5, hladcePul)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Geometry_KernelPerPixel, smooth_rotate_0_3, hladceOtoceni)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Geometry_Kernel, sharp_rotate_0_3, ostreOtoceni)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Geometry_Kernel, smooth_rotate_0_3, hladceOtoceni)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Geometry_UV, sharp_x2_from_2048, ostreX2)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Geometry_UV, smooth_x2_from_2048, hladceX2)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Geometry_UV, sharp_x0_5, ostrePul)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Geometry_UV, smooth_x0_5, hladcePul)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Geometry_UV, smooth_rotate_0_3, hladceOtoceni)->Unit(benchmark::kMillisecond);
+using bench::vMs;
+
+BENCHMARK(Geometry_Memcpy)->Apply(vMs);
+BENCHMARK_CAPTURE(Geometry_Kernel, sharp_x2_from_2048, ostreX2)->Apply(vMs);
+BENCHMARK_CAPTURE(Geometry_Kernel, smooth_x2_from_2048, hladceX2)->Apply(vMs);
+BENCHMARK_CAPTURE(Geometry_Kernel, sharp_x0_5, ostrePul)->Apply(vMs);
+BENCHMARK_CAPTURE(Geometry_Kernel, smooth_x0_5, hladcePul)->Apply(vMs);
+BENCHMARK_CAPTURE(Geometry_KernelPerPixel, smooth_x2_from_2048, hladceX2)->Apply(vMs);
+BENCHMARK_CAPTURE(Geometry_KernelPerPixel, smooth_x0_5, hladcePul)->Apply(vMs);
+BENCHMARK_CAPTURE(Geometry_KernelPerPixel, smooth_rotate_0_3, hladceOtoceni)->Apply(vMs);
+BENCHMARK_CAPTURE(Geometry_Kernel, sharp_rotate_0_3, ostreOtoceni)->Apply(vMs);
+BENCHMARK_CAPTURE(Geometry_Kernel, smooth_rotate_0_3, hladceOtoceni)->Apply(vMs);
+BENCHMARK_CAPTURE(Geometry_UV, sharp_x2_from_2048, ostreX2)->Apply(vMs);
+BENCHMARK_CAPTURE(Geometry_UV, smooth_x2_from_2048, hladceX2)->Apply(vMs);
+BENCHMARK_CAPTURE(Geometry_UV, sharp_x0_5, ostrePul)->Apply(vMs);
+BENCHMARK_CAPTURE(Geometry_UV, smooth_x0_5, hladcePul)->Apply(vMs);
+BENCHMARK_CAPTURE(Geometry_UV, smooth_rotate_0_3, hladceOtoceni)->Apply(vMs);
 
 } // namespace

@@ -22,6 +22,8 @@
 #include "regions/rectangle.h"
 #include "grey_interferogram.h"
 
+#include "repetitions.h"
+
 #include <benchmark/benchmark.h>
 #include <opencv2/core.hpp>
 #include <opencv2/imgproc.hpp>
@@ -32,6 +34,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace fravo {
 namespace {
@@ -242,6 +245,8 @@ Transformace transformace(int strana, bool otocit, double hodnota)
     return t;
 }
 
+using bench::vMs;
+
 void BM_OpenCV_GeometryJobs(benchmark::State& state)
 {
     cv::setNumThreads(1);
@@ -262,7 +267,7 @@ void BM_OpenCV_GeometryJobs(benchmark::State& state)
     for (const auto& [uloha, cas] : opencvCasy())
         state.counters[uloha + "_ms"] = cas * 1000;
 }
-BENCHMARK(BM_OpenCV_GeometryJobs)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenCV_GeometryJobs)->Iterations(1)->Apply(vMs);
 
 void BM_Ours_SmoothResizeHalf(benchmark::State& state)
 {
@@ -271,7 +276,7 @@ void BM_Ours_SmoothResizeHalf(benchmark::State& state)
     porovnej(state, "resize_area_half",
              [&] { detail::roztahnoutPixely(velky(), cil, *t.cil, true, 0.5, 0.5, nullptr); });
 }
-BENCHMARK(BM_Ours_SmoothResizeHalf)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Ours_SmoothResizeHalf)->Apply(vMs);
 
 void BM_Ours_SmoothResizeX2(benchmark::State& state)
 {
@@ -280,7 +285,7 @@ void BM_Ours_SmoothResizeX2(benchmark::State& state)
     porovnej(state, "resize_linear_x2",
              [&] { detail::roztahnoutPixely(stredni(), cil, *t.cil, true, 2, 2, nullptr); });
 }
-BENCHMARK(BM_Ours_SmoothResizeX2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Ours_SmoothResizeX2)->Apply(vMs);
 
 void BM_Ours_SmoothRotation(benchmark::State& state)
 {
@@ -289,7 +294,7 @@ void BM_Ours_SmoothRotation(benchmark::State& state)
     porovnej(state, "warpAffine",
              [&] { detail::otocitLibPixely(velky(), cil, *t.cil, true, t.sx, t.sy, 0.3, nullptr); });
 }
-BENCHMARK(BM_Ours_SmoothRotation)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Ours_SmoothRotation)->Iterations(1)->Apply(vMs);
 
 } // namespace
 } // namespace fravo

@@ -66,6 +66,37 @@ TEST(BarevnePravidlaPoRadcich, BrightnessAndContrastGiveTheTabledResultToTheBit)
     }
 }
 
+// Every colour once: the row form reads blue from the table except where the share's
+// last bits could move the rounding, and a contrast of 0.5, 1.5 or 3 puts many
+// products exactly on a half, so any entry wrongly trusted shows.
+TEST(BarevnePravidlaPoRadcich, BrightnessAndContrastGiveTheTabledResultForEveryColour)
+{
+    std::vector<TColor> pixely(size_t(1) << 24);
+    for (size_t c = 0; c < pixely.size(); ++c)
+        pixely[c] = TColor(c);
+    std::vector<TColor> ven(pixely.size());
+    const struct {
+        int jas;
+        double k;
+    } nastaveni[] = {{0, 0.5}, {-3, 1.5}, {9, 3}, {12, 1.3}};
+    for (const auto& n : nastaveni) {
+        SCOPED_TRACE(testing::Message() << "jas " << n.jas << ", k " << n.k);
+        const JasKontrast pravidlo(n.jas, n.k);
+        pravidlo.radek(pixely.data(), ven.data(), pixely.size());
+        size_t chyb = 0;
+        for (size_t c = 0; c < pixely.size() && chyb < 5; ++c)
+            if (ven[c] != pravidlo(pixely[c])) {
+                ++chyb;
+                ADD_FAILURE() << std::hex << "pixel " << pixely[c] << ": " << ven[c] << " instead of "
+                              << pravidlo(pixely[c]);
+            }
+        // In place, as point operations run on a picture's own rows.
+        std::vector<TColor> naMiste = pixely;
+        pravidlo.radek(naMiste.data(), naMiste.data(), naMiste.size());
+        EXPECT_TRUE(naMiste == ven) << "in place";
+    }
+}
+
 TEST(BarevnePravidlaPoRadcich, RgbGainsGiveTheTabledResultToTheBit)
 {
     std::mt19937 rng(1513);

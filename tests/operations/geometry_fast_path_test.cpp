@@ -177,7 +177,7 @@ std::shared_ptr<TOblast> nahodnaOblast(std::mt19937& rng, TRodina& rodina, int s
 TEST(HladkeTransformace, ResizeGivesThePlainPerPixelResultToTheBit)
 {
     std::mt19937 rng(20261215);
-    const double koeficienty[] = {0.5, 2, 1, 1.0 / 3, 0.37, 2.7, 0.61, 1.5, 4, 0.25, 0.999, 3.3};
+    const double koeficienty[] = {0.5, 2, 1, 1.0 / 3, 0.37, 2.7, 0.61, 1.5, 4, 0.25, 0.999, 3.3, 1.0 / 128, 8};
     std::uniform_int_distribution<int> strana(1, 37);
     std::uniform_int_distribution<size_t> koef(0, std::size(koeficienty) - 1);
     for (int pokus = 0; pokus < 300; ++pokus) {
@@ -198,6 +198,60 @@ TEST(HladkeTransformace, ResizeGivesThePlainPerPixelResultToTheBit)
     }
 }
 
+// Four rotated pixels at a time against barva pixel by pixel: random positions and
+// angles, and positions that put a corner of the square on a cell border or a hair
+// away from it, or are no number, where the four-wide path must hand the pixel back.
+TEST(HladkeTransformace, FourRotatedPixelsGiveWhatOneByOneGives)
+{
+    std::mt19937 rng(20261217);
+    std::uniform_real_distribution<double> poloha(-0.5, 0.5), uhel(-7, 7);
+    std::uniform_int_distribution<uint32_t> barva;
+    std::uniform_int_distribution<int> volba(0, 9);
+    const double presne[] = {0, M_PI / 2, M_PI, -M_PI / 2, M_PI / 4, 0.3, 1e-12, -3 * M_PI / 4};
+    const double posuny[] = {0, 1e-9, -1e-9, 5e-7, -5e-7, 1e-15, 2e-6};
+    int vektorove = 0;
+    for (int pokus = 0; pokus < 3000; ++pokus) {
+        SCOPED_TRACE(pokus);
+        const double a = pokus % 5 == 0 ? presne[size_t(pokus / 5) % std::size(presne)] : uhel(rng);
+        const OtocenyPixel otoceny(a);
+        vektorove += otoceny.vektorove();
+        // The offsets of the corners, to put one of them on a border on purpose.
+        const double polomer = std::sqrt(0.5);
+        OkoliCtyr p;
+        double fx[4], fy[4];
+        for (size_t k = 0; k < 4; ++k) {
+            for (auto& radek : p.p)
+                radek[k] = pokus % 2 ? barva(rng) : barva(rng) & 0xFFFFFFu;
+            fx[k] = poloha(rng);
+            fy[k] = poloha(rng);
+            const int v = volba(rng);
+            const double roh = (2 * (v % 4) + 1) * M_PI / 4 + a;
+            const double posun = posuny[size_t(v) % std::size(posuny)];
+            if (v < 3)
+                fx[k] = std::clamp(std::copysign(0.5, std::cos(roh)) - polomer * std::cos(roh) + posun, -0.5, 0.5);
+            else if (v < 6)
+                fy[k] = std::clamp(std::copysign(0.5, std::sin(roh)) - polomer * std::sin(roh) + posun, -0.5, 0.5);
+            else if (v == 6)
+                fx[k] = pokus % 2 ? 0.5 : -0.5;
+            else if (v == 9 && pokus % 7 == 0)
+                fy[k] = std::nan("");
+        }
+        TColor ven[4];
+        otoceny.ctyriBarvy(p, fx, fy, ven);
+        for (size_t k = 0; k < 4; ++k) {
+            Okoli3x3 o;
+            for (size_t i = 0; i < 3; ++i)
+                for (size_t j = 0; j < 3; ++j)
+                    o[i][j] = p.p[i * 3 + j][k];
+            ASSERT_EQ(ven[k], barvaOtocenehoPixelu(o, fx[k], fy[k], a))
+                << "angle " << a << ", position " << fx[k] << ", " << fy[k];
+        }
+    }
+    // Where the processor has no AVX2 both sides are the same code.
+    if (vektorove == 0)
+        GTEST_SKIP() << "no four-wide path on this processor";
+}
+
 TEST(HladkeTransformace, RotationGivesThePlainPerPixelResultToTheBit)
 {
     std::mt19937 rng(20261216);
@@ -206,7 +260,9 @@ TEST(HladkeTransformace, RotationGivesThePlainPerPixelResultToTheBit)
     const double presne[] = {0, M_PI / 2, M_PI, -M_PI / 2, 0.3, 2 * M_PI};
     for (int pokus = 0; pokus < 200; ++pokus) {
         SCOPED_TRACE(pokus);
-        const int sirka = strana(rng), vyska = strana(rng);
+        // Now and then a row long enough that the pixels waiting to be weighed fill
+        // their queue more than once.
+        const int sirka = pokus % 100 == 7 ? 700 + strana(rng) : strana(rng), vyska = strana(rng);
         const Bitmap zdroj = nahodnyObraz(rng, sirka, vyska);
         TRodina rodina(QString(), 0, false);
         const auto puvodni = nahodnaOblast(rng, rodina, sirka, vyska, pokus % 3 == 2);

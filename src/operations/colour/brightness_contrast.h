@@ -4,6 +4,7 @@
 
 #include "core/types.h"
 #include "core/rounding.h"
+#include "operations/colour/brightness_contrast_rows.h"
 
 #include <algorithm>
 #include <array>
@@ -25,8 +26,8 @@ public:
     // it the worker does not run.
     bool meniObraz() const;
 
-    // vstup[0 … n − 1] into ven, each pixel exactly as the call operator gives it;
-    // where the processor has AVX2, four pixels at a time computed without the tables.
+    // vstup[0 … n − 1] into ven, each pixel exactly as the call operator gives it, by
+    // table (brightness_contrast_rows.h).
     void radek(const TColor* vstup, TColor* ven, size_t n) const;
 
     TColor operator()(TColor c) const
@@ -49,10 +50,10 @@ private:
 
     int jas_;
     double k_;
-    bool avx2_ = false;
     std::array<double, 766> noveSoucty_{};
     std::vector<double> podil_;   // [S·256 + v] = v / S
     std::vector<uint8_t> kanaly_; // [S·256 + v] = the channel v of a pixel with sum S
+    detail::TabulkaJasuKontrastu radky_;
 };
 
 } // namespace fravo

@@ -4,7 +4,7 @@
 #include "operations/geometry/geometry_ops.h"
 #include "operations/geometry/operation_target.h"
 #include "operations/geometry/pixel_rounding.h"
-#include "operations/geometry/rotated_pixel_colour.h"
+#include "operations/geometry/rotated_row.h"
 #include "operations/geometry/run_walk.h"
 #include "regions/region.h"
 
@@ -62,7 +62,7 @@ bool otocitLibPixely(const Bitmap& zdroj, Bitmap& cil, const TOblast& oblast, bo
     const Zdroj vstup(zdroj);
     const double c = std::cos(-uhel);
     const double s = std::sin(-uhel);
-    const OtocenyPixel otoceny(-uhel);
+    const OtoceneRadky hladke(zdroj, sx, sy, uhel);
 
     // Every point is computed from its own x and y exactly as the point rotation does
     // (stepping along the row would drift from it); only the row's terms are shared.
@@ -81,22 +81,7 @@ bool otocitLibPixely(const Bitmap& zdroj, Bitmap& cil, const TOblast& oblast, bo
                                }
                                return;
                            }
-                           Okoli3x3 p;
-                           for (int32_t x = x0; x <= x1; ++x) {
-                               const double dx = double(x) - sx;
-                               const double X = sx + c * dx - sDy;
-                               const double Y = sy + s * dx + cDy;
-                               const int64_t X0 = zaokrouhliSouradnici(X);
-                               const int64_t Y0 = zaokrouhliSouradnici(Y);
-                               // Nine black pixels give black whatever their (finite)
-                               // weights: most of a turned canvas lies off the source.
-                               if (X0 == kMimoObraz || Y0 == kMimoObraz || !vstup.dosahne(X0, Y0)) {
-                                   ven[x] = 0;
-                                   continue;
-                               }
-                               vstup.okoli(X0, Y0, p);
-                               ven[x] = otoceny.barva(p, X - double(X0), Y - double(Y0));
-                           }
+                           hladke(ven, y, x0, x1);
                        });
 }
 

@@ -104,6 +104,9 @@ OtocenyPixel::OtocenyPixel(double a)
         rohX_[size_t(k)] = polomer * std::cos(uhel);
         rohY_[size_t(k)] = polomer * std::sin(uhel);
     }
+#if defined(__GNUC__) && defined(__x86_64__)
+    vektorove_ = __builtin_cpu_supports("avx2");
+#endif
 }
 
 TColor OtocenyPixel::barva(const Okoli3x3& p, double fx, double fy) const

@@ -24,6 +24,12 @@ using Okoli3x3 = std::array<std::array<TColor, 3>, 3>;
 // the exact geometry instead of those of edges tilted by rounding noise.
 TColor barvaOtocenehoPixelu(const Okoli3x3& p, double fx, double fy, double a);
 
+// The neighbourhoods of four pixels side by side: p[i * 3 + j][k] is what Okoli3x3's
+// p[i][j] holds for pixel k.
+struct OkoliCtyr {
+    alignas(16) std::array<std::array<TColor, 4>, 9> p;
+};
+
 // barvaOtocenehoPixelu for many pixels turned by one angle: the corner offsets of the
 // square are computed once. Gives exactly what barvaOtocenehoPixelu gives.
 class OtocenyPixel {
@@ -32,10 +38,20 @@ public:
 
     TColor barva(const Okoli3x3& p, double fx, double fy) const;
 
+    // barva of four pixels, ven[k] from p's pixel k and (fx[k], fy[k]). With AVX2 the
+    // common case (every corner of every square clear of the cell borders) is weighed
+    // four pixels at a time with the same double operations; the rest goes through
+    // barva.
+    void ctyriBarvy(const OkoliCtyr& p, const double* fx, const double* fy, TColor* ven) const;
+
+    // Whether ctyriBarvy weighs four at a time (for tests: the other path is barva).
+    bool vektorove() const { return vektorove_; }
+
 private:
     // Corner k of the square is (fx + rohX_[k], fy + rohY_[k]).
     std::array<double, 4> rohX_{};
     std::array<double, 4> rohY_{};
+    bool vektorove_ = false;
 };
 
 } // namespace fravo

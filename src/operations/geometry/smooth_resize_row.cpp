@@ -1,5 +1,7 @@
 #include "operations/geometry/smooth_resize_row.h"
 
+#include "operations/geometry/channel_rounding_avx2.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -12,17 +14,6 @@ namespace fravo::detail {
 namespace {
 
 #ifdef FRAVO_AVX2_HLADKY_RADEK
-// kanalZaokrouhleny of four values: at or below 0 gives 0, from 255 up 255, else the
-// truncation plus one from a fraction of one half up (v − t is exact).
-[[gnu::always_inline]] __attribute__((target("avx2"))) inline __m128i kanalyZaokrouhlene(__m256d v)
-{
-    v = _mm256_min_pd(_mm256_max_pd(v, _mm256_setzero_pd()), _mm256_set1_pd(255.0));
-    const __m256d t = _mm256_round_pd(v, _MM_FROUND_TO_ZERO | _MM_FROUND_NO_EXC);
-    const __m256d nahoru =
-        _mm256_and_pd(_mm256_cmp_pd(_mm256_sub_pd(v, t), _mm256_set1_pd(0.5), _CMP_GE_OQ), _mm256_set1_pd(1.0));
-    return _mm256_cvttpd_epi32(_mm256_add_pd(t, nahoru));
-}
-
 // The most entries per column fetched through one eight-pixel window.
 constexpr size_t kNejviceVOkne = 4;
 
@@ -105,24 +96,90 @@ HladkyRadek::HladkyRadek(const Pokryti& sloupce, int32_t sirkaZdroje, double dx,
     for (size_t k = 0; k < pocetSloupcu_; ++k)
         polozek_ = std::max(polozek_, size_t(sloupce.zacatek[k + 1] - sloupce.zacatek[k]));
 #ifdef FRAVO_AVX2_HLADKY_RADEK
-    // A column without entries reads index 0 with weight 0, so the source must have a
-    // pixel 0 somewhere; with no entries at all every colour is black anyway.
+    // A column without entries reads a neighbour's pixel with weight 0, so some column
+    // must have entries; with none at all every colour is black anyway.
     vektorove_ = polozek_ > 0 && __builtin_cpu_supports("avx2");
 #endif
     if (!vektorove_)
         return;
     index_.assign(polozek_ * pocetSloupcu_, 0);
     vaha_.assign(polozek_ * pocetSloupcu_, 0.0);
+    // A column without entries reads, with weight 0, a pixel a neighbouring column
+    // reads, so that the pixels read stay in order along the row.
+    int32_t soused = 0;
+    for (size_t k = 0; k < pocetSloupcu_; ++k)
+        if (sloupce.zacatek[k + 1] > sloupce.zacatek[k]) {
+            soused = sloupce.index[size_t(sloupce.zacatek[k])];
+            break;
+        }
     for (size_t k = 0; k < pocetSloupcu_; ++k) {
         const size_t od = size_t(sloupce.zacatek[k]);
         const size_t n = size_t(sloupce.zacatek[k + 1]) - od;
+        if (n > 0)
+            soused = sloupce.index[od + n - 1];
         for (size_t e = 0; e < polozek_; ++e) {
-            // Padding reads a pixel the column already reads (or pixel 0), never past
-            // the source row.
-            index_[e * pocetSloupcu_ + k] = n == 0 ? 0 : sloupce.index[od + std::min(e, n - 1)];
+            // Padding reads a pixel the column already reads, never past the source row.
+            index_[e * pocetSloupcu_ + k] = n == 0 ? soused : sloupce.index[od + std::min(e, n - 1)];
             vaha_[e * pocetSloupcu_ + k] = e < n ? sloupce.vaha[od + e] : 0.0;
         }
     }
+
+    celeSloupce_ = naCeleVahy(vaha_.data(), vaha_.size(), sloupcoveVahy_);
+    if (!celeSloupce_)
+        return;
+    // Padding's weight 0 keeps a column from having only ones: it adds nothing, but
+    // only as a product.
+    jednickyX_ = std::all_of(sloupcoveVahy_.W.begin(), sloupcoveVahy_.W.end(), [](int32_t w) { return w == 1; });
+    for (size_t k = 0; k < pocetSloupcu_; ++k) {
+        int64_t soucet = 0;
+        for (size_t e = 0; e < polozek_; ++e)
+            soucet += sloupcoveVahy_.W[e * pocetSloupcu_ + k];
+        nejvetsiSoucetX_ = std::max(nejvetsiSoucetX_, soucet);
+    }
+    prvni_.resize(pocetSloupcu_);
+    posledni_.resize(pocetSloupcu_);
+    for (size_t k = pocetSloupcu_; k-- > 0;)
+        prvni_[k] = std::min(index_[k], k + 1 < pocetSloupcu_ ? prvni_[k + 1] : index_[k]);
+    for (size_t k = 0; k < pocetSloupcu_; ++k)
+        posledni_[k] = std::max(index_[(polozek_ - 1) * pocetSloupcu_ + k], k > 0 ? posledni_[k - 1] : 0);
+}
+
+bool HladkyRadek::celociselne(const TColor* const* vstup, const double* vahaY, size_t pocetRadku, size_t k0,
+                              size_t bloku, TColor* ven) const
+{
+#ifdef FRAVO_AVX2_HLADKY_RADEK
+    if (!celeSloupce_ || !naCeleVahy(vahaY, pocetRadku, radkoveVahy_))
+        return false;
+    int64_t soucetY = 0;
+    for (const int32_t W : radkoveVahy_.W)
+        soucetY += W;
+    // Every sum, and so every partial sum of the per-pixel weighing, stays below 2^30
+    // units of 2^−(Kx + Ky): exact in doubles and in 32-bit whole numbers, with room
+    // to add a half before shifting.
+    if (double(kNejvetsiKanal) * double(nejvetsiSoucetX_) * double(soucetY) >= 1073741824.0)
+        return false;
+    const int K = sloupcoveVahy_.K + radkoveVahy_.K;
+    // Where the area is 2^a, the quotient is the sum over 2^(K + a).
+    int a = 0;
+    std::frexp(A_, &a);
+    const int posun = mocninaDvou_ && K + a - 1 >= 0 && K + a - 1 <= 30 ? K + a - 1 : -1;
+    const int32_t od = prvni_[k0];
+    const size_t n = size_t(posledni_[k0 + 4 * bloku - 1] - od + 1);
+    // Eight spare sums past the last: the four-column step loads eight at a time.
+    const size_t delka = n + 8;
+    if (soucty_.size() < 3 * delka)
+        soucty_.resize(3 * delka);
+    int32_t* r = soucty_.data();
+    int32_t* g = r + delka;
+    int32_t* b = g + delka;
+    svisleSoucty(vstup, radkoveVahy_.W.data(), pocetRadku, od, n, r, g, b);
+    vodorovneSoucty(index_.data() + k0, sloupcoveVahy_.W.data() + k0, pocetSloupcu_, polozek_, r, g, b, od,
+                    std::ldexp(1.0, -K), A_, mocninaDvou_, posun, jednickyX_, bloku, ven);
+    return true;
+#else
+    (void)vstup, (void)vahaY, (void)pocetRadku, (void)k0, (void)bloku, (void)ven;
+    return false;
+#endif
 }
 
 void HladkyRadek::operator()(const TColor* const* vstup, const double* vahaY, size_t pocetRadku, size_t k0,
@@ -132,7 +189,8 @@ void HladkyRadek::operator()(const TColor* const* vstup, const double* vahaY, si
 #ifdef FRAVO_AVX2_HLADKY_RADEK
     if (vektorove_ && k1 + 1 >= k0 + 4) {
         const size_t bloku = (k1 + 1 - k0) / 4;
-        ctyriSloupce(index_.data() + k0, vaha_.data() + k0, pocetSloupcu_, polozek_, vstup, sirkaZdroje_, vahaY,
+        if (!celociselne(vstup, vahaY, pocetRadku, k0, bloku, ven))
+            ctyriSloupce(index_.data() + k0, vaha_.data() + k0, pocetSloupcu_, polozek_, vstup, sirkaZdroje_, vahaY,
                      pocetRadku, A_, mocninaDvou_, bloku, ven);
         k += 4 * bloku;
     }

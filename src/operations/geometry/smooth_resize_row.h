@@ -5,6 +5,7 @@
 
 #include "core/types.h"
 #include "operations/geometry/resize_coverage.h"
+#include "operations/geometry/smooth_resize_sums.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -41,6 +42,22 @@ private:
     std::vector<int32_t> index_;
     std::vector<double> vaha_;
     bool vektorove_ = false;
+
+    // The columns' weights as whole numbers (smooth_resize_sums.h), where they have
+    // that form, with the largest sum of one column's weights; the first source pixel
+    // any column from k on reads, and the last any column up to k reads.
+    bool celeSloupce_ = false;
+    CeleVahy sloupcoveVahy_;
+    int64_t nejvetsiSoucetX_ = 0;
+    bool jednickyX_ = false;
+    std::vector<int32_t> prvni_;
+    std::vector<int32_t> posledni_;
+    // Room for one row's sums, and its rows' weights: a HladkyRadek serves one thread.
+    mutable std::vector<int32_t> soucty_;
+    mutable CeleVahy radkoveVahy_;
+
+    bool celociselne(const TColor* const* vstup, const double* vahaY, size_t pocetRadku, size_t k0, size_t bloku,
+                     TColor* ven) const;
 };
 
 } // namespace fravo::detail

@@ -1,0 +1,272 @@
+#include "operations/geometry/rotated_row.h"
+
+#include "operations/geometry/pixel_rounding.h"
+
+#include <algorithm>
+#include <cmath>
+
+#if defined(__GNUC__) && defined(__x86_64__)
+#include <immintrin.h>
+#define FRAVO_AVX2_OTOCENE_RADKY 1
+#endif
+
+namespace fravo::detail {
+
+// Up to four pixels waiting to be weighed together.
+struct OtoceneRadky::Ctverice {
+    OkoliCtyr okoli;
+    double fx[4];
+    double fy[4];
+    TColor* kam[4];
+    int pocet = 0;
+
+    void vyres(const OtocenyPixel& otoceny)
+    {
+        // Lanes left over at the end of a row repeat the first pixel.
+        for (size_t k = size_t(pocet); k < 4; ++k) {
+            for (auto& radek : okoli.p)
+                radek[k] = radek[0];
+            fx[k] = fx[0];
+            fy[k] = fy[0];
+        }
+        TColor barvy[4];
+        otoceny.ctyriBarvy(okoli, fx, fy, barvy);
+        for (int k = 0; k < pocet; ++k)
+            *kam[k] = barvy[k];
+        pocet = 0;
+    }
+};
+
+OtoceneRadky::OtoceneRadky(const Bitmap& zdroj, double sx, double sy, double uhel)
+    : pixely_(zdroj.prazdna() ? nullptr : zdroj.radek(0)), sirka_(zdroj.width()), vyska_(zdroj.height()), sx_(sx),
+      sy_(sy), c_(std::cos(-uhel)), s_(std::sin(-uhel)), otoceny_(-uhel)
+{
+}
+
+void OtoceneRadky::pixel(TColor* ven, int32_t x, double sDy, double cDy, Ctverice& ctverice) const
+{
+    // Every point from its own x and y, exactly as the point rotation computes it
+    // (stepping along the row would drift from it).
+    const double dx = double(x) - sx_;
+    const double X = sx_ + c_ * dx - sDy;
+    const double Y = sy_ + s_ * dx + cDy;
+    const int64_t X0 = zaokrouhliSouradnici(X);
+    const int64_t Y0 = zaokrouhliSouradnici(Y);
+    // Nine black pixels give black whatever their (finite) weights: most of a turned
+    // canvas lies off the source.
+    if (X0 == kMimoObraz || Y0 == kMimoObraz || uint64_t(X0 + 1) >= uint64_t(sirka_ + 2)
+        || uint64_t(Y0 + 1) >= uint64_t(vyska_ + 2)) {
+        ven[x] = 0;
+        return;
+    }
+    const size_t k = size_t(ctverice.pocet);
+    if (X0 >= 1 && X0 + 1 < sirka_ && Y0 >= 1 && Y0 + 1 < vyska_) {
+        const TColor* stred = pixely_ + Y0 * sirka_ + X0;
+        for (int64_t j = 0; j < 3; ++j)
+            for (int64_t i = 0; i < 3; ++i)
+                ctverice.okoli.p[size_t(i * 3 + j)][k] = stred[(j - 1) * sirka_ + i - 1];
+    } else {
+        for (int64_t j = 0; j < 3; ++j) {
+            for (int64_t i = 0; i < 3; ++i) {
+                const int64_t px = X0 - 1 + i, py = Y0 - 1 + j;
+                const bool naObraze = uint64_t(px) < uint64_t(sirka_) && uint64_t(py) < uint64_t(vyska_);
+                ctverice.okoli.p[size_t(i * 3 + j)][k] = naObraze ? pixely_[py * sirka_ + px] : 0;
+            }
+        }
+    }
+    ctverice.fx[k] = X - double(X0);
+    ctverice.fy[k] = Y - double(Y0);
+    ctverice.kam[k] = ven + x;
+    if (++ctverice.pocet == 4)
+        ctverice.vyres(otoceny_);
+}
+
+#ifdef FRAVO_AVX2_OTOCENE_RADKY
+
+namespace {
+
+// zaokrouhliSouradnici of four coordinates within ±10^15, as doubles: truncated, then
+// one away from zero from a fraction of one half (x − t is exact).
+[[gnu::always_inline]] __attribute__((target("avx2"))) inline __m256d zaokrouhliSouradnice(__m256d v)
+{
+    const __m256d jedna = _mm256_set1_pd(1);
+    const __m256d t = _mm256_round_pd(v, _MM_FROUND_TO_ZERO | _MM_FROUND_NO_EXC);
+    const __m256d f = _mm256_sub_pd(v, t);
+    const __m256d nahoru = _mm256_and_pd(_mm256_cmp_pd(f, _mm256_set1_pd(0.5), _CMP_GE_OQ), jedna);
+    const __m256d dolu = _mm256_and_pd(_mm256_cmp_pd(f, _mm256_set1_pd(-0.5), _CMP_LT_OQ), jedna);
+    return _mm256_sub_pd(_mm256_add_pd(t, nahoru), dolu);
+}
+
+// The neighbourhoods of four target pixels whose 3 × 3 source pixels start at
+// rohy[k], read a row of four pixels at a time and turned into columns.
+[[gnu::always_inline]] __attribute__((target("avx2"))) inline void nactiOkoli(const TColor* const* rohy, int64_t sirka,
+                                                                             OkoliCtyr& okoli)
+{
+    for (int64_t j = 0; j < 3; ++j) {
+        const __m128i r0 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(rohy[0] + j * sirka));
+        const __m128i r1 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(rohy[1] + j * sirka));
+        const __m128i r2 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(rohy[2] + j * sirka));
+        const __m128i r3 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(rohy[3] + j * sirka));
+        const __m128i t0 = _mm_unpacklo_epi32(r0, r1), t1 = _mm_unpacklo_epi32(r2, r3);
+        const __m128i t2 = _mm_unpackhi_epi32(r0, r1), t3 = _mm_unpackhi_epi32(r2, r3);
+        _mm_store_si128(reinterpret_cast<__m128i*>(okoli.p[size_t(j)].data()), _mm_unpacklo_epi64(t0, t1));
+        _mm_store_si128(reinterpret_cast<__m128i*>(okoli.p[size_t(3 + j)].data()), _mm_unpackhi_epi64(t0, t1));
+        _mm_store_si128(reinterpret_cast<__m128i*>(okoli.p[size_t(6 + j)].data()), _mm_unpacklo_epi64(t2, t3));
+    }
+}
+
+// Pixels of a row piece whose neighbourhoods lie inside the source, waiting to be
+// weighed. Four pixels weighed together cost what their busiest one costs (a cell
+// none of them reaches is skipped), so they are taken in the order of their centres'
+// offsets: pixels with nearby offsets reach the same cells.
+class CekajiciPixely {
+public:
+    static constexpr int kNejvic = 512;
+    static constexpr int kMrizka = 8;
+
+    bool plno() const { return pocet_ + 4 > kNejvic; }
+
+    void pridej(int32_t x, double fx, double fy, int32_t ix, int32_t iy)
+    {
+        const int i = pocet_++;
+        x_[i] = x;
+        fx_[i] = fx;
+        fy_[i] = fy;
+        ix_[i] = ix;
+        iy_[i] = iy;
+        // Offsets lie within [−0.5, 0.5]; the grid cell only orders, so its edges
+        // need no care.
+        const int gx = std::clamp(int((fx + 0.5) * kMrizka), 0, kMrizka - 1);
+        const int gy = std::clamp(int((fy + 0.5) * kMrizka), 0, kMrizka - 1);
+        skupina_[i] = uint8_t(gx * kMrizka + gy);
+    }
+
+    __attribute__((target("avx2"))) void vyres(const OtocenyPixel& otoceny, const TColor* pixely, int64_t sirka,
+                                               TColor* ven)
+    {
+        if (pocet_ == 0)
+            return;
+        int zacatky[kMrizka * kMrizka + 1] = {};
+        for (int i = 0; i < pocet_; ++i)
+            ++zacatky[skupina_[i] + 1];
+        for (int g = 0; g < kMrizka * kMrizka; ++g)
+            zacatky[g + 1] += zacatky[g];
+        int16_t poradi[kNejvic];
+        for (int i = 0; i < pocet_; ++i)
+            poradi[zacatky[skupina_[i]]++] = int16_t(i);
+
+        alignas(32) double fx[4], fy[4];
+        OkoliCtyr okoli;
+        TColor barvy[4];
+        for (int zacatek = 0; zacatek < pocet_; zacatek += 4) {
+            const int n = std::min(4, pocet_ - zacatek);
+            const TColor* rohy[4];
+            for (int k = 0; k < 4; ++k) {
+                // A short last four repeats its first pixel.
+                const int i = poradi[zacatek + (k < n ? k : 0)];
+                fx[k] = fx_[i];
+                fy[k] = fy_[i];
+                rohy[k] = pixely + (int64_t(iy_[i]) - 1) * sirka + (ix_[i] - 1);
+            }
+            nactiOkoli(rohy, sirka, okoli);
+            otoceny.ctyriBarvy(okoli, fx, fy, barvy);
+            for (int k = 0; k < n; ++k)
+                ven[x_[poradi[zacatek + k]]] = barvy[k];
+        }
+        pocet_ = 0;
+    }
+
+private:
+    int pocet_ = 0;
+    int32_t x_[kNejvic];
+    double fx_[kNejvic];
+    double fy_[kNejvic];
+    int32_t ix_[kNejvic];
+    int32_t iy_[kNejvic];
+    uint8_t skupina_[kNejvic];
+};
+
+} // namespace
+
+// Four neighbouring target pixels at a time: their positions computed with the same
+// double operations as pixel's. Groups that reach an edge of the source go through
+// pixel; the rest wait in CekajiciPixely.
+__attribute__((target("avx2"))) int32_t OtoceneRadky::ctverice(TColor* ven, int32_t x0, int32_t x1, double sDy,
+                                                             double cDy, Ctverice& zbytek) const
+{
+    const __m256d sx = _mm256_set1_pd(sx_), sy = _mm256_set1_pd(sy_), c = _mm256_set1_pd(c_), s = _mm256_set1_pd(s_);
+    const __m256d posun = _mm256_set_pd(3, 2, 1, 0);
+    const __m256d mez = _mm256_set1_pd(1.0e15);
+    const __m256d jedna = _mm256_set1_pd(1);
+    const __m256d znamenko = _mm256_set1_pd(-0.0);
+    // The rows of four source pixels from X0 − 1 must end inside the source.
+    const __m256d odX = jedna, poX = _mm256_set1_pd(double(sirka_ - 3));
+    const __m256d odY = jedna, poY = _mm256_set1_pd(double(vyska_ - 2));
+    // Off the source: no neighbour on it.
+    const __m256d venX0 = _mm256_set1_pd(-1), venX1 = _mm256_set1_pd(double(sirka_));
+    const __m256d venY1 = _mm256_set1_pd(double(vyska_));
+    alignas(32) double fx[4], fy[4];
+    alignas(16) int32_t ix[4], iy[4];
+    CekajiciPixely cekajici;
+    int32_t x = x0;
+    for (; x + 3 <= x1; x += 4) {
+        const __m256d dx = _mm256_sub_pd(_mm256_add_pd(_mm256_set1_pd(double(x)), posun), sx);
+        const __m256d X = _mm256_sub_pd(_mm256_add_pd(sx, _mm256_mul_pd(c, dx)), _mm256_set1_pd(sDy));
+        const __m256d Y = _mm256_add_pd(_mm256_add_pd(sy, _mm256_mul_pd(s, dx)), _mm256_set1_pd(cDy));
+        const __m256d vRozsahu = _mm256_and_pd(_mm256_cmp_pd(_mm256_andnot_pd(znamenko, X), mez, _CMP_LT_OQ),
+                                               _mm256_cmp_pd(_mm256_andnot_pd(znamenko, Y), mez, _CMP_LT_OQ));
+        if (_mm256_movemask_pd(vRozsahu) != 0xF) {
+            for (int k = 0; k < 4; ++k)
+                pixel(ven, x + k, sDy, cDy, zbytek);
+            continue;
+        }
+        const __m256d X0 = zaokrouhliSouradnice(X);
+        const __m256d Y0 = zaokrouhliSouradnice(Y);
+        const __m256d mimo = _mm256_or_pd(
+            _mm256_or_pd(_mm256_cmp_pd(X0, venX0, _CMP_LT_OQ), _mm256_cmp_pd(X0, venX1, _CMP_GT_OQ)),
+            _mm256_or_pd(_mm256_cmp_pd(Y0, venX0, _CMP_LT_OQ), _mm256_cmp_pd(Y0, venY1, _CMP_GT_OQ)));
+        if (_mm256_movemask_pd(mimo) == 0xF) {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(ven + x), _mm_setzero_si128());
+            continue;
+        }
+        const __m256d uvnitr = _mm256_and_pd(
+            _mm256_and_pd(_mm256_cmp_pd(X0, odX, _CMP_GE_OQ), _mm256_cmp_pd(X0, poX, _CMP_LE_OQ)),
+            _mm256_and_pd(_mm256_cmp_pd(Y0, odY, _CMP_GE_OQ), _mm256_cmp_pd(Y0, poY, _CMP_LE_OQ)));
+        if (_mm256_movemask_pd(uvnitr) != 0xF) {
+            for (int k = 0; k < 4; ++k)
+                pixel(ven, x + k, sDy, cDy, zbytek);
+            continue;
+        }
+        _mm256_store_pd(fx, _mm256_sub_pd(X, X0));
+        _mm256_store_pd(fy, _mm256_sub_pd(Y, Y0));
+        _mm_store_si128(reinterpret_cast<__m128i*>(ix), _mm256_cvttpd_epi32(X0));
+        _mm_store_si128(reinterpret_cast<__m128i*>(iy), _mm256_cvttpd_epi32(Y0));
+        for (int k = 0; k < 4; ++k)
+            cekajici.pridej(x + k, fx[k], fy[k], ix[k], iy[k]);
+        if (cekajici.plno())
+            cekajici.vyres(otoceny_, pixely_, sirka_, ven);
+    }
+    cekajici.vyres(otoceny_, pixely_, sirka_, ven);
+    return x;
+}
+
+#endif
+
+void OtoceneRadky::operator()(TColor* ven, int32_t y, int32_t x0, int32_t x1) const
+{
+    const double dy = double(y) - sy_;
+    const double sDy = s_ * dy;
+    const double cDy = c_ * dy;
+    Ctverice zbytek;
+    int32_t x = x0;
+#ifdef FRAVO_AVX2_OTOCENE_RADKY
+    if (otoceny_.vektorove())
+        x = ctverice(ven, x0, x1, sDy, cDy, zbytek);
+#endif
+    for (; x <= x1; ++x)
+        pixel(ven, x, sDy, cDy, zbytek);
+    if (zbytek.pocet > 0)
+        zbytek.vyres(otoceny_);
+}
+
+} // namespace fravo::detail
