@@ -6,7 +6,7 @@
 #include "document/operation.h"
 #include "operations/procedure/operation_kinds.h"
 #include "operations/procedure/progress_guards.h"
-#include "operations/replay_table.h"
+#include "document/operation_type.h"
 
 #include <memory>
 #include <vector>
