@@ -7,7 +7,9 @@
 //   3. run the worker inside a BehOperace (region prepared, progress shown, the
 //      document marked changed when it ends, also on an error or a cancel), reading
 //      from oldBitmap() and writing into aktivBitmap();
-//   4. dokonciOperaci(): keep at most GpocetZpet states, refresh the shown picture.
+//   4. dokonciOperaci(): keep at most GpocetZpet states, refresh the shown picture,
+//      also when the worker threw.
+// document/operation_run.h holds this frame (spustVAktivniOblasti, spustOperaci).
 // Operations live beside the document (src/operations), never inside this class.
 //
 // Ownership: the document owns its states, its log, its families and (through

@@ -7,6 +7,7 @@
 #include "core/text.h"
 #include "document/fravo_image.h"
 #include "document/operation.h"
+#include "document/operation_run.h"
 #include "regions/curve.h"
 #include "regions/free_form.h"
 #include "regions/region.h"
@@ -175,13 +176,11 @@ void detekceHEBublinUV(TFravoImage& doc, int32_t prah, TTypBublinoveOblasti TypO
     par[9] = int32_t(typZmenyPopulace);
     par[10] = pocetGeneraci;
 
-    auto zaznam = std::make_unique<TFravoOperace>(doc.getAktivniOblast(), nullptr, iDetekceHEBublin, par);
-    TFravoOperace* op = doc.zaznamenejOperaci(std::move(zaznam));
-    std::shared_ptr<TOblast> oblast = op->oblast;
     const NastaveniGA ga{velikostPopulace, pocDetiVGeneraci, typVyberuRodicu, typKrizeni,
                          TypMutace,        typZmenyPopulace, pocetGeneraci};
-    detail::detekceHEBublin(doc, oblast, obtainedIndex, prah, TypOblasti, minimalniVelikostBubliny, ga);
-    doc.dokonciOperaci();
+    spustVAktivniOblasti(doc, iDetekceHEBublin, par, [&](std::shared_ptr<TOblast>& oblast) {
+        detail::detekceHEBublin(doc, oblast, obtainedIndex, prah, TypOblasti, minimalniVelikostBubliny, ga);
+    });
 }
 
 void prehrajDetekceHEBublin(TFravoImage& doc, std::shared_ptr<TOblast>& oblast, const TFravoOperace& op)

@@ -3,6 +3,7 @@
 #include "core/rounding.h"
 #include "document/fravo_image.h"
 #include "document/operation.h"
+#include "document/operation_run.h"
 #include "operations/filter/old_picture.h"
 #include "operations/threshold/double_progress_walk.h"
 #include "regions/region.h"
@@ -126,11 +127,9 @@ void PodmPrahUV(TFravoImage& doc, int P1, int P2, int H1, int H2, bool podminena
     par[2] = int32_t(H1);
     par[3] = int32_t(H2);
     par[4] = podminena1;
-    TFravoOperace* op =
-        doc.zaznamenejOperaci(std::make_unique<TFravoOperace>(doc.getAktivniOblast(), nullptr, iPodmPrah, par));
-    std::shared_ptr<TOblast> oblast = op->oblast;
-    PodmPrah(doc, oblast, P1, P2, H1, H2, podminena1);
-    doc.dokonciOperaci();
+    spustVAktivniOblasti(doc, iPodmPrah, par, [&](std::shared_ptr<TOblast>& oblast) {
+        PodmPrah(doc, oblast, P1, P2, H1, H2, podminena1);
+    });
 }
 
 void prehrajPodmPrah(TFravoImage& doc, std::shared_ptr<TOblast>& oblast, const TFravoOperace& op)

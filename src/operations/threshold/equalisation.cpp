@@ -3,6 +3,7 @@
 #include "core/rounding.h"
 #include "document/fravo_image.h"
 #include "document/operation.h"
+#include "document/operation_run.h"
 #include "operations/filter/old_picture.h"
 #include "operations/threshold/double_progress_walk.h"
 #include "regions/region.h"
@@ -72,11 +73,9 @@ void Ekvalizace(TFravoImage& doc, std::shared_ptr<TOblast>& oblast)
 
 void EkvalizaceUV(TFravoImage& doc)
 {
-    TFravoOperace* op =
-        doc.zaznamenejOperaci(std::make_unique<TFravoOperace>(doc.getAktivniOblast(), nullptr, iEkvalizace));
-    std::shared_ptr<TOblast> oblast = op->oblast;
-    Ekvalizace(doc, oblast);
-    doc.dokonciOperaci();
+    spustVAktivniOblasti(doc, iEkvalizace, {}, [&](std::shared_ptr<TOblast>& oblast) {
+        Ekvalizace(doc, oblast);
+    });
 }
 
 void prehrajEkvalizace(TFravoImage& doc, std::shared_ptr<TOblast>& oblast, const TFravoOperace&)

@@ -3,6 +3,7 @@
 #include "core/rounding.h"
 #include "document/fravo_image.h"
 #include "document/operation.h"
+#include "document/operation_run.h"
 #include "operations/point_operation.h"
 #include "operations/threshold/threshold_text.h"
 
@@ -52,11 +53,9 @@ void PrahovatUV(TFravoImage& doc, const QString& par)
     const ParametryPrahovani p = ctiParametryPrahovani(par);
     TParametry sloty;
     sloty[0] = par;
-    TFravoOperace* op =
-        doc.zaznamenejOperaci(std::make_unique<TFravoOperace>(doc.getAktivniOblast(), nullptr, iPrahovat, sloty));
-    std::shared_ptr<TOblast> oblast = op->oblast;
-    Prahovat(doc, oblast, p);
-    doc.dokonciOperaci();
+    spustVAktivniOblasti(doc, iPrahovat, sloty, [&](std::shared_ptr<TOblast>& oblast) {
+        Prahovat(doc, oblast, p);
+    });
 }
 
 void prehrajPrahovat(TFravoImage& doc, std::shared_ptr<TOblast>& oblast, const TFravoOperace& op)
