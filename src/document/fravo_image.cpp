@@ -18,7 +18,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cassert>
 #include <cmath>
 #include <cstring>
 
@@ -330,7 +329,9 @@ TFravoOperace* TFravoImage::zaznamenejOperaciPostupu(const TFravoOperace& cizi)
         return kopie;
     }
 
-    assert(cizi.oblast);
+    if (!cizi.oblast)
+        throw Chyba(QStringLiteral("Záznam operace %1 nemá oblast, nelze ji přiřadit oblast snímku.")
+                        .arg(QString::fromLatin1(popisTypu(typ).nazev)));
     TParametry par = cizi.par;
     const PopisTypu& popis = popisTypu(typ);
     if (popis.prevod && popis.prevod->overSloty)
@@ -367,20 +368,22 @@ TFravoOperace* TFravoImage::zaznamenejOperaciPostupu(const TFravoOperace& cizi)
 
 void TFravoImage::posunZpet()
 {
-    assert(aktivni_ > 0);
+    if (aktivni_ == 0)
+        throw Chyba(QStringLiteral("Není kam se vrátit: snímek je v prvním stavu."));
     --aktivni_;
 }
 
 void TFravoImage::posunVpred()
 {
-    assert(aktivni_ + 1 < stavy_.size());
+    if (aktivni_ + 1 >= stavy_.size())
+        throw Chyba(QStringLiteral("Není kam postoupit: snímek je v posledním stavu."));
     ++aktivni_;
 }
 
 bool TFravoImage::jeNastrojVSeznamuOperaci(const TFravoPerceptronova* nastroj) const
 {
     for (size_t i = 0; i < log_.size(); ++i)
-        if (log_[i].nastroj == nastroj)
+        if (log_[i].nastroj.get() == nastroj)
             return true;
     return false;
 }
