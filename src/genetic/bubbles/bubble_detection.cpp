@@ -17,16 +17,6 @@
 namespace fravo {
 namespace {
 
-// The region's own point order where it is not the raster order of its rows.
-const TSeznamBodu* vlastniPoradiBodu(const TOblast& oblast)
-{
-    if (const auto* volna = dynamic_cast<const TVolna*>(&oblast))
-        return &volna->seznamBodu();
-    if (const auto* krivka = dynamic_cast<const TKrivka*>(&oblast))
-        return &krivka->seznamBodu();
-    return nullptr;
-}
-
 bool jeJB(TTypBublinoveOblasti typ)
 {
     return typ == tboReprezentantiJB || typ == tboKonvexniJB || typ == tboKonkavniGAJB;
@@ -109,7 +99,7 @@ bool detekceHEBublin(TFravoImage& doc, std::shared_ptr<TOblast>& oblast, int32_t
 
         if (TFormMessageProgress::step(progress, QStringLiteral("Hledání potenciálních bublin")))
             return false;
-        bubliny = najdiBubliny(oblast->radky(), bmp, prah, minimalniVelikostBubliny, vlastniPoradiBodu(*oblast));
+        bubliny = najdiBubliny(oblast->radky(), bmp, prah, minimalniVelikostBubliny, oblast->vlastniPoradiBodu());
 
         if (jeJB(TypOblasti)) {
             if (TFormMessageProgress::step(progress, QStringLiteral("Rozdělení na jednotlivé bubliny")))

@@ -7,6 +7,7 @@
 #include "operations/filter/old_picture.h"
 #include "operations/threshold/double_progress_walk.h"
 #include "regions/region.h"
+#include "operations/channel_sum.h"
 
 #include <array>
 #include <vector>
@@ -70,7 +71,7 @@ void PodmPrah(TFravoImage& doc, std::shared_ptr<TOblast>& oblast, int P1, int P2
         },
         [&](int32_t x) {
             const TColor c = vstup[x];
-            const size_t S = (c & 0xFF) + ((c >> 8) & 0xFF) + ((c >> 16) & 0xFF);
+            const size_t S = soucetSlozek(c);
             tridy[x] = tridaSouctu[S];
             ven[x] = barvaSouctu[S];
         });

@@ -6,6 +6,7 @@
 #include "document/operation_run.h"
 #include "operations/point_operation.h"
 #include "operations/threshold/threshold_text.h"
+#include "operations/channel_sum.h"
 
 #include <array>
 
@@ -34,7 +35,7 @@ public:
 
     TColor operator()(TColor c) const
     {
-        return sedaZeSouctu_[(c & 0xFF) + ((c >> 8) & 0xFF) + ((c >> 16) & 0xFF)];
+        return sedaZeSouctu_[soucetSlozek(c)];
     }
 
 private:
