@@ -209,8 +209,9 @@ TEST(Replay, EveryTypeWithAReplayHasACase)
     for (const Pripad& p : pripady())
         pokryte.insert(p.typ);
     for (int t = 0; t < pocetTypuOperaci; ++t)
-        if (popisTypu(TTypOperace(t)).prehraj)
+        if (popisTypu(TTypOperace(t)).prehraj) {
             EXPECT_TRUE(pokryte.count(t)) << popisTypu(TTypOperace(t)).nazev << " has no replay case";
+        }
 }
 
 TEST(Replay, RunProcedureGivesWhatTheOperationGivesOnTheSameDocument)
@@ -244,8 +245,9 @@ TEST(Replay, RunProcedureGivesWhatTheOperationGivesOnTheSameDocument)
             const TFravoOperace& a = *primo.log().getPosledniOperace();
             const TFravoOperace& b = *prehrany.log().getPosledniOperace();
             EXPECT_EQ(b.typOperace, a.typOperace);
-            if (!text)
+            if (!text) {
                 EXPECT_EQ(b.par, a.par);
+            }
             ASSERT_TRUE(primo.getAktivniOblast() && prehrany.getAktivniOblast());
             EXPECT_EQ(prehrany.getAktivniOblast()->toStr(), primo.getAktivniOblast()->toStr());
             if (meniSnimek(p.typ))
