@@ -55,18 +55,6 @@ enum TTypOperace : int32_t {
 
 inline constexpr int pocetTypuOperaci = iSpojitaDetekce + 1; // 44
 
-// Operations that produce regions instead of a new history state.
-constexpr bool jeOblastniOperace(TTypOperace t)
-{
-    return t >= iDetekceHEBublin && t <= iUpravitPodlePostupu;
-}
-
-// Operations that change the picture and so create a history state.
-constexpr bool meniSnimek(TTypOperace t)
-{
-    return t != iZpet && t != iVpred && !jeOblastniOperace(t);
-}
-
 // Whether an ordinal read from a file names an operation type.
 constexpr bool jePlatnyTypOperace(int32_t ordinal)
 {

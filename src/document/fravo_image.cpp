@@ -8,6 +8,8 @@
 #include "core/interaction.h"
 #include "core/paths.h"
 #include "core/progress.h"
+#include "document/operation_type.h"
+#include "document/region_transforms.h"
 #include "regions/family.h"
 #include "regions/rectangle.h"
 #include "regions/region.h"
@@ -16,7 +18,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cassert>
 #include <cmath>
 #include <cstring>
 
@@ -41,11 +42,6 @@ void zmenVelikost(Bitmap& bmp, int sirka, int vyska)
     for (int y = 0; y < h; ++y)
         std::memcpy(nova.radek(y), bmp.radek(y), size_t(w) * sizeof(TColor));
     bmp = std::move(nova);
-}
-
-bool jeGeometrickaRoztazeni(TTypOperace t)
-{
-    return t == iRoztahnout || t == iRoztahnoutNastrojove || t == iRoztahnoutNelinDetek || t == iRoztahnoutCanny;
 }
 
 // Refuses, before anything is recorded, a replayed region the picture could not
@@ -231,21 +227,11 @@ void TFravoImage::prenesOblasti(const TFravoBitmap& zdroj, TFravoBitmap& cil, bo
             cil.addOblast(R);
             continue;
         }
-        const TParametry& par = operace->par;
-        if (jeGeometrickaRoztazeni(operace->typOperace)) {
-            const double kx = par[0].naRealne();
-            const double ky = par[1].naRealne();
-            cil.addOblast(vpred ? R->newOblastRoztazena(kx, ky, true) : R->newOblastRoztazena(1 / kx, 1 / ky, true));
-        } else if (operace->typOperace == iPreklopit) {
-            cil.addOblast(R->newOblastPreklopena(par[0].naBool(), true, cil.bmp.width(), cil.bmp.height()));
-        } else if (operace->typOperace == iOtocitLib) {
-            double sx = par[1].naRealne();
-            double sy = par[2].naRealne();
-            const double uhel = par[0].naRealne();
-            cil.addOblast(R->newOblastOtocenaLib(vpred ? uhel : -uhel, sx, sy, true));
-        } else {
+        const PrevodOblasti* prevod = popisTypu(operace->typOperace).prevod;
+        if (prevod && prevod->historie)
+            cil.addOblast(prevod->historie(*R, operace->par, vpred, cil.bmp.width(), cil.bmp.height()));
+        else
             cil.addOblast(R);
-        }
     }
 }
 
@@ -343,16 +329,13 @@ TFravoOperace* TFravoImage::zaznamenejOperaciPostupu(const TFravoOperace& cizi)
         return kopie;
     }
 
-    assert(cizi.oblast);
+    if (!cizi.oblast)
+        throw Chyba(QStringLiteral("Záznam operace %1 nemá oblast, nelze ji přiřadit oblast snímku.")
+                        .arg(QString::fromLatin1(popisTypu(typ).nazev)));
     TParametry par = cizi.par;
-    if (jeGeometrickaRoztazeni(typ)) {
-        const double kx = par[0].naRealne();
-        const double ky = par[1].naRealne();
-        // The history divides by them to carry regions back on an undo.
-        if (!(kx > 0) || !(ky > 0) || !std::isfinite(kx) || !std::isfinite(ky))
-            throw Chyba(QStringLiteral("Koeficienty změny velikosti musí být kladná konečná čísla (%1, %2).")
-                            .arg(par[0].naText(), par[1].naText()));
-    }
+    const PopisTypu& popis = popisTypu(typ);
+    if (popis.prevod && popis.prevod->overSloty)
+        popis.prevod->overSloty(par);
 
     std::shared_ptr<TOblast> protejsek;
     for (const auto& o : aktivBitmap().listOblasti)
@@ -367,24 +350,13 @@ TFravoOperace* TFravoImage::zaznamenejOperaciPostupu(const TFravoOperace& cizi)
         TRodina* rodina = uchovejRodinu(std::make_unique<TRodina>(
             zaznamenana.GetNazev(), zaznamenana.GetObtainedIndex(), zaznamenana.celySnimek()));
         oblast = cizi.oblast->newKopie(rodina);
-        if (jeOblastniOperace(typ))
+        if (popis.oblastni)
             aktivBitmap().addOblast(oblast);
-    } else if (jeOblastniOperace(typ)) {
+    } else if (popis.oblastni) {
         oblast = protejsek;
-    } else if (jeGeometrickaRoztazeni(typ)) {
-        oblast = protejsek->newOblastRoztazena(par[0].naRealne(), par[1].naRealne(), false);
-    } else if (typ == iPosunout) {
-        oblast = protejsek->newOblastPosunuta(par[0].naCele(), par[1].naCele());
-    } else if (typ == iPreklopit) {
+    } else if (popis.prevod && popis.prevod->protejsek) {
         const Bitmap& bmp = aktivBitmap().bmp;
-        oblast = protejsek->newOblastPreklopena(par[0].naBool(), protejsek->rodina()->celySnimek(), bmp.width(),
-                                                bmp.height());
-    } else if (typ == iOtocitLib) {
-        double stredX = 0;
-        double stredY = 0;
-        oblast = protejsek->newOblastOtocenaLib(par[0].naRealne(), stredX, stredY, false);
-        par[1] = stredX;
-        par[2] = stredY;
+        oblast = popis.prevod->protejsek(*protejsek, par, bmp.width(), bmp.height());
     } else {
         oblast = protejsek;
     }
@@ -396,20 +368,22 @@ TFravoOperace* TFravoImage::zaznamenejOperaciPostupu(const TFravoOperace& cizi)
 
 void TFravoImage::posunZpet()
 {
-    assert(aktivni_ > 0);
+    if (aktivni_ == 0)
+        throw Chyba(QStringLiteral("Není kam se vrátit: snímek je v prvním stavu."));
     --aktivni_;
 }
 
 void TFravoImage::posunVpred()
 {
-    assert(aktivni_ + 1 < stavy_.size());
+    if (aktivni_ + 1 >= stavy_.size())
+        throw Chyba(QStringLiteral("Není kam postoupit: snímek je v posledním stavu."));
     ++aktivni_;
 }
 
 bool TFravoImage::jeNastrojVSeznamuOperaci(const TFravoPerceptronova* nastroj) const
 {
     for (size_t i = 0; i < log_.size(); ++i)
-        if (log_[i].nastroj == nastroj)
+        if (log_[i].nastroj.get() == nastroj)
             return true;
     return false;
 }

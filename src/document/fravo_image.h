@@ -7,7 +7,9 @@
 //   3. run the worker inside a BehOperace (region prepared, progress shown, the
 //      document marked changed when it ends, also on an error or a cancel), reading
 //      from oldBitmap() and writing into aktivBitmap();
-//   4. dokonciOperaci(): keep at most GpocetZpet states, refresh the shown picture.
+//   4. dokonciOperaci(): keep at most GpocetZpet states, refresh the shown picture,
+//      also when the worker threw.
+// document/operation_run.h holds this frame (spustVAktivniOblasti, spustOperaci).
 // Operations live beside the document (src/operations), never inside this class.
 //
 // Ownership: the document owns its states, its log, its families and (through
@@ -186,8 +188,8 @@ public:
     // Returns the copy as the log keeps it, or null when nothing was recorded: an
     // iZpet at the first state or an iVpred at the last. Throws, before anything is
     // recorded, Chyba for resize factors that are not positive finite numbers and
-    // ChybaVelikosti when the picture the copy needs could not be held. operace must
-    // have a region unless it is iZpet or iVpred.
+    // ChybaVelikosti when the picture the copy needs could not be held, and Chyba for
+    // a record without a region (other than iZpet or iVpred).
     TFravoOperace* zaznamenejOperaciPostupu(const TFravoOperace& operace);
     // Replaces the whole history and the log by one first state holding bmp, under a
     // new iNeni head, with the whole picture as region of the whole-image family. The
@@ -196,7 +198,8 @@ public:
     void zacniNovouHistorii(const Bitmap& bmp);
 
     // Make the previous / next state current, nothing else; only after
-    // zaznamenejOperaciPostupu of an iZpet / iVpred record returned the copy.
+    // zaznamenejOperaciPostupu of an iZpet / iVpred record returned the copy. Throw
+    // Chyba when there is no such state.
     void posunZpet();
     void posunVpred();
 

@@ -4,9 +4,10 @@
 
 namespace fravo {
 
-TFravoOperace::TFravoOperace(std::shared_ptr<TOblast> aoblast, TFravoPerceptronova* anastroj,
-                             TTypOperace atypOperace, const TParametry& apar, TSchema* aschema)
-    : oblast(std::move(aoblast)), nastroj(anastroj), schema(aschema), typOperace(atypOperace), par(apar)
+TFravoOperace::TFravoOperace(std::shared_ptr<TOblast> aoblast, std::shared_ptr<const TFravoPerceptronova> anastroj,
+                             TTypOperace atypOperace, const TParametry& apar, std::shared_ptr<const TSchema> aschema)
+    : oblast(std::move(aoblast)), nastroj(std::move(anastroj)), schema(std::move(aschema)), typOperace(atypOperace),
+      par(apar)
 {
 }
 

@@ -17,15 +17,16 @@ class TSchema;
 
 class TFravoOperace {
 public:
-    TFravoOperace(std::shared_ptr<TOblast> aoblast, TFravoPerceptronova* anastroj, TTypOperace atypOperace,
-                  const TParametry& apar = {}, TSchema* aschema = nullptr);
+    TFravoOperace(std::shared_ptr<TOblast> aoblast, std::shared_ptr<const TFravoPerceptronova> anastroj,
+                  TTypOperace atypOperace, const TParametry& apar = {},
+                  std::shared_ptr<const TSchema> aschema = nullptr);
 
     // The region is shared with history states and other records.
     std::shared_ptr<TOblast> oblast;
-    // Owned by the main window's tool list; never freed through a record.
-    TFravoPerceptronova* nastroj = nullptr;
-    // Not owned.
-    TSchema* schema = nullptr;
+    // Shared with the tool list (or a batch job's tools) that made it: a record keeps
+    // its tool alive, and never changes it.
+    std::shared_ptr<const TFravoPerceptronova> nastroj;
+    std::shared_ptr<const TSchema> schema;
     TTypOperace typOperace = iNeni;
     TParametry par;
 

@@ -29,6 +29,12 @@ void SeznamNastroju::nastavAktivNastroj(TFravoPerceptronova* nastroj)
     aktivNastroj_ = nastroj;
 }
 
+std::shared_ptr<const TFravoPerceptronova> SeznamNastroju::sdileny(const TFravoPerceptronova* nastroj) const
+{
+    const int i = index(nastroj);
+    return i < 0 ? nullptr : seznam_[size_t(i)];
+}
+
 TFravoPerceptronova* SeznamNastroju::pridej(std::unique_ptr<TFravoPerceptronova> nastroj)
 {
     assert(nastroj);

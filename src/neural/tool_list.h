@@ -23,8 +23,10 @@ public:
     SeznamNastroju(const SeznamNastroju&) = delete;
     SeznamNastroju& operator=(const SeznamNastroju&) = delete;
 
-    // All tools in the order they came, owned here.
-    const std::vector<std::unique_ptr<TFravoPerceptronova>>& nastroje() const { return seznam_; }
+    // All tools in the order they came, owned here and shared with the records that use them.
+    const std::vector<std::shared_ptr<TFravoPerceptronova>>& nastroje() const { return seznam_; }
+    // The list's own handle of nastroj, for a record to share; null when it is not here.
+    std::shared_ptr<const TFravoPerceptronova> sdileny(const TFravoPerceptronova* nastroj) const;
     int pocet() const { return int(seznam_.size()); }
     // Position of nastroj in the list, -1 when it is not there.
     int index(const TFravoPerceptronova* nastroj) const;
@@ -86,7 +88,7 @@ public:
     TFravoPerceptronova* dokonciVyrobu(Interaction& ui);
 
 private:
-    std::vector<std::unique_ptr<TFravoPerceptronova>> seznam_;
+    std::vector<std::shared_ptr<TFravoPerceptronova>> seznam_;
     TFravoPerceptronova* aktivNastroj_ = nullptr;
     int IDNastroje_ = 0;
     std::unique_ptr<TFravoPerceptronova> vyrabeny_;

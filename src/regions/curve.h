@@ -21,6 +21,7 @@ public:
 
     // The curve's pixels in order (a pixel the curve passes twice is listed twice).
     const TSeznamBodu& seznamBodu() const { return seznamBodu_; }
+    const TSeznamBodu* vlastniPoradiBodu() const override { return &seznamBodu_; }
 
     // The base text, then "k:" and X, Y of every pixel, each ended by ":".
     QString toStr() const override;

@@ -30,6 +30,7 @@ public:
     // The outline pixels (indices 0..posledniBodHranice()) followed by the interior
     // pixels column by column (x ascending, y ascending within a column).
     const TSeznamBodu& seznamBodu() const { return seznamBodu_; }
+    const TSeznamBodu* vlastniPoradiBodu() const override { return &seznamBodu_; }
     int32_t posledniBodHranice() const { return posledniBodHranice_; }
     TSeznamBodu hranice() const;
 

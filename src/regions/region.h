@@ -2,6 +2,7 @@
 // iteration protocol, transformations into new regions and a one-line text form.
 #pragma once
 
+#include "core/lists.h"
 #include "regions/family.h"
 #include "regions/row_spans.h"
 
@@ -81,6 +82,12 @@ public:
     virtual std::shared_ptr<TOblast> newKopie(TRodina* aRodina) const = 0;
 
     virtual bool jeBodPrvkemOblasti(int32_t X, int32_t Y) const = 0;
+
+    // The region's points in its own order, where that is not the raster order of its
+    // rows (a free-form region lists its outline first, a curve its pixels along the
+    // curve); null for the shapes that iterate by rows. Walks whose result depends on
+    // which point comes first follow it.
+    virtual const TSeznamBodu* vlastniPoradiBodu() const { return nullptr; }
 
     // The row form: exactly the pixels the point iterator yields, as runs sorted by row
     // then column. Computed once, on first use, and shared by every caller; workers

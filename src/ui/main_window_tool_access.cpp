@@ -10,10 +10,10 @@ QString NastrojeOkna::textNastroje(const TFravoPerceptronova& nastroj) const
     return nastroj.toStr();
 }
 
-TFravoPerceptronova* NastrojeOkna::nastrojZTextu(const QString& radek)
+std::shared_ptr<const TFravoPerceptronova> NastrojeOkna::nastrojZTextu(const QString& radek)
 {
     // A record needs its tool whether it was loaded before or is read just now.
-    return nastroje_.nastrojPodleTextu(radek);
+    return nastroje_.sdileny(nastroje_.nastrojPodleTextu(radek));
 }
 
 } // namespace fravo

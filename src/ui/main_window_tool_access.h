@@ -18,7 +18,7 @@ public:
     }
 
     QString textNastroje(const TFravoPerceptronova& nastroj) const override;
-    TFravoPerceptronova* nastrojZTextu(const QString& radek) override;
+    std::shared_ptr<const TFravoPerceptronova> nastrojZTextu(const QString& radek) override;
 
 private:
     SeznamNastroju& nastroje_;

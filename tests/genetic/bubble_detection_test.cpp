@@ -6,7 +6,7 @@
 #include "core/random.h"
 #include "document/fravo_image.h"
 #include "document/operation.h"
-#include "operations/replay_table.h"
+#include "document/operation_type.h"
 #include "regions/family.h"
 #include "regions/free_form.h"
 #include "regions/region.h"

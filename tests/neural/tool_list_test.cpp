@@ -149,7 +149,8 @@ TEST(ToolList, AToolThatALogUsesCannotBeDeleted)
     TFravoPerceptronova* c = nastroje.pridej(novyNastroj(QStringLiteral("c"), 3));
 
     TFravoOperace* op =
-        doc.zaznamenejOperaci(std::make_unique<TFravoOperace>(doc.getAktivniOblast(), b, iAplikovatNastroj));
+        doc.zaznamenejOperaci(std::make_unique<TFravoOperace>(doc.getAktivniOblast(), nastroje.sdileny(b),
+                                                              iAplikovatNastroj));
     {
         std::shared_ptr<TOblast> oblast = op->oblast;
         BehOperace beh(doc, oblast, QStringLiteral("Aplikace nástroje"));

@@ -4,8 +4,6 @@
 #include "core/bitmap.h"
 #include "core/colour.h"
 #include "document/fravo_image.h"
-#include "document/operation.h"
-#include "operations/replay_table.h"
 #include "regions/region.h"
 #include "support/scripted_interaction.h"
 
@@ -80,30 +78,6 @@ inline ::testing::AssertionResult stejne(const Bitmap& skutecny, const Bitmap& o
     if (skutecny == ocekavany)
         return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << "got\n" << sedeHodnoty(skutecny) << "expected\n" << sedeHodnoty(ocekavany);
-}
-
-// The document's side of replaying rec, as procedure replay does it: the counterpart
-// region of the same obtained index, stretched by slots 0 and 1 for the resizes,
-// recorded, then the replay row of the type runs the worker.
-inline void prehrajZaznam(TFravoImage& doc, const TFravoOperace& rec)
-{
-    std::shared_ptr<TOblast> protejsek;
-    for (const auto& o : doc.aktivBitmap().listOblasti)
-        if (o->getObtainedIndex() == rec.oblast->getObtainedIndex()) {
-            protejsek = o;
-            break;
-        }
-    ASSERT_TRUE(protejsek);
-    std::shared_ptr<TOblast> cil = protejsek;
-    if (rec.typOperace == iRoztahnoutCanny || rec.typOperace == iRoztahnoutNelinDetek)
-        cil = protejsek->newOblastRoztazena(rec.par[0].naRealne(), rec.par[1].naRealne(), false);
-    const Prehravac prehravac = prehravacOperace(rec.typOperace);
-    ASSERT_NE(prehravac, nullptr);
-    TFravoOperace* kopie =
-        doc.zaznamenejOperaci(std::make_unique<TFravoOperace>(cil, nullptr, rec.typOperace, rec.par));
-    std::shared_ptr<TOblast> oblast = kopie->oblast;
-    prehravac(doc, oblast, *kopie);
-    doc.dokonciOperaci();
 }
 
 } // namespace fravo::test::hrany

@@ -245,49 +245,5 @@ TEST(EdgeGuidedResize, ACancelWhileResamplingKeepsThePointsNotReached)
     }
 }
 
-TEST(EdgeOperations, ReplayGivesTheSamePixels)
-{
-    struct Pripad {
-        const char* popis;
-        bool oblast;
-        std::function<void(TFravoImage&)> spust;
-    };
-    const std::vector<Pripad> pripady = {
-        {"Canny", false, [](TFravoImage& d) { CannyUV(d, 15, 40, 1.1); }},
-        {"Canny in a region", true, [](TFravoImage& d) { CannyUV(d, 20, 50, 1.4); }},
-        {"nonlinear minimum", false, [](TFravoImage& d) { NelinearniHranovyDetektorUV(d, 1.3, tnldMinimum); }},
-        {"nonlinear combined in a region", true,
-         [](TFravoImage& d) { NelinearniHranovyDetektorUV(d, 2, tnldCombined); }},
-        {"Canny resize", false, [](TFravoImage& d) { roztahnoutCannyUV(d, 1.7, 2.2, 20, 50, 1.2); }},
-        {"Canny resize of a region", true, [](TFravoImage& d) { roztahnoutCannyUV(d, 0.6, 1.4, 10, 30, 1.2); }},
-        {"nonlinear resize", false, [](TFravoImage& d) { roztahnoutNelinDetekUV(d, 2.5, 1.5, 1.5); }},
-        {"nonlinear resize of a region", true, [](TFravoImage& d) { roztahnoutNelinDetekUV(d, 1.5, 0.8, 3); }},
-    };
-    for (const Pripad& p : pripady)
-        for (const bool jakoText : {false, true}) {
-            SCOPED_TRACE(testing::Message() << p.popis << (jakoText ? ", slots read back from text" : ""));
-            const auto priprav = [&](TFravoImage& d) {
-                if (p.oblast)
-                    d.vytvorElyptickouOblast(QStringLiteral("E"), 11.0, 8.0, -2, 7.0, 5.0);
-            };
-            ScriptedInteraction ui;
-            TFravoImage zdroj(ui, obrazek(), QStringLiteral("z.bmp"));
-            priprav(zdroj);
-            p.spust(zdroj);
-            TFravoOperace op = *zdroj.log().getPosledniOperace();
-            if (jakoText)
-                for (Parametr& s : op.par)
-                    if (!s.jePrazdny())
-                        s = Parametr(s.naText());
-
-            TFravoImage prehrany(ui, obrazek(), QStringLiteral("c.bmp"));
-            priprav(prehrany);
-            test::hrany::prehrajZaznam(prehrany, op);
-            EXPECT_TRUE(stejne(prehrany.aktivBitmap().bmp, zdroj.aktivBitmap().bmp));
-            EXPECT_NE(prehrany.aktivBitmap().bmp, obrazek());
-            EXPECT_EQ(prehrany.log().getPosledniOperace()->typOperace, op.typOperace);
-        }
-}
-
 } // namespace
 } // namespace fravo

@@ -12,7 +12,7 @@
 #include "document/operation.h"
 #include "operations/colour/colour_ops.h"
 #include "operations/geometry/geometry_ops.h"
-#include "operations/replay_table.h"
+#include "document/operation_type.h"
 #include "regions/region.h"
 #include "support/scripted_interaction.h"
 

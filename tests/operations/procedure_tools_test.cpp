@@ -6,6 +6,7 @@
 
 #include "colour_test_support.h"
 #include "procedure_test_support.h"
+#include "core/errors.h"
 #include "document/fravo_image.h"
 #include "document/operation.h"
 #include "neural/fravo_perceptronova.h"
@@ -22,7 +23,7 @@ TEST(ProcedureTools, AJobBuildsEachToolOnceAndRefusesWhatIsNoTool)
 {
     const TFravoPerceptronova vzor(9, {4}, 1.0, 0.5, 10, 10, TVPNLightIntensity, QStringLiteral("T"), 1u);
     NastrojeUlohy nastroje;
-    TFravoPerceptronova* prvni = nastroje.nastrojZTextu(vzor.toStr());
+    const std::shared_ptr<const TFravoPerceptronova> prvni = nastroje.nastrojZTextu(vzor.toStr());
     ASSERT_NE(prvni, nullptr);
     EXPECT_EQ(nastroje.textNastroje(*prvni), vzor.toStr());
     EXPECT_EQ(nastroje.nastrojZTextu(vzor.toStr()), prvni);
@@ -31,14 +32,17 @@ TEST(ProcedureTools, AJobBuildsEachToolOnceAndRefusesWhatIsNoTool)
 
 TEST(ProcedureTools, AToolLineTravelsThroughAFileWithItsRecord)
 {
-    TFravoPerceptronova nastroj(9, {4}, 1.0, 0.5, 10, 10, TVPNLightIntensity, QStringLiteral("Hrana"), 2u);
+    const auto sdileny =
+        std::make_shared<const TFravoPerceptronova>(9, TSeznamInt{4}, 1.0, 0.5, 10, 10, TVPNLightIntensity,
+                                                    QStringLiteral("Hrana"), 2u);
+    const TFravoPerceptronova& nastroj = *sdileny;
     test::ScriptedInteraction ui;
     TFravoImage zdroj(ui, test::pestryObrazek(6, 5), QStringLiteral("a.bmp"));
     // A record that carries a tool, whatever its type does with it.
     TFravoOperace* op = zdroj.zaznamenejOperaci(std::make_unique<TFravoOperace>(
-        zdroj.getAktivniOblast(), &nastroj, iInvertujBarvy));
+        zdroj.getAktivniOblast(), sdileny, iInvertujBarvy));
     zdroj.dokonciOperaci();
-    ASSERT_EQ(op->nastroj, &nastroj);
+    ASSERT_EQ(op->nastroj, sdileny);
 
     NastrojeUlohy vZdroji;
     const TSeznamString radky = radkyPostupu(zdroj, &vZdroji);
@@ -47,13 +51,19 @@ TEST(ProcedureTools, AToolLineTravelsThroughAFileWithItsRecord)
 
     QTemporaryDir dir;
     const QString cesta = exportPostupu(zdroj, dir.filePath(QStringLiteral("p.txt")), &vZdroji);
-    NastrojeUlohy vCili;
     TFravoImage cil(ui, test::pestryObrazek(6, 5), QStringLiteral("b.bmp"));
-    EXPECT_TRUE(aplikujPostup(cil, nactiPostup(cesta), &vCili, nullptr));
-    const TFravoPerceptronova* prenesen = cil.log().getPosledniOperace()->nastroj;
+    {
+        // The job's tools go before the document: its record keeps the tool it uses.
+        NastrojeUlohy vCili;
+        EXPECT_TRUE(aplikujPostup(cil, nactiPostup(cesta), &vCili, nullptr));
+    }
+    const TFravoPerceptronova* prenesen = cil.log().getPosledniOperace()->nastroj.get();
     ASSERT_NE(prenesen, nullptr);
     EXPECT_NE(prenesen, &nastroj);
     EXPECT_EQ(prenesen->toStr(), nastroj.toStr());
+
+    // Without tool access a record's tool cannot be written: saving says so.
+    EXPECT_THROW(radkyPostupu(zdroj, nullptr), Chyba);
 
     // Without tool access the record simply has no tool.
     TFravoImage bez(ui, test::pestryObrazek(6, 5), QStringLiteral("c.bmp"));

@@ -155,7 +155,8 @@ TEST_F(MainWindowToolsTest, AToolThatALogUsesIsNotDeleted)
 
     // A document's log that refers to the tool, as an applied tool leaves it.
     TFravoOperace* op =
-        doc.zaznamenejOperaci(std::make_unique<TFravoOperace>(doc.getAktivniOblast(), nastroj, iAplikovatNastroj));
+        doc.zaznamenejOperaci(std::make_unique<TFravoOperace>(doc.getAktivniOblast(), nastroje().sdileny(nastroj),
+                                                              iAplikovatNastroj));
     {
         std::shared_ptr<TOblast> oblast = op->oblast;
         BehOperace beh(doc, oblast, QStringLiteral("Aplikace nástroje"));

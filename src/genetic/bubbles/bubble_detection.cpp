@@ -7,6 +7,7 @@
 #include "core/text.h"
 #include "document/fravo_image.h"
 #include "document/operation.h"
+#include "document/operation_run.h"
 #include "regions/curve.h"
 #include "regions/free_form.h"
 #include "regions/region.h"
@@ -15,16 +16,6 @@
 
 namespace fravo {
 namespace {
-
-// The region's own point order where it is not the raster order of its rows.
-const TSeznamBodu* vlastniPoradiBodu(const TOblast& oblast)
-{
-    if (const auto* volna = dynamic_cast<const TVolna*>(&oblast))
-        return &volna->seznamBodu();
-    if (const auto* krivka = dynamic_cast<const TKrivka*>(&oblast))
-        return &krivka->seznamBodu();
-    return nullptr;
-}
 
 bool jeJB(TTypBublinoveOblasti typ)
 {
@@ -108,7 +99,7 @@ bool detekceHEBublin(TFravoImage& doc, std::shared_ptr<TOblast>& oblast, int32_t
 
         if (TFormMessageProgress::step(progress, QStringLiteral("Hledání potenciálních bublin")))
             return false;
-        bubliny = najdiBubliny(oblast->radky(), bmp, prah, minimalniVelikostBubliny, vlastniPoradiBodu(*oblast));
+        bubliny = najdiBubliny(oblast->radky(), bmp, prah, minimalniVelikostBubliny, oblast->vlastniPoradiBodu());
 
         if (jeJB(TypOblasti)) {
             if (TFormMessageProgress::step(progress, QStringLiteral("Rozdělení na jednotlivé bubliny")))
@@ -175,13 +166,11 @@ void detekceHEBublinUV(TFravoImage& doc, int32_t prah, TTypBublinoveOblasti TypO
     par[9] = int32_t(typZmenyPopulace);
     par[10] = pocetGeneraci;
 
-    auto zaznam = std::make_unique<TFravoOperace>(doc.getAktivniOblast(), nullptr, iDetekceHEBublin, par);
-    TFravoOperace* op = doc.zaznamenejOperaci(std::move(zaznam));
-    std::shared_ptr<TOblast> oblast = op->oblast;
     const NastaveniGA ga{velikostPopulace, pocDetiVGeneraci, typVyberuRodicu, typKrizeni,
                          TypMutace,        typZmenyPopulace, pocetGeneraci};
-    detail::detekceHEBublin(doc, oblast, obtainedIndex, prah, TypOblasti, minimalniVelikostBubliny, ga);
-    doc.dokonciOperaci();
+    spustVAktivniOblasti(doc, iDetekceHEBublin, par, [&](std::shared_ptr<TOblast>& oblast) {
+        detail::detekceHEBublin(doc, oblast, obtainedIndex, prah, TypOblasti, minimalniVelikostBubliny, ga);
+    });
 }
 
 void prehrajDetekceHEBublin(TFravoImage& doc, std::shared_ptr<TOblast>& oblast, const TFravoOperace& op)

@@ -2,6 +2,7 @@
 
 #include "document/fravo_image.h"
 #include "document/operation.h"
+#include "document/operation_run.h"
 #include "operations/colour/colour_ops.h"
 #include "operations/point_operation.h"
 
@@ -54,11 +55,9 @@ void UpravJasKontrastUV(TFravoImage& doc, int zmenaJasu, double zmenaKontrastu)
     TParametry par;
     par[0] = int32_t(zmenaJasu);
     par[1] = zmenaKontrastu;
-    TFravoOperace* op = doc.zaznamenejOperaci(
-        std::make_unique<TFravoOperace>(doc.getAktivniOblast(), nullptr, iUpravJasKontrast, par));
-    std::shared_ptr<TOblast> oblast = op->oblast;
-    UpravJasKontrast(doc, oblast, zmenaJasu, zmenaKontrastu);
-    doc.dokonciOperaci();
+    spustVAktivniOblasti(doc, iUpravJasKontrast, par, [&](std::shared_ptr<TOblast>& oblast) {
+        UpravJasKontrast(doc, oblast, zmenaJasu, zmenaKontrastu);
+    });
 }
 
 void prehrajUpravJasKontrast(TFravoImage& doc, std::shared_ptr<TOblast>& oblast, const TFravoOperace& op)

@@ -5,7 +5,7 @@
 // with a progress window of one step per region point ("Negativ", "Černobílý
 // snímek", ...) and finishes the operation. A cancelled worker leaves the pixels it
 // has not reached as they were; the state stays recorded either way. Errors of the
-// worker propagate and leave the operation unfinished (no dokonciOperaci).
+// worker propagate after the operation is finished.
 //
 // The prehraj... functions replay a recorded operation of the same type on another
 // document: they run the worker in oblast (the document's own counterpart region)

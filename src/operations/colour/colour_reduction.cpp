@@ -3,6 +3,7 @@
 #include "core/rounding.h"
 #include "document/fravo_image.h"
 #include "document/operation.h"
+#include "document/operation_run.h"
 #include "operations/colour/colour_ops.h"
 #include "operations/point_operation.h"
 
@@ -42,11 +43,9 @@ void redukceBarevUV(TFravoImage& doc, int R, int G, int B)
     par[0] = int32_t(R);
     par[1] = int32_t(G);
     par[2] = int32_t(B);
-    TFravoOperace* op =
-        doc.zaznamenejOperaci(std::make_unique<TFravoOperace>(doc.getAktivniOblast(), nullptr, iRedukceBarev, par));
-    std::shared_ptr<TOblast> oblast = op->oblast;
-    redukceBarev(doc, oblast, R, G, B);
-    doc.dokonciOperaci();
+    spustVAktivniOblasti(doc, iRedukceBarev, par, [&](std::shared_ptr<TOblast>& oblast) {
+        redukceBarev(doc, oblast, R, G, B);
+    });
 }
 
 void prehrajRedukceBarev(TFravoImage& doc, std::shared_ptr<TOblast>& oblast, const TFravoOperace& op)

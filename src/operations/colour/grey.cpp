@@ -2,6 +2,7 @@
 
 #include "document/fravo_image.h"
 #include "document/operation.h"
+#include "document/operation_run.h"
 #include "operations/colour/grey.h"
 #include "operations/point_operation.h"
 
@@ -17,11 +18,9 @@ void Cernobile(TFravoImage& doc, std::shared_ptr<TOblast>& oblast)
 
 void CernobileUV(TFravoImage& doc)
 {
-    TFravoOperace* op =
-        doc.zaznamenejOperaci(std::make_unique<TFravoOperace>(doc.getAktivniOblast(), nullptr, iCernobile));
-    std::shared_ptr<TOblast> oblast = op->oblast;
-    Cernobile(doc, oblast);
-    doc.dokonciOperaci();
+    spustVAktivniOblasti(doc, iCernobile, {}, [&](std::shared_ptr<TOblast>& oblast) {
+        Cernobile(doc, oblast);
+    });
 }
 
 void prehrajCernobile(TFravoImage& doc, std::shared_ptr<TOblast>& oblast, const TFravoOperace&)

@@ -3,6 +3,7 @@
 #include "core/colour.h"
 #include "document/fravo_image.h"
 #include "document/operation.h"
+#include "document/operation_run.h"
 #include "operations/point_operation.h"
 
 namespace fravo {
@@ -17,11 +18,9 @@ void InvertujBarvy(TFravoImage& doc, std::shared_ptr<TOblast>& oblast)
 
 void InvertujBarvyUV(TFravoImage& doc)
 {
-    TFravoOperace* op =
-        doc.zaznamenejOperaci(std::make_unique<TFravoOperace>(doc.getAktivniOblast(), nullptr, iInvertujBarvy));
-    std::shared_ptr<TOblast> oblast = op->oblast;
-    InvertujBarvy(doc, oblast);
-    doc.dokonciOperaci();
+    spustVAktivniOblasti(doc, iInvertujBarvy, {}, [&](std::shared_ptr<TOblast>& oblast) {
+        InvertujBarvy(doc, oblast);
+    });
 }
 
 void prehrajInvertujBarvy(TFravoImage& doc, std::shared_ptr<TOblast>& oblast, const TFravoOperace&)

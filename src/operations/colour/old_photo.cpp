@@ -3,6 +3,7 @@
 #include "core/colour.h"
 #include "document/fravo_image.h"
 #include "document/operation.h"
+#include "document/operation_run.h"
 #include "operations/colour/colour_ops.h"
 #include "operations/point_operation.h"
 
@@ -32,11 +33,9 @@ void StaraFotka(TFravoImage& doc, std::shared_ptr<TOblast>& oblast)
 
 void StaraFotkaUV(TFravoImage& doc)
 {
-    TFravoOperace* op =
-        doc.zaznamenejOperaci(std::make_unique<TFravoOperace>(doc.getAktivniOblast(), nullptr, iStaraFotka));
-    std::shared_ptr<TOblast> oblast = op->oblast;
-    StaraFotka(doc, oblast);
-    doc.dokonciOperaci();
+    spustVAktivniOblasti(doc, iStaraFotka, {}, [&](std::shared_ptr<TOblast>& oblast) {
+        StaraFotka(doc, oblast);
+    });
 }
 
 void prehrajStaraFotka(TFravoImage& doc, std::shared_ptr<TOblast>& oblast, const TFravoOperace&)

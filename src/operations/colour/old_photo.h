@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/types.h"
+#include "operations/channel_sum.h"
 
 #include <array>
 #include <cstdint>
@@ -17,7 +18,7 @@ public:
 
     TColor operator()(TColor c) const
     {
-        const uint32_t S = (c & 0xFF) + ((c >> 8) & 0xFF) + ((c >> 16) & 0xFF);
+        const uint32_t S = soucetSlozek(c);
         return podleSouctu_[S];
     }
 

@@ -3,6 +3,7 @@
 #include "core/rounding.h"
 #include "document/fravo_image.h"
 #include "document/operation.h"
+#include "document/operation_run.h"
 #include "operations/colour/avx2_channels.h"
 #include "operations/colour/colour_ops.h"
 #include "operations/point_operation.h"
@@ -134,11 +135,9 @@ void zmenaRGBIntenzitUV(TFravoImage& doc, double kR, double kG, double kB, bool 
     par[5] = zB;
     par[6] = zI;
     par[7] = zK;
-    TFravoOperace* op = doc.zaznamenejOperaci(
-        std::make_unique<TFravoOperace>(doc.getAktivniOblast(), nullptr, iZmenaRGBIntenzit, par));
-    std::shared_ptr<TOblast> oblast = op->oblast;
-    zmenaRGBIntenzit(doc, oblast, {kR, kG, kB, zR, zG, zB, zI, zK});
-    doc.dokonciOperaci();
+    spustVAktivniOblasti(doc, iZmenaRGBIntenzit, par, [&](std::shared_ptr<TOblast>& oblast) {
+        zmenaRGBIntenzit(doc, oblast, {kR, kG, kB, zR, zG, zB, zI, zK});
+    });
 }
 
 void prehrajZmenaRGBIntenzit(TFravoImage& doc, std::shared_ptr<TOblast>& oblast, const TFravoOperace& op)

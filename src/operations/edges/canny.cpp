@@ -2,6 +2,7 @@
 
 #include "document/fravo_image.h"
 #include "document/operation.h"
+#include "document/operation_run.h"
 #include "operations/edges/canny_edges.h"
 #include "operations/edges/region_walks.h"
 #include "operations/filter/old_picture.h"
@@ -46,11 +47,9 @@ void CannyUV(TFravoImage& doc, double dI, double hI, double sigma)
     par[0] = dI;
     par[1] = hI;
     par[2] = sigma;
-    TFravoOperace* op =
-        doc.zaznamenejOperaci(std::make_unique<TFravoOperace>(doc.getAktivniOblast(), nullptr, iCanny, par));
-    std::shared_ptr<TOblast> oblast = op->oblast;
-    Canny(doc, oblast, {dI, hI, sigma});
-    doc.dokonciOperaci();
+    spustVAktivniOblasti(doc, iCanny, par, [&](std::shared_ptr<TOblast>& oblast) {
+        Canny(doc, oblast, {dI, hI, sigma});
+    });
 }
 
 void prehrajCanny(TFravoImage& doc, std::shared_ptr<TOblast>& oblast, const TFravoOperace& op)

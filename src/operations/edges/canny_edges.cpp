@@ -3,6 +3,7 @@
 #include "core/constants.h"
 #include "core/rounding.h"
 #include "operations/edges/region_walks.h"
+#include "operations/channel_sum.h"
 
 #include <algorithm>
 #include <cmath>
@@ -128,7 +129,7 @@ private:
         double* ven = r.v.data() + 2 - gx0_;
         for (int32_t x = od; x <= po; ++x) {
             const TColor c = vstup[x];
-            ven[x] = tretiny_[(c & 0xFF) + ((c >> 8) & 0xFF) + (c >> 16)];
+            ven[x] = tretiny_[soucetSlozek(c)];
         }
         return r.v;
     }

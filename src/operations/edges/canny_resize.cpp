@@ -3,6 +3,7 @@
 #include "core/geometry.h"
 #include "document/fravo_image.h"
 #include "document/operation.h"
+#include "document/operation_run.h"
 #include "operations/edges/canny_edges.h"
 #include "operations/edges/edge_chain.h"
 #include "operations/edges/edge_resampling.h"
@@ -127,8 +128,8 @@ void roztahnoutCannyUV(TFravoImage& doc, double koefX, double koefY, double dI, 
     std::shared_ptr<TOblast> oblast = zaznamenejZmenuVelikosti(doc, iRoztahnoutCanny, par);
     if (!oblast)
         return;
+    const DokonceniOperace dokonceni(doc);
     RoztahnoutCanny(doc, oblast, koefX, koefY, {dI, hI, sigma});
-    doc.dokonciOperaci();
 }
 
 void prehrajRoztahnoutCanny(TFravoImage& doc, std::shared_ptr<TOblast>& oblast, const TFravoOperace& op)

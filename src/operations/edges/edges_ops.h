@@ -6,8 +6,8 @@
 // new history state, reading the previous state. Each worker shows a double progress
 // window (upper steps per stage, one lower step per point); a cancelled worker leaves
 // the pixels it has not written with the previous state's colours, and the state stays
-// recorded. Errors of a worker propagate and leave the operation unfinished (no
-// dokonciOperaci). prehraj... replays a record of the same type in oblast (the
+// recorded. Errors of a worker propagate after the operation is finished.
+// prehraj... replays a record of the same type in oblast (the
 // document's own region: for the resizes the target region the replay made) with the
 // slots read back.
 //

@@ -3,6 +3,7 @@
 #include "core/rounding.h"
 #include "document/fravo_image.h"
 #include "document/operation.h"
+#include "document/operation_run.h"
 #include "operations/edges/neighbourhood_response.h"
 #include "operations/edges/region_walks.h"
 #include "operations/filter/old_picture.h"
@@ -83,11 +84,9 @@ void NelinearniHranovyDetektorUV(TFravoImage& doc, double koeficientZvyrazneniHr
     TParametry par;
     par[0] = koeficientZvyrazneniHran;
     par[1] = int32_t(typDetekce);
-    TFravoOperace* op =
-        doc.zaznamenejOperaci(std::make_unique<TFravoOperace>(doc.getAktivniOblast(), nullptr, iNelinHranDet, par));
-    std::shared_ptr<TOblast> oblast = op->oblast;
-    NelinearniHranovyDetektor(doc, oblast, int32_t(typDetekce), koeficientZvyrazneniHran);
-    doc.dokonciOperaci();
+    spustVAktivniOblasti(doc, iNelinHranDet, par, [&](std::shared_ptr<TOblast>& oblast) {
+        NelinearniHranovyDetektor(doc, oblast, int32_t(typDetekce), koeficientZvyrazneniHran);
+    });
 }
 
 void prehrajNelinHranDet(TFravoImage& doc, std::shared_ptr<TOblast>& oblast, const TFravoOperace& op)

@@ -4,6 +4,7 @@
 #include "core/rounding.h"
 #include "document/fravo_image.h"
 #include "document/operation.h"
+#include "document/operation_run.h"
 #include "genetic/curve_search/curve_sort.h"
 #include "operations/edges/edge_resampling.h"
 #include "operations/edges/neighbourhood_response.h"
@@ -300,8 +301,8 @@ void roztahnoutNelinDetekUV(TFravoImage& doc, double koefX, double koefY, double
     std::shared_ptr<TOblast> oblast = zaznamenejZmenuVelikosti(doc, iRoztahnoutNelinDetek, par);
     if (!oblast)
         return;
+    const DokonceniOperace dokonceni(doc);
     RoztahnoutNelinDetek(doc, oblast, koefX, koefY, koeficientZvyrazneniHran);
-    doc.dokonciOperaci();
 }
 
 void prehrajRoztahnoutNelinDetek(TFravoImage& doc, std::shared_ptr<TOblast>& oblast, const TFravoOperace& op)

@@ -5,8 +5,6 @@
 
 #include "core/progress.h"
 #include "operations/threshold/double_progress_walk.h"
-#include "regions/curve.h"
-#include "regions/free_form.h"
 #include "regions/region.h"
 
 #include <algorithm>
@@ -22,11 +20,7 @@ namespace fravo {
 template <class Bod>
 bool projdiBodyVPoradiIterace(const TOblast& oblast, TFormMessageDoubleProgress* progress, Bod&& bod)
 {
-    const TSeznamBodu* seznam = nullptr;
-    if (const auto* volna = dynamic_cast<const TVolna*>(&oblast))
-        seznam = &volna->seznamBodu();
-    else if (const auto* krivka = dynamic_cast<const TKrivka*>(&oblast))
-        seznam = &krivka->seznamBodu();
+    const TSeznamBodu* seznam = oblast.vlastniPoradiBodu();
     bool zruseno = false;
     if (seznam) {
         for (const TBod& b : *seznam) {

@@ -2,6 +2,7 @@
 #include "operations/filter/filter_kernels.h"
 
 #include "core/rounding.h"
+#include "operations/channel_sum.h"
 
 #include <array>
 #include <cassert>
@@ -18,7 +19,7 @@ bool gradientKonvoluce(const RadkyOblasti& radky, const Bitmap& zdroj, Bitmap& c
     std::array<double, 766> seda{};
     for (size_t S = 0; S < seda.size(); ++S)
         seda[S] = double(S) / 3;
-    const auto v = [&seda](TColor c) { return seda[(c & 0xFF) + ((c >> 8) & 0xFF) + ((c >> 16) & 0xFF)]; };
+    const auto v = [&seda](TColor c) { return seda[soucetSlozek(c)]; };
     const double s = std::sqrt(2.0);
 
     return projdiOrezaneUseky(radky, sirka, vyska, kroky, [&](int32_t y, int32_t od, int32_t po) {

@@ -3,6 +3,7 @@
 #include "core/errors.h"
 #include "document/fravo_image.h"
 #include "document/operation.h"
+#include "document/operation_run.h"
 #include "operations/filter/filter_kernels.h"
 #include "operations/filter/matrix_text.h"
 #include "operations/filter/old_picture.h"
@@ -54,11 +55,9 @@ void NelinearniFiltr(TFravoImage& doc, std::shared_ptr<TOblast>& oblast, int typ
 
 void konvoluceUV(TFravoImage& doc)
 {
-    TFravoOperace* op =
-        doc.zaznamenejOperaci(std::make_unique<TFravoOperace>(doc.getAktivniOblast(), nullptr, iKonvoluce));
-    std::shared_ptr<TOblast> oblast = op->oblast;
-    Konvoluce(doc, oblast);
-    doc.dokonciOperaci();
+    spustVAktivniOblasti(doc, iKonvoluce, {}, [&](std::shared_ptr<TOblast>& oblast) {
+        Konvoluce(doc, oblast);
+    });
 }
 
 void prehrajKonvoluce(TFravoImage& doc, std::shared_ptr<TOblast>& oblast, const TFravoOperace&)
@@ -73,11 +72,9 @@ void LinearniFiltrUV(TFravoImage& doc, const TMatice& matice)
             throw Chyba(QStringLiteral("Matice lineárního filtru obsahuje nekonečnou hodnotu."));
     TParametry par;
     par[0] = maticeNaText(matice);
-    TFravoOperace* op =
-        doc.zaznamenejOperaci(std::make_unique<TFravoOperace>(doc.getAktivniOblast(), nullptr, iLinearniFiltr, par));
-    std::shared_ptr<TOblast> oblast = op->oblast;
-    LinearniFiltr(doc, oblast, matice);
-    doc.dokonciOperaci();
+    spustVAktivniOblasti(doc, iLinearniFiltr, par, [&](std::shared_ptr<TOblast>& oblast) {
+        LinearniFiltr(doc, oblast, matice);
+    });
 }
 
 void prehrajLinearniFiltr(TFravoImage& doc, std::shared_ptr<TOblast>& oblast, const TFravoOperace& op)
@@ -90,11 +87,9 @@ void NelinearniFiltrUV(TFravoImage& doc, uint8_t typ, int32_t polomerOkoli)
     TParametry par;
     par[0] = int32_t(typ);
     par[1] = polomerOkoli;
-    TFravoOperace* op = doc.zaznamenejOperaci(
-        std::make_unique<TFravoOperace>(doc.getAktivniOblast(), nullptr, iNelinearniFiltr, par));
-    std::shared_ptr<TOblast> oblast = op->oblast;
-    NelinearniFiltr(doc, oblast, typ, polomerOkoli);
-    doc.dokonciOperaci();
+    spustVAktivniOblasti(doc, iNelinearniFiltr, par, [&](std::shared_ptr<TOblast>& oblast) {
+        NelinearniFiltr(doc, oblast, typ, polomerOkoli);
+    });
 }
 
 void prehrajNelinearniFiltr(TFravoImage& doc, std::shared_ptr<TOblast>& oblast, const TFravoOperace& op)

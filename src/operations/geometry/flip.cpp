@@ -1,5 +1,6 @@
 #include "document/fravo_image.h"
 #include "document/operation.h"
+#include "document/operation_run.h"
 #include "operations/geometry/geometry_kernels.h"
 #include "operations/geometry/geometry_ops.h"
 #include "operations/geometry/operation_target.h"
@@ -108,8 +109,8 @@ void preklopitUV(TFravoImage& doc, bool vodorovnaOsa)
     std::shared_ptr<TOblast> oblast = detail::zaznamenejTransformaci(
         doc, aktivni->newOblastPreklopena(vodorovnaOsa, aktivni->rodina()->celySnimek(), bmp.width(), bmp.height()),
         iPreklopit, par);
+    const DokonceniOperace dokonceni(doc);
     Preklopit(doc, oblast, vodorovnaOsa);
-    doc.dokonciOperaci();
 }
 
 void prehrajPreklopit(TFravoImage& doc, std::shared_ptr<TOblast>& oblast, const TFravoOperace& op)

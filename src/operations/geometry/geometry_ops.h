@@ -17,8 +17,8 @@
 // Chyba for a resize factor that is not a positive finite number. Once recorded, a
 // worker shows a progress window of one step per target point ("Změna velikosti",
 // "Posunutí", "Překlápění", "Otáčení"); a cancel leaves the points not reached with
-// the previous colours and the state recorded. Errors of a worker propagate and
-// leave the operation unfinished (no dokonciOperaci).
+// the previous colours and the state recorded. Errors of a worker propagate after
+// the operation is finished.
 //
 // The slots are fixed, because the history reads them to carry other families'
 // regions through whole-image transforms (see TFravoImage::prenesOblasti).

@@ -3,6 +3,7 @@
 #include "core/rounding.h"
 #include "document/fravo_image.h"
 #include "document/operation.h"
+#include "document/operation_run.h"
 #include "operations/geometry/geometry_kernels.h"
 #include "operations/geometry/geometry_ops.h"
 #include "operations/geometry/operation_target.h"
@@ -133,8 +134,8 @@ void roztahnoutUV(TFravoImage& doc, double koefX, double koefY, bool zahladit)
     par[2] = zahladit;
     std::shared_ptr<TOblast> oblast =
         detail::zaznamenejTransformaci(doc, aktivni->newOblastRoztazena(koefX, koefY, false), iRoztahnout, par);
+    const DokonceniOperace dokonceni(doc);
     Roztahnout(doc, oblast, zahladit, koefX, koefY);
-    doc.dokonciOperaci();
 }
 
 void prehrajRoztahnout(TFravoImage& doc, std::shared_ptr<TOblast>& oblast, const TFravoOperace& op)

@@ -1,5 +1,6 @@
 #include "document/fravo_image.h"
 #include "document/operation.h"
+#include "document/operation_run.h"
 #include "operations/geometry/geometry_kernels.h"
 #include "operations/geometry/geometry_ops.h"
 #include "operations/geometry/operation_target.h"
@@ -116,8 +117,8 @@ void otocitLibUV(TFravoImage& doc, double uhel, bool zahladit)
     par[2] = stredOY;
     par[3] = zahladit;
     std::shared_ptr<TOblast> oblast = detail::zaznamenejTransformaci(doc, std::move(cil), iOtocitLib, par);
+    const DokonceniOperace dokonceni(doc);
     OtocitLib(doc, oblast, zahladit, stredOX, stredOY, uhel);
-    doc.dokonciOperaci();
 }
 
 void prehrajOtocitLib(TFravoImage& doc, std::shared_ptr<TOblast>& oblast, const TFravoOperace& op)

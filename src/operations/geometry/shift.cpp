@@ -1,5 +1,6 @@
 #include "document/fravo_image.h"
 #include "document/operation.h"
+#include "document/operation_run.h"
 #include "operations/geometry/geometry_kernels.h"
 #include "operations/geometry/geometry_ops.h"
 #include "operations/geometry/operation_target.h"
@@ -63,8 +64,8 @@ void PosunoutUV(TFravoImage& doc, int32_t posunX, int32_t posunY)
     par[1] = posunY;
     std::shared_ptr<TOblast> oblast =
         detail::zaznamenejTransformaci(doc, aktivni->newOblastPosunuta(posunX, posunY), iPosunout, par);
+    const DokonceniOperace dokonceni(doc);
     Posunout(doc, oblast, posunX, posunY);
-    doc.dokonciOperaci();
 }
 
 void prehrajPosunout(TFravoImage& doc, std::shared_ptr<TOblast>& oblast, const TFravoOperace& op)

@@ -5,6 +5,7 @@
 #include "core/parametry.h"
 #include "document/fravo_image.h"
 #include "document/operation.h"
+#include "document/operation_run.h"
 #include "operations/painting/pixel_colour.h"
 #include "operations/painting/quiet_run.h"
 #include "regions/region.h"
@@ -86,11 +87,9 @@ void PlechovkaUV(TFravoImage& doc, int32_t aX, int32_t aY, TColor barva)
     par[0] = aX;
     par[1] = aY;
     par[2] = int32_t(barva);
-    TFravoOperace* op = doc.zaznamenejOperaci(std::make_unique<TFravoOperace>(
-        TFravoImage::getOblastCelehoSnimku(doc.aktivBitmap()), nullptr, iPlechovka, par));
-    std::shared_ptr<TOblast> oblast = op->oblast;
-    Plechovka(doc, oblast, aX, aY, barva);
-    doc.dokonciOperaci();
+    spustOperaci(doc, TFravoImage::getOblastCelehoSnimku(doc.aktivBitmap()), iPlechovka, par, [&](std::shared_ptr<TOblast>& oblast) {
+        Plechovka(doc, oblast, aX, aY, barva);
+    });
 }
 
 void prehrajPlechovka(TFravoImage& doc, std::shared_ptr<TOblast>& oblast, const TFravoOperace& op)

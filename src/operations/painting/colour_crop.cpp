@@ -4,7 +4,7 @@
 
 #include "core/bitmap.h"
 #include "core/progress.h"
-#include "operations/painting/active_region_run.h"
+#include "document/operation_run.h"
 #include "operations/painting/pixel_colour.h"
 #include "operations/threshold/double_progress_walk.h"
 #include "regions/region.h"
@@ -89,14 +89,14 @@ void BarevnyOrez(TFravoImage& doc, std::shared_ptr<TOblast>& oblast, TColor barv
 void BarevnyOrezUV(TFravoImage& doc, TColor barva)
 {
     TParametry par;
-    par[0] = detail::barvaDoSlotu(barva);
-    detail::spustVAktivniOblasti(doc, iBarevnyOrez, par,
+    par[0] = barvaDoSlotu(barva);
+    spustVAktivniOblasti(doc, iBarevnyOrez, par,
                                  [&](std::shared_ptr<TOblast>& oblast) { BarevnyOrez(doc, oblast, barva); });
 }
 
 void prehrajBarevnyOrez(TFravoImage& doc, std::shared_ptr<TOblast>& oblast, const TFravoOperace& op)
 {
-    BarevnyOrez(doc, oblast, detail::barvaZeSlotu(op, 0));
+    BarevnyOrez(doc, oblast, barvaZeSlotu(op, 0));
 }
 
 } // namespace fravo

@@ -5,7 +5,7 @@
 
 #include "core/bitmap.h"
 #include "operations/geometry/run_walk.h"
-#include "operations/painting/active_region_run.h"
+#include "document/operation_run.h"
 #include "operations/painting/pixel_colour.h"
 #include "regions/region.h"
 
@@ -96,16 +96,16 @@ void OhranicBarvu(TFravoImage& doc, std::shared_ptr<TOblast>& oblast, TColor bar
 void OhranicBarvuUV(TFravoImage& doc, TColor barvaOhraniceni, TColor barvaOblasti)
 {
     TParametry par;
-    par[0] = detail::barvaDoSlotu(barvaOhraniceni);
-    par[1] = detail::barvaDoSlotu(barvaOblasti);
-    detail::spustVAktivniOblasti(doc, iOhranicBarvu, par, [&](std::shared_ptr<TOblast>& oblast) {
+    par[0] = barvaDoSlotu(barvaOhraniceni);
+    par[1] = barvaDoSlotu(barvaOblasti);
+    spustVAktivniOblasti(doc, iOhranicBarvu, par, [&](std::shared_ptr<TOblast>& oblast) {
         OhranicBarvu(doc, oblast, barvaOhraniceni, barvaOblasti);
     });
 }
 
 void prehrajOhranicBarvu(TFravoImage& doc, std::shared_ptr<TOblast>& oblast, const TFravoOperace& op)
 {
-    OhranicBarvu(doc, oblast, detail::barvaZeSlotu(op, 0), detail::barvaZeSlotu(op, 1));
+    OhranicBarvu(doc, oblast, barvaZeSlotu(op, 0), barvaZeSlotu(op, 1));
 }
 
 } // namespace fravo

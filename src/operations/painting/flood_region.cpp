@@ -9,6 +9,7 @@
 #include "core/random.h"
 #include "document/fravo_image.h"
 #include "document/operation.h"
+#include "document/operation_run.h"
 #include "regions/region.h"
 
 #include <algorithm>
@@ -153,11 +154,9 @@ void plechovkovaOblastUV(TFravoImage& doc, int32_t X, int32_t Y)
     par[0] = index;
     par[1] = X;
     par[2] = Y;
-    TFravoOperace* op = doc.zaznamenejOperaci(std::make_unique<TFravoOperace>(
-        TFravoImage::getOblastCelehoSnimku(doc.aktivBitmap()), nullptr, iPlechovkovaOblast, par));
-    std::shared_ptr<TOblast> oblast = op->oblast;
-    plechovkovaOblast(doc, oblast, index, X, Y);
-    doc.dokonciOperaci();
+    spustOperaci(doc, TFravoImage::getOblastCelehoSnimku(doc.aktivBitmap()), iPlechovkovaOblast, par, [&](std::shared_ptr<TOblast>& oblast) {
+        plechovkovaOblast(doc, oblast, index, X, Y);
+    });
 }
 
 void prehrajPlechovkovaOblast(TFravoImage& doc, std::shared_ptr<TOblast>& oblast, const TFravoOperace& op)

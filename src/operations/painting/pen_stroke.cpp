@@ -6,6 +6,7 @@
 #include "core/parametry.h"
 #include "document/fravo_image.h"
 #include "document/operation.h"
+#include "document/operation_run.h"
 #include "operations/painting/point_text.h"
 #include "operations/painting/pixel_colour.h"
 #include "operations/painting/quiet_run.h"
@@ -69,11 +70,9 @@ void NamalovatUV(TFravoImage& doc, TColor barvaInt)
     par[0] = texty.X;
     par[1] = texty.Y;
     par[2] = int32_t(barvaInt);
-    TFravoOperace* op = doc.zaznamenejOperaci(std::make_unique<TFravoOperace>(
-        TFravoImage::getOblastCelehoSnimku(doc.aktivBitmap()), nullptr, iNamalovat, par));
-    std::shared_ptr<TOblast> oblast = op->oblast;
-    Namalovat(doc, oblast, doc.gHranice, barvaInt);
-    doc.dokonciOperaci();
+    spustOperaci(doc, TFravoImage::getOblastCelehoSnimku(doc.aktivBitmap()), iNamalovat, par, [&](std::shared_ptr<TOblast>& oblast) {
+        Namalovat(doc, oblast, doc.gHranice, barvaInt);
+    });
     doc.gHranice.clear();
 }
 

@@ -2,15 +2,13 @@
 // fill, replace one colour, keep only one colour.
 #include "operations/painting/painting_ops.h"
 
-#include "operations/painting/active_region_run.h"
+#include "document/operation_run.h"
 #include "operations/painting/pixel_colour.h"
 #include "operations/point_operation.h"
 
 namespace fravo {
 namespace {
 
-using detail::barvaDoSlotu;
-using detail::barvaZeSlotu;
 
 const QString& popisVyplne()
 {
@@ -43,7 +41,7 @@ void VyplnUV(TFravoImage& doc, TColor barva)
 {
     TParametry par;
     par[0] = barvaDoSlotu(barva);
-    detail::spustVAktivniOblasti(doc, iVypln, par, [&](std::shared_ptr<TOblast>& oblast) { Vypln(doc, oblast, barva); });
+    spustVAktivniOblasti(doc, iVypln, par, [&](std::shared_ptr<TOblast>& oblast) { Vypln(doc, oblast, barva); });
 }
 
 void NahradBarvuUV(TFravoImage& doc, TColor barvaOld, TColor barvaNew)
@@ -51,7 +49,7 @@ void NahradBarvuUV(TFravoImage& doc, TColor barvaOld, TColor barvaNew)
     TParametry par;
     par[0] = barvaDoSlotu(barvaOld);
     par[1] = barvaDoSlotu(barvaNew);
-    detail::spustVAktivniOblasti(doc, iNahradBarvu, par, [&](std::shared_ptr<TOblast>& oblast) {
+    spustVAktivniOblasti(doc, iNahradBarvu, par, [&](std::shared_ptr<TOblast>& oblast) {
         NahradBarvu(doc, oblast, barvaOld, barvaNew);
     });
 }
@@ -61,7 +59,7 @@ void VypichniBarvuUV(TFravoImage& doc, TColor barvaObarveni, TColor barvaPonecha
     TParametry par;
     par[0] = barvaDoSlotu(barvaObarveni);
     par[1] = barvaDoSlotu(barvaPonechana);
-    detail::spustVAktivniOblasti(doc, iVypichniBarvu, par, [&](std::shared_ptr<TOblast>& oblast) {
+    spustVAktivniOblasti(doc, iVypichniBarvu, par, [&](std::shared_ptr<TOblast>& oblast) {
         VypichniBarvu(doc, oblast, barvaObarveni, barvaPonechana);
     });
 }

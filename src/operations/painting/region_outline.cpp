@@ -3,7 +3,7 @@
 #include "operations/painting/painting_ops.h"
 
 #include "core/bitmap.h"
-#include "operations/painting/active_region_run.h"
+#include "document/operation_run.h"
 #include "operations/painting/point_text.h"
 #include "operations/painting/pixel_colour.h"
 #include "regions/region.h"
@@ -41,16 +41,16 @@ void Ohraniceni(TFravoImage& doc, std::shared_ptr<TOblast>& oblast, TColor barva
 void OhraniceniUV(TFravoImage& doc, TColor barva, const TSeznamBodu& tvarPera)
 {
     TParametry par;
-    par[0] = detail::barvaDoSlotu(barva);
+    par[0] = barvaDoSlotu(barva);
     par[1] = tvarPeraNaText(tvarPera);
-    detail::spustVAktivniOblasti(doc, iOhraniceni, par, [&](std::shared_ptr<TOblast>& oblast) {
+    spustVAktivniOblasti(doc, iOhraniceni, par, [&](std::shared_ptr<TOblast>& oblast) {
         Ohraniceni(doc, oblast, barva, tvarPera);
     });
 }
 
 void prehrajOhraniceni(TFravoImage& doc, std::shared_ptr<TOblast>& oblast, const TFravoOperace& op)
 {
-    Ohraniceni(doc, oblast, detail::barvaZeSlotu(op, 0), textNaTvarPera(op.par[1].naText()));
+    Ohraniceni(doc, oblast, barvaZeSlotu(op, 0), textNaTvarPera(op.par[1].naText()));
 }
 
 } // namespace fravo

@@ -6,6 +6,7 @@
 #include "core/parametry.h"
 #include "document/fravo_image.h"
 #include "document/operation.h"
+#include "document/operation_run.h"
 #include "operations/painting/pixel_colour.h"
 #include "operations/painting/quiet_run.h"
 #include "operations/painting/shape_spans.h"
@@ -81,11 +82,8 @@ void namalujUV(DruhTvaru druh, TTypOperace typ, TFravoImage& doc, const Tvar& t,
     par[5] = int32_t(barvaOkraj);
     par[6] = int32_t(barvaVnitrek);
     par[7] = t.vybarviVnitrek;
-    TFravoOperace* op = doc.zaznamenejOperaci(std::make_unique<TFravoOperace>(
-        TFravoImage::getOblastCelehoSnimku(doc.aktivBitmap()), nullptr, typ, par));
-    std::shared_ptr<TOblast> oblast = op->oblast;
-    namaluj(druh, doc, oblast, t, barvaOkraj, barvaVnitrek);
-    doc.dokonciOperaci();
+    spustOperaci(doc, TFravoImage::getOblastCelehoSnimku(doc.aktivBitmap()), typ, par,
+                 [&](std::shared_ptr<TOblast>& oblast) { namaluj(druh, doc, oblast, t, barvaOkraj, barvaVnitrek); });
 }
 
 void prehrajTvar(DruhTvaru druh, TFravoImage& doc, std::shared_ptr<TOblast>& oblast, const TFravoOperace& op)

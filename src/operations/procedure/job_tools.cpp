@@ -12,16 +12,16 @@ QString NastrojeUlohy::textNastroje(const TFravoPerceptronova& nastroj) const
     return nastroj.toStr();
 }
 
-TFravoPerceptronova* NastrojeUlohy::nastrojZTextu(const QString& radek)
+std::shared_ptr<const TFravoPerceptronova> NastrojeUlohy::nastrojZTextu(const QString& radek)
 {
     for (const auto& [text, nastroj] : nastroje_)
         if (text == radek)
-            return nastroj.get();
+            return nastroj;
     std::unique_ptr<TFravoPerceptronova> novy = TFravoPerceptronova::strToNastroj(radek);
     if (!novy)
         return nullptr;
     nastroje_.emplace_back(radek, std::move(novy));
-    return nastroje_.back().second.get();
+    return nastroje_.back().second;
 }
 
 } // namespace fravo

@@ -21,10 +21,10 @@ public:
     QString textNastroje(const TFravoPerceptronova& nastroj) const override;
     // A line read before gives the same tool again; a new one is read with
     // TFravoPerceptronova::strToNastroj.
-    TFravoPerceptronova* nastrojZTextu(const QString& radek) override;
+    std::shared_ptr<const TFravoPerceptronova> nastrojZTextu(const QString& radek) override;
 
 private:
-    std::vector<std::pair<QString, std::unique_ptr<TFravoPerceptronova>>> nastroje_;
+    std::vector<std::pair<QString, std::shared_ptr<const TFravoPerceptronova>>> nastroje_;
 };
 
 } // namespace fravo

@@ -25,7 +25,7 @@ VysledekPrehrani prehrajSkupinu(TFravoImage& doc, const Postup& postup, const Sk
     // Built once for all the documents that replay the group; it owns the family the
     // temporary record's region points at for as long as the procedure lives.
     const NactenaOblast& oblast = skupina.oblast();
-    TFravoPerceptronova* nastroj =
+    std::shared_ptr<const TFravoPerceptronova> nastroj =
         nastroje && !skupina.textNastroje.isEmpty() ? nastroje->nastrojZTextu(skupina.textNastroje) : nullptr;
     const TFravoOperace zaznam(oblast.oblast, nastroj, skupina.typ, skupina.par);
     const QString kde = QStringLiteral("%1, řádek %2: ").arg(postup.soubor).arg(radekZaznamu(skupina));

@@ -13,7 +13,6 @@
 
 #include <QLocale>
 
-#include <cassert>
 
 namespace fravo {
 namespace {
@@ -133,7 +132,11 @@ TSeznamString radkyPostupu(const TFravoImage& doc, const PristupKNastrojum* nast
         const TFravoOperace& op = log[i];
         if (op.typOperace == iNeni)
             continue;
-        assert(!op.nastroj || nastroje);
+        // Writing the record without its tool would save a procedure that cannot be
+        // replayed, and say nothing.
+        if (op.nastroj && !nastroje)
+            throw Chyba(QStringLiteral("Postup nelze uložit: operace %1 používá nástroj, který nelze zapsat.")
+                            .arg(QString::fromLatin1(popisTypu(op.typOperace).nazev)));
         radky.push_back(op.oblast ? op.oblast->toStr() : QString());
         radky.push_back(op.nastroj && nastroje ? nastroje->textNastroje(*op.nastroj) : QString());
         radky.push_back(op.toStr());

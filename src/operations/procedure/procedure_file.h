@@ -93,8 +93,8 @@ Postup ctiPostup(const TSeznamString& radky, const QString& soubor);
 // ChybaSouboru when the file cannot be read.
 Postup nactiPostup(const QString& cesta);
 
-// The lines exportPostupu writes for doc's log. nastroje gives the tools' text form
-// and must be given when a record uses a tool.
+// The lines exportPostupu writes for doc's log. nastroje gives the tools' text form;
+// without it, a record that uses a tool throws Chyba.
 TSeznamString radkyPostupu(const TFravoImage& doc, const PristupKNastrojum* nastroje);
 
 // Writes doc's log as a procedure file, replacing an existing one, and returns the

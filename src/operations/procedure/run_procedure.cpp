@@ -4,9 +4,10 @@
 #include "core/progress.h"
 #include "document/fravo_image.h"
 #include "document/operation.h"
+#include "document/operation_run.h"
 #include "operations/procedure/operation_kinds.h"
 #include "operations/procedure/progress_guards.h"
-#include "operations/replay_table.h"
+#include "document/operation_type.h"
 
 #include <memory>
 #include <vector>
@@ -50,6 +51,7 @@ VysledekPrehrani runProcedure(TFravoImage& doc, const TFravoOperace& operace, co
     TFravoOperace* kopie = doc.zaznamenejOperaciPostupu(operace);
     if (!kopie)
         return VysledekPrehrani::nezaznamenano;
+    const DokonceniOperace dokonceni(doc);
     if (typ == iZpet) {
         doc.posunZpet();
     } else if (typ == iVpred) {
@@ -57,9 +59,8 @@ VysledekPrehrani runProcedure(TFravoImage& doc, const TFravoOperace& operace, co
     } else if (typ != iUpravitPodlePostupu) {
         // The worker may swap it for the current state's region of the same index.
         std::shared_ptr<TOblast> oblast = kopie->oblast;
-        prehravacOperace(typ)(doc, oblast, *kopie);
+        popisTypu(typ).prehraj(doc, oblast, *kopie);
     }
-    doc.dokonciOperaci();
     return VysledekPrehrani::provedeno;
 }
 

@@ -27,7 +27,7 @@ enum class VysledekPrehrani {
 // its type yet. operace itself is not changed.
 //
 // Errors propagate: those zaznamenejOperaciPostupu throws leave doc as it was, those
-// of a worker leave the state recorded so far (the operation is not finished).
+// of a worker leave the state recorded so far, finished like any other operation.
 VysledekPrehrani runProcedure(TFravoImage& doc, const TFravoOperace& operace, const QString& kde = {});
 
 // Replays zdroj's log, from its head, on doc. zdroj may be doc itself: only the

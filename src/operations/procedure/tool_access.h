@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <memory>
+
 namespace fravo {
 
 class TFravoPerceptronova;
@@ -18,8 +20,8 @@ public:
 
     // The tool a procedure line names: one already known with exactly this text form,
     // or a new one built from the line and kept by this access. Null when the line
-    // does not describe a tool. The tool stays valid as long as this access lives.
-    virtual TFravoPerceptronova* nastrojZTextu(const QString& radek) = 0;
+    // does not describe a tool. Records that use the tool share it.
+    virtual std::shared_ptr<const TFravoPerceptronova> nastrojZTextu(const QString& radek) = 0;
 };
 
 } // namespace fravo

@@ -3,9 +3,11 @@
 #include "core/rounding.h"
 #include "document/fravo_image.h"
 #include "document/operation.h"
+#include "document/operation_run.h"
 #include "operations/filter/old_picture.h"
 #include "operations/threshold/double_progress_walk.h"
 #include "regions/region.h"
+#include "operations/channel_sum.h"
 
 #include <array>
 #include <vector>
@@ -69,7 +71,7 @@ void PodmPrah(TFravoImage& doc, std::shared_ptr<TOblast>& oblast, int P1, int P2
         },
         [&](int32_t x) {
             const TColor c = vstup[x];
-            const size_t S = (c & 0xFF) + ((c >> 8) & 0xFF) + ((c >> 16) & 0xFF);
+            const size_t S = soucetSlozek(c);
             tridy[x] = tridaSouctu[S];
             ven[x] = barvaSouctu[S];
         });
@@ -126,11 +128,9 @@ void PodmPrahUV(TFravoImage& doc, int P1, int P2, int H1, int H2, bool podminena
     par[2] = int32_t(H1);
     par[3] = int32_t(H2);
     par[4] = podminena1;
-    TFravoOperace* op =
-        doc.zaznamenejOperaci(std::make_unique<TFravoOperace>(doc.getAktivniOblast(), nullptr, iPodmPrah, par));
-    std::shared_ptr<TOblast> oblast = op->oblast;
-    PodmPrah(doc, oblast, P1, P2, H1, H2, podminena1);
-    doc.dokonciOperaci();
+    spustVAktivniOblasti(doc, iPodmPrah, par, [&](std::shared_ptr<TOblast>& oblast) {
+        PodmPrah(doc, oblast, P1, P2, H1, H2, podminena1);
+    });
 }
 
 void prehrajPodmPrah(TFravoImage& doc, std::shared_ptr<TOblast>& oblast, const TFravoOperace& op)

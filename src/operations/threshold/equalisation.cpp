@@ -3,9 +3,11 @@
 #include "core/rounding.h"
 #include "document/fravo_image.h"
 #include "document/operation.h"
+#include "document/operation_run.h"
 #include "operations/filter/old_picture.h"
 #include "operations/threshold/double_progress_walk.h"
 #include "regions/region.h"
+#include "operations/channel_sum.h"
 
 #include <algorithm>
 #include <array>
@@ -26,7 +28,7 @@ void Ekvalizace(TFravoImage& doc, std::shared_ptr<TOblast>& oblast)
     const PredchoziObraz stary(doc.oldBitmap().bmp, cil.width(), cil.height());
     const Bitmap& zdroj = stary.bmp();
     const int32_t pocet = oblast->pocetBodu();
-    const auto soucet = [](TColor c) { return size_t((c & 0xFF) + ((c >> 8) & 0xFF) + ((c >> 16) & 0xFF)); };
+    const auto soucet = [](TColor c) { return size_t(soucetSlozek(c)); };
 
     if (TFormMessageDoubleProgress::UpperStep(progress, QStringLiteral("Absolutní kumulativní četnost"), pocet))
         return;
@@ -72,11 +74,9 @@ void Ekvalizace(TFravoImage& doc, std::shared_ptr<TOblast>& oblast)
 
 void EkvalizaceUV(TFravoImage& doc)
 {
-    TFravoOperace* op =
-        doc.zaznamenejOperaci(std::make_unique<TFravoOperace>(doc.getAktivniOblast(), nullptr, iEkvalizace));
-    std::shared_ptr<TOblast> oblast = op->oblast;
-    Ekvalizace(doc, oblast);
-    doc.dokonciOperaci();
+    spustVAktivniOblasti(doc, iEkvalizace, {}, [&](std::shared_ptr<TOblast>& oblast) {
+        Ekvalizace(doc, oblast);
+    });
 }
 
 void prehrajEkvalizace(TFravoImage& doc, std::shared_ptr<TOblast>& oblast, const TFravoOperace&)

@@ -5,6 +5,7 @@
 #include "document/fravo_image.h"
 #include "regions/region.h"
 #include "regions/row_spans.h"
+#include "operations/channel_sum.h"
 
 #include <algorithm>
 #include <array>
@@ -29,7 +30,7 @@ HistogramOblasti spocitejHistogram(const Bitmap& bmp, const RadkyOblasti& radky,
                 ++h.poleG[(c >> 8) & 0xFF];
                 ++h.poleB[(c >> 16) & 0xFF];
             } else {
-                ++souctu[(c & 0xFF) + ((c >> 8) & 0xFF) + ((c >> 16) & 0xFF)];
+                ++souctu[soucetSlozek(c)];
             }
         }
     }

@@ -3,8 +3,10 @@
 #include "core/rounding.h"
 #include "document/fravo_image.h"
 #include "document/operation.h"
+#include "document/operation_run.h"
 #include "operations/point_operation.h"
 #include "operations/threshold/threshold_text.h"
+#include "operations/channel_sum.h"
 
 #include <array>
 
@@ -33,7 +35,7 @@ public:
 
     TColor operator()(TColor c) const
     {
-        return sedaZeSouctu_[(c & 0xFF) + ((c >> 8) & 0xFF) + ((c >> 16) & 0xFF)];
+        return sedaZeSouctu_[soucetSlozek(c)];
     }
 
 private:
@@ -52,11 +54,9 @@ void PrahovatUV(TFravoImage& doc, const QString& par)
     const ParametryPrahovani p = ctiParametryPrahovani(par);
     TParametry sloty;
     sloty[0] = par;
-    TFravoOperace* op =
-        doc.zaznamenejOperaci(std::make_unique<TFravoOperace>(doc.getAktivniOblast(), nullptr, iPrahovat, sloty));
-    std::shared_ptr<TOblast> oblast = op->oblast;
-    Prahovat(doc, oblast, p);
-    doc.dokonciOperaci();
+    spustVAktivniOblasti(doc, iPrahovat, sloty, [&](std::shared_ptr<TOblast>& oblast) {
+        Prahovat(doc, oblast, p);
+    });
 }
 
 void prehrajPrahovat(TFravoImage& doc, std::shared_ptr<TOblast>& oblast, const TFravoOperace& op)
