@@ -1,9 +1,12 @@
-// Shared by the fuzz targets: a Qt application for the codecs, and a scratch file for
-// the readers that take a path, so that the whole read (decoding, line splitting,
-// size caps) is what gets fuzzed.
+// Shared by the fuzz targets: a Qt application for the codecs, a scratch file for the
+// readers that take only a path, and the text file reader's checks for the targets
+// that read their lines in memory.
 #pragma once
 
+#include "core/text_file.h"
+
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 
 #include <cstddef>
@@ -17,6 +20,16 @@ void pripravQt(int* argc, char*** argv);
 // Writes the input into this process's scratch file (with the given extension) and
 // returns its path.
 QString docasnySoubor(const uint8_t* data, size_t size, const QString& pripona);
+
+// The input as the text file reader would take it: a null view when that reader
+// refuses the file (larger than its cap, or NUL bytes in it).
+inline QByteArrayView bajtyTextu(const uint8_t* data, size_t size)
+{
+    const QByteArrayView b(reinterpret_cast<const char*>(data), qsizetype(size));
+    if (qint64(size) > GmaxBajtuTextu || b.contains('\0'))
+        return {};
+    return b.isNull() ? QByteArrayView("", 0) : b;
+}
 
 inline QByteArray bajty(const uint8_t* data, size_t size)
 {
