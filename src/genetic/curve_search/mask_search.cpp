@@ -1,7 +1,7 @@
 #include "genetic/curve_search/mask_search.h"
 
-#include <array>
 #include <algorithm>
+#include <array>
 #include <bit>
 
 namespace fravo {
@@ -16,14 +16,18 @@ public:
     Hledani(const std::vector<TGrayShadePixel>& pixely, int64_t maxUzlu)
         : n_(int32_t(pixely.size())), maxUzlu_(maxUzlu)
     {
+        // Each pair once, without branches: chains are short but many.
         for (int32_t i = 0; i < n_; ++i) {
             hodnota_[size_t(i)] = pixely[size_t(i)].intenzita;
-            uint64_t blizke = 0;
-            for (int32_t j = 0; j < n_; ++j) {
-                const int64_t dx = int64_t(pixely[size_t(i)].X) - pixely[size_t(j)].X;
-                const int64_t dy = int64_t(pixely[size_t(i)].Y) - pixely[size_t(j)].Y;
-                if (j != i && dx >= -1 && dx <= 1 && dy >= -1 && dy <= 1)
-                    blizke |= uint64_t(1) << j;
+            const int64_t X = pixely[size_t(i)].X;
+            const int64_t Y = pixely[size_t(i)].Y;
+            uint64_t blizke = blizke_[size_t(i)];
+            for (int32_t j = i + 1; j < n_; ++j) {
+                const uint64_t dx = uint64_t(X - pixely[size_t(j)].X + 1);
+                const uint64_t dy = uint64_t(Y - pixely[size_t(j)].Y + 1);
+                const uint64_t blizko = uint64_t(dx <= 2) & uint64_t(dy <= 2);
+                blizke |= blizko << j;
+                blizke_[size_t(j)] |= blizko << i;
             }
             blizke_[size_t(i)] = blizke;
         }
