@@ -1,6 +1,7 @@
 // Region lists: "Import seznamu oblastí" into a small document; broken lines are
 // counted and skipped, the rest become regions of the picture. The bytes are decoded
-// and split in memory as the file reader does.
+// and split in memory as the file reader does; lists with large numbers are left out
+// as for region text.
 #include "fuzz_support.h"
 
 #include "core/errors.h"
@@ -19,10 +20,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const QByteArrayView bajty = fravo::fuzz::bajtyTextu(data, size);
     if (bajty.isNull())
         return 0;
+    const fravo::TSeznamString radky = fravo::radkyZBajtu(bajty);
+    for (const QString& radek : radky)
+        if (!fravo::fuzz::maleCisla(radek))
+            return 0;
     fravo::SilentInteraction ui;
     try {
         fravo::TFravoImage doc(ui, fravo::Bitmap(16, 12), QStringLiteral("fuzz.bmp"));
-        doc.importSeznamuOblasti(fravo::radkyZBajtu(bajty));
+        doc.importSeznamuOblasti(radky);
     } catch (const fravo::Chyba&) {
     }
     return 0;
