@@ -1,3 +1,4 @@
+#include "core/atomic_file.h"
 #include "core/terminal_interaction.h"
 #include "operations/procedure/batch_program.h"
 #include "operations/procedure/job_tools.h"
@@ -6,7 +7,6 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 
-#include <csignal>
 #include <iostream>
 #include <memory>
 #include <string_view>
@@ -46,9 +46,9 @@ int main(int argc, char** argv)
 {
     const std::unique_ptr<QCoreApplication> app = aplikace(argc, argv);
     fravo::TerminalInteraction::cancelOnInterrupt();
-    // A file-size limit (ulimit -f) would kill us in the middle of a batch; ignored,
-    // it makes the write fail (EFBIG), and that picture fails alone.
-    std::signal(SIGXFSZ, SIG_IGN);
+    // A file-size limit (ulimit -f) would kill us in the middle of a batch; this way
+    // the write fails (EFBIG), and that picture fails alone.
+    fravo::limitVelikostiSouboruJeChybaZapisu();
 
     fravo::ProstrediDavky prostredi;
     prostredi.terminal = isatty(STDERR_FILENO) != 0;

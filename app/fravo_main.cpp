@@ -2,6 +2,7 @@
 // none, the bundled sample interferogram opens so there is something to work on.
 #include "ui/main_window.h"
 
+#include "core/atomic_file.h"
 #include "core/data_folder.h"
 #include "core/instances.h"
 
@@ -58,6 +59,9 @@ void snimkujStranky(fravo::TFormMain& okno, const QString& slozka, int i, bool v
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    // A file-size limit (ulimit -f) must not kill the program with the user's work in
+    // it: a save over the limit fails with "soubor je příliš velký" and says so.
+    fravo::limitVelikostiSouboruJeChybaZapisu();
     QApplication::setApplicationName(QStringLiteral("Fravo"));
     QApplication::setApplicationDisplayName(QStringLiteral("Fravo"));
 

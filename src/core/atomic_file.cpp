@@ -8,6 +8,7 @@
 #include <QSaveFile>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 
@@ -56,6 +57,16 @@ void writeAtomically(const QString& cesta, const std::function<void(QIODevice&)>
 
 void zapisBajtyAtomicky(const QString& cesta, const QByteArray& bajty)
 {
+    detail::zapisBajtyAtomicky(cesta, bajty, [](int fd, const char* data, size_t size) { return ::write(fd, data, size); });
+}
+
+void limitVelikostiSouboruJeChybaZapisu()
+{
+    std::signal(SIGXFSZ, SIG_IGN);
+}
+
+void detail::zapisBajtyAtomicky(const QString& cesta, const QByteArray& bajty, const ZapisFd& zapis)
+{
     SiblingTempFile docasny(cesta);
     if (!docasny.ok())
         throw ChybaSouboru(cesta, QStringLiteral("soubor nelze vytvořit (%1)").arg(duvod(errno)));
@@ -66,7 +77,7 @@ void zapisBajtyAtomicky(const QString& cesta, const QByteArray& bajty)
     qsizetype zbyva = bajty.size();
     int chyba = 0;
     while (zbyva > 0 && chyba == 0) {
-        const ssize_t n = ::write(fd, p, size_t(zbyva));
+        const ssize_t n = zapis(fd, p, size_t(zbyva));
         if (n < 0 && errno != EINTR)
             chyba = errno;
         else if (n > 0)

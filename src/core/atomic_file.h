@@ -9,6 +9,8 @@
 
 #include <functional>
 
+#include <sys/types.h>
+
 namespace fravo {
 
 // Creates cesta with the content that zapis writes into the device. zapis may throw
@@ -20,6 +22,18 @@ void writeAtomically(const QString& cesta, const std::function<void(QIODevice&)>
 // reason (no space left, file too large, permission denied), which a buffered
 // device would have lost; the old file then stays and no temporary file is left.
 void zapisBajtyAtomicky(const QString& cesta, const QByteArray& bajty);
+
+namespace detail {
+// The system's write(2), or what a test puts in its place to fail as a full disk does.
+using ZapisFd = std::function<ssize_t(int fd, const char* data, size_t size)>;
+// zapisBajtyAtomicky writing through zapis.
+void zapisBajtyAtomicky(const QString& cesta, const QByteArray& bajty, const ZapisFd& zapis);
+} // namespace detail
+
+// Makes a file-size limit (ulimit -f) a failed write instead of the end of the
+// program: the signal the system sends on it is ignored, so the write fails with
+// "file too large" and the caller reports it. For main() of every program.
+void limitVelikostiSouboruJeChybaZapisu();
 
 // For writers that open the file themselves by name (C libraries): reserves a
 // temporary name beside the target. The temporary file is removed when the object

@@ -60,6 +60,12 @@ NactenaKonfigurace nactiKonfigIni(const QString& cesta, const QString& vychoziSl
         return vysledek;
     }
 
+    return ctiKonfigIni(radky, cesta);
+}
+
+NactenaKonfigurace ctiKonfigIni(const TSeznamString& radky, const QString& cesta)
+{
+    NactenaKonfigurace vysledek;
     KonfigIni& k = vysledek.hodnoty;
     QStringList spatne;
     size_t i = 0;

@@ -6,6 +6,7 @@
 // Written as UTF-8 with CR LF; older files in Windows-1250 still read (text_file.h).
 #pragma once
 
+#include "core/lists.h"
 #include "core/types.h"
 
 #include <QString>
@@ -40,6 +41,10 @@ struct NactenaKonfigurace {
 // are reported together in one message. A file that cannot be created or read gives
 // one message and the defaults. Never throws.
 NactenaKonfigurace nactiKonfigIni(const QString& cesta, const QString& vychoziSlozka);
+
+// The values in the lines of a file read as above; cesta only names the file in
+// the message. Never throws.
+NactenaKonfigurace ctiKonfigIni(const TSeznamString& radky, const QString& cesta);
 
 // Rewrites the file with all nine lines (atomically). Throws ChybaSouboru.
 void ulozKonfigIni(const QString& cesta, const KonfigIni& konfigurace);

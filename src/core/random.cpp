@@ -21,11 +21,49 @@ std::mt19937& generator()
     return g;
 }
 
+// The fixed seed sequence of the thread's PevnaNahoda, when one is alive.
+struct Pevna {
+    bool aktivni = false;
+    uint64_t dalsi = 0;
+};
+
+Pevna& pevna()
+{
+    thread_local Pevna p;
+    return p;
+}
+
+// SplitMix64: spreads consecutive states over all 32 bits of the seed.
+uint32_t zamichej(uint64_t x)
+{
+    x += 0x9E3779B97F4A7C15ull;
+    x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ull;
+    x = (x ^ (x >> 27)) * 0x94D049BB133111EBull;
+    return uint32_t((x ^ (x >> 31)) >> 32);
+}
+
 } // namespace
 
 void zasejNahodu(uint32_t semeno) { generator().seed(semeno); }
 
-void zasejNahoduZHodin() { generator().seed(semenoZHodin()); }
+void zasejNahoduZHodin()
+{
+    Pevna& p = pevna();
+    generator().seed(p.aktivni ? zamichej(p.dalsi++) : semenoZHodin());
+}
+
+PevnaNahoda::PevnaNahoda(uint64_t semeno)
+    : bylaPevna_(pevna().aktivni), predchozi_(pevna().dalsi)
+{
+    pevna() = Pevna{true, semeno};
+    zasejNahoduZHodin();
+}
+
+PevnaNahoda::~PevnaNahoda()
+{
+    pevna() = Pevna{bylaPevna_, predchozi_};
+    zasejNahoduZHodin();
+}
 
 int32_t nahodneCislo() { return nahodneCeleCislo(1000000000); }
 

@@ -161,6 +161,8 @@ public:
     // is read and parsed before the document changes: a file that is not text or is
     // too large throws ChybaSouboru and leaves the document as it was.
     VysledekImportu importSeznamuOblasti(const QString& jmenoSouboru);
+    // The same for the lines of such a file already in memory.
+    VysledekImportu importSeznamuOblasti(const TSeznamString& radky);
 
     // --- the operation protocol, for operations
     // Logs the record and, for picture-changing types, opens the next state. Returns

@@ -351,8 +351,13 @@ TFravoImage::VysledekImportu TFravoImage::importSeznamuOblasti(const QString& jm
     if (!QFileInfo(jmenoSouboru).isFile() || rozdelCestu(jmenoSouboru).pripona.toUpper() != QLatin1String("TXT"))
         return vysledek;
 
+    return importSeznamuOblasti(nactiTextovySoubor(jmenoSouboru));
+}
+
+TFravoImage::VysledekImportu TFravoImage::importSeznamuOblasti(const TSeznamString& radky)
+{
+    VysledekImportu vysledek;
     std::vector<NactenaOblast> nactene;
-    const TSeznamString radky = nactiTextovySoubor(jmenoSouboru);
     for (size_t i = 0; i < radky.size(); ++i) {
         try {
             NactenaOblast n = strToOblast(radky[i]);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <thread>
+#include <vector>
 
 namespace fravo {
 namespace {
@@ -20,6 +21,54 @@ TEST(Nahoda, SeedingRepeatsTheSequenceOnTheCallingThread)
     zasejNahodu(42);
     std::thread([] { zasejNahodu(7); nahodneCislo(); }).join();
     EXPECT_EQ(nahodneCislo(), a);
+}
+
+// The draws of some work: a few numbers, a reseed "from the clock" as a new network
+// makes, and a few more.
+std::vector<int32_t> prace()
+{
+    std::vector<int32_t> v;
+    for (int i = 0; i < 3; ++i)
+        v.push_back(nahodneCislo());
+    zasejNahoduZHodin();
+    for (int i = 0; i < 3; ++i)
+        v.push_back(nahodneCislo());
+    return v;
+}
+
+TEST(Nahoda, AFixedSeedRepeatsWorkOnAnyThreadEvenThroughClockReseeds)
+{
+    std::vector<int32_t> prvni, naJinemVlakne, jineSemeno, vnorena, poKonci;
+    {
+        const PevnaNahoda n(12345);
+        prvni = prace();
+    }
+    std::thread([&] {
+        nahodneCislo(); // the thread's generator has run before
+        const PevnaNahoda n(12345);
+        naJinemVlakne = prace();
+    }).join();
+    {
+        const PevnaNahoda n(12346);
+        jineSemeno = prace();
+    }
+    {
+        const PevnaNahoda vnejsi(12345);
+        nahodneCislo();
+        {
+            const PevnaNahoda vnitrni(999);
+        }
+        // The inner one's end reseeds from the outer sequence, as a clock reseed would.
+        vnorena = prace();
+    }
+    poKonci = prace();
+    EXPECT_EQ(prvni, naJinemVlakne);
+    EXPECT_NE(prvni, jineSemeno);
+    EXPECT_NE(prvni, poKonci);
+    const PevnaNahoda znovu(12345);
+    nahodneCislo();
+    zasejNahoduZHodin();
+    EXPECT_EQ(vnorena, prace());
 }
 
 TEST(Nahoda, RangesHold)

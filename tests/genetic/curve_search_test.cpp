@@ -3,6 +3,7 @@
 // chain from exhausting memory.
 #include "genetic/curve_search/curve_node.h"
 #include "genetic/curve_search/curve_sort.h"
+#include "genetic/curve_search/mask_search.h"
 #include "genetic/curve_search/search_graph.h"
 
 #include <gtest/gtest.h>
@@ -178,6 +179,73 @@ TEST(CurveSearch, RandomBlobsAgreeWithThePlainSearch)
         seradKrivku(seznam);
         EXPECT_EQ(popis(seznam), popis(vyber(p, Reference(p).nejlepsi())));
     }
+}
+
+// A chain as edge processing gathers it: breadth first from a seed through a random
+// field of strong responses, stopping once past 20 pixels.
+Pixely nahodnyRetez(std::mt19937& los, int hustotaProcent, int rozsahIntenzit)
+{
+    constexpr int W = 15;
+    std::vector<bool> silna(W * W);
+    for (size_t k = 0; k < silna.size(); ++k)
+        silna[k] = int(los() % 100) < hustotaProcent;
+    std::vector<bool> sebrano(W * W, false);
+    Pixely retez = {{W / 2, W / 2, 125 + int32_t(los() % uint32_t(rozsahIntenzit))}};
+    sebrano[size_t(W / 2 * W + W / 2)] = true;
+    for (size_t k = 0; k < retez.size() && retez.size() <= 20; ++k)
+        for (int x = retez[k].X - 1; x <= retez[k].X + 1; ++x)
+            for (int y = retez[k].Y - 1; y <= retez[k].Y + 1; ++y) {
+                if (x < 0 || y < 0 || x >= W || y >= W || sebrano[size_t(y * W + x)] || !silna[size_t(y * W + x)])
+                    continue;
+                sebrano[size_t(y * W + x)] = true;
+                retez.push_back({x, y, 125 + int32_t(los() % uint32_t(rozsahIntenzit))});
+            }
+    return retez;
+}
+
+TEST(CurveSearch, TheMaskSearchGivesTheGraphsPathUnderEveryBound)
+{
+    // The graph of nodes is the search as written; the masks must meet the same
+    // leaves in the same order and cut at the same node, so the paths are equal
+    // index for index, also when the bound cuts the search short.
+    std::mt19937 los(715);
+    int preruseno = 0;
+    for (int pokus = 0; pokus < 400; ++pokus) {
+        const int hustota = 40 + int(los() % 61);
+        // Few intensity values make many ties, many make the sums differ.
+        Pixely p = nahodnyRetez(los, hustota, pokus % 2 == 0 ? 3 : 131);
+        if (pokus % 7 == 0)
+            p.push_back(p[los() % p.size()]);
+        if (pokus % 11 == 0)
+            p[los() % p.size()].intenzita = -40;
+        for (const int64_t mez : {int64_t(-1), int64_t(1), int64_t(37), int64_t(900), GmaxUzlu}) {
+            SCOPED_TRACE(popis(p) + " bound " + std::to_string(mez));
+            const PixelyKrivky pixely(p);
+            TGraf graf(std::make_unique<TNodeKrivka>(pixely), false, -1, mez);
+            const auto* nejlepsi = static_cast<const TNodeKrivka*>(graf.process());
+            ASSERT_NE(nejlepsi, nullptr);
+            preruseno += graf.prerusena() ? 1 : 0;
+            const std::optional<TSeznamInt> maskou = nejlepsiCestaMaskou(p, mez);
+            ASSERT_TRUE(maskou.has_value());
+            ASSERT_EQ(*maskou, nejlepsi->getSeznamVybranych());
+        }
+    }
+    // The small bounds did cut: the comparison covered the cut as well.
+    EXPECT_GT(preruseno, 400);
+}
+
+TEST(CurveSearch, TheMaskSearchTakesAtMostSixtyFourPixels)
+{
+    Pixely p;
+    for (int x = 0; x < 65; ++x)
+        p.push_back({x, 0, 1});
+    EXPECT_FALSE(nejlepsiCestaMaskou(p, GmaxUzlu).has_value());
+    p.pop_back();
+    const std::optional<TSeznamInt> cesta = nejlepsiCestaMaskou(p, GmaxUzlu);
+    ASSERT_TRUE(cesta.has_value());
+    ASSERT_EQ(cesta->size(), 64u);
+    EXPECT_EQ(cesta->front(), 63);
+    EXPECT_TRUE(nejlepsiCestaMaskou({}, GmaxUzlu)->empty());
 }
 
 TEST(CurveSearch, MaxDepthStopsEveryPathAtThatManyPixels)

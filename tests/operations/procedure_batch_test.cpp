@@ -4,6 +4,7 @@
 #include "operations/procedure/batch_arguments.h"
 #include "operations/procedure/procedure_apply.h"
 #include "operations/procedure/procedure_file.h"
+#include "operations/procedure/tool_access.h"
 
 #include "colour_test_support.h"
 #include "procedure_test_support.h"
@@ -13,7 +14,10 @@
 #include "document/fravo_image.h"
 #include "operations/colour/colour_ops.h"
 #include "operations/geometry/geometry_ops.h"
+#include "core/random.h"
+#include "genetic/bubbles/bubble_detection.h"
 #include "support/scripted_interaction.h"
+#include "support/synthetic_interferogram.h"
 
 #include <QDir>
 #include <QProcess>
@@ -22,6 +26,8 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <mutex>
+#include <set>
 #include <string>
 
 namespace fravo {
@@ -45,7 +51,12 @@ TEST(BatchArguments, OptionsGoAnywhereAndBadUsageSaysWhat)
     EXPECT_EQ(vychozi->vstupy, QStringList{QStringLiteral("--divne.bmp")});
     EXPECT_EQ(vychozi->vlakna, 0);
     EXPECT_EQ(vychozi->format, QStringLiteral("bmp"));
+    EXPECT_FALSE(vychozi->semeno);
     EXPECT_FALSE(ctiArgumentyDavky({QStringLiteral("p.txt"), QStringLiteral("--help")}));
+    const auto seSemenem = ctiArgumentyDavky(
+        {QStringLiteral("p.txt"), QStringLiteral("a.bmp"), QStringLiteral("--out=o"), QStringLiteral("--seed=18446744073709551615")});
+    ASSERT_TRUE(seSemenem);
+    EXPECT_EQ(seSemenem->semeno, std::optional<uint64_t>(18446744073709551615ull));
 
     const struct {
         QStringList argumenty;
@@ -62,6 +73,10 @@ TEST(BatchArguments, OptionsGoAnywhereAndBadUsageSaysWhat)
         {{QStringLiteral("p.txt"), QStringLiteral("a.bmp"), QStringLiteral("--out=o"), QStringLiteral("--format=gif")},
          "gif"},
         {{QStringLiteral("p.txt"), QStringLiteral("a.bmp"), QStringLiteral("--out=o"), QStringLiteral("-x")}, "-x"},
+        {{QStringLiteral("p.txt"), QStringLiteral("a.bmp"), QStringLiteral("--out=o"), QStringLiteral("--seed=-1")},
+         "--seed"},
+        {{QStringLiteral("p.txt"), QStringLiteral("a.bmp"), QStringLiteral("--out=o"), QStringLiteral("--seed")},
+         "--seed"},
     };
     for (const auto& s : spatne) {
         try {
@@ -329,6 +344,78 @@ TEST_F(BatchRun, NoResultEverReplacesAnInput)
         EXPECT_EQ(b.kod, c.kod) << b.chyby.toStdString();
         for (const QString& v : c.vysledky)
             EXPECT_TRUE(QFile::exists(pripad.filePath(v))) << v.toStdString() << "\n" << b.chyby.toStdString();
+    }
+}
+
+// A job's random draws depend on its picture's path and the procedure, not on the
+// thread it runs on or the jobs before it. The tools are made on the job's thread
+// once its seed is fixed, so what their factory draws shows the job's draws.
+TEST_F(BatchRun, EachJobDrawsTheSameNumbersOnAnyThreadAndInEveryRun)
+{
+    const Postup p = nactiPostup(postup);
+    const UlohyDavky u = pripravUlohy({snimky()}, dir.filePath(QStringLiteral("ven")), QStringLiteral("bmp"));
+    ASSERT_EQ(u.ulohy.size(), 3u);
+    const auto tahy = [&](const Postup& s, int vlakna) {
+        std::mutex zamek;
+        std::multiset<int32_t> cisla;
+        RizeniDavky rizeni;
+        rizeni.vlakna = vlakna;
+        rizeni.nastroje = [&]() -> std::unique_ptr<PristupKNastrojum> {
+            const int32_t c = nahodneCislo();
+            const std::lock_guard<std::mutex> z(zamek);
+            cisla.insert(c);
+            return nullptr;
+        };
+        spustDavku(s, u.ulohy, rizeni);
+        return cisla;
+    };
+    const std::multiset<int32_t> jedno = tahy(p, 1);
+    EXPECT_EQ(jedno.size(), 3u);
+    EXPECT_EQ(std::set<int32_t>(jedno.begin(), jedno.end()).size(), 3u); // each picture its own
+    EXPECT_EQ(tahy(p, 1), jedno);
+    EXPECT_EQ(tahy(p, 3), jedno);
+    Postup jiny = p;
+    jiny.semeno += 1;
+    EXPECT_NE(tahy(jiny, 1), jedno);
+    EXPECT_EQ(semenoUlohy(p, u.ulohy[0]), semenoUlohy(nactiPostup(postup), u.ulohy[0]));
+}
+
+// A procedure whose bubble outlines come from the genetic search gives the same
+// files with one job, with two, and on a second run.
+TEST_F(BatchRun, ConcaveBubbleOutlinesGiveTheSameBytesWithAnyJobs)
+{
+    const QString bubliny = dir.filePath(QStringLiteral("bubliny"));
+    QDir().mkpath(bubliny);
+    test::SyntetickyInterferogram nastaveni;
+    nastaveni.sirka = nastaveni.vyska = 96;
+    nastaveni.zdroj = {48, 90};
+    nastaveni.delkaProudu = 80;
+    nastaveni.pocetBublin = 4;
+    for (uint32_t i = 0; i < 3; ++i) {
+        nastaveni.semeno = i + 1;
+        ulozObrazek(bubliny + QStringLiteral("/b%1.bmp").arg(i), test::vytvorSyntetickyInterferogram(nastaveni).obraz,
+                    true);
+    }
+    test::ScriptedInteraction ui;
+    TFravoImage doc(ui, nactiObrazek(bubliny + QStringLiteral("/b0.bmp")), QStringLiteral("b0.bmp"));
+    detekceHEBublinUV(doc, 127, tboKonkavniGA, 6, 20, 6, tvRuletovy, tkDiskretni, {0.8, 0.15, 0.05}, tzNejhorsi, 8);
+    doc.NastavOblastCelySnimek();
+    InvertujBarvyUV(doc);
+    const QString konkavni = exportPostupu(doc, dir.filePath(QStringLiteral("konkavni.txt")), nullptr);
+
+    QStringList slozky;
+    for (const char* jobs : {"1", "2", "1"}) {
+        slozky.push_back(dir.filePath(QStringLiteral("ven%1").arg(slozky.size())));
+        const Beh b = spust({konkavni, bubliny, QStringLiteral("--out"), slozky.back(), QStringLiteral("--jobs"),
+                             QString::fromLatin1(jobs)});
+        ASSERT_EQ(b.kod, 0) << b.chyby.toStdString();
+    }
+    for (int i = 0; i < 3; ++i) {
+        const QString jmeno = QStringLiteral("b%1.bmp").arg(i);
+        const QByteArray prvni = test::obsah(QDir(slozky[0]).filePath(jmeno));
+        EXPECT_FALSE(prvni.isEmpty());
+        EXPECT_EQ(test::obsah(QDir(slozky[1]).filePath(jmeno)), prvni) << jmeno.toStdString();
+        EXPECT_EQ(test::obsah(QDir(slozky[2]).filePath(jmeno)), prvni) << jmeno.toStdString();
     }
 }
 

@@ -1,6 +1,7 @@
 #include "genetic/curve_search/curve_sort.h"
 
 #include "genetic/curve_search/curve_node.h"
+#include "genetic/curve_search/mask_search.h"
 
 #include <memory>
 
@@ -11,6 +12,13 @@ void seradKrivku(std::vector<TGrayShadePixel>& seznam, int64_t maxUzlu)
     if (seznam.empty())
         return;
     std::vector<TGrayShadePixel> cesta;
+    // Chains of edge processing fit in masks; the node graph is for longer lists.
+    if (const std::optional<TSeznamInt> indexy = nejlepsiCestaMaskou(seznam, maxUzlu)) {
+        for (const int32_t i : *indexy)
+            cesta.push_back(seznam[size_t(i)]);
+        seznam = std::move(cesta);
+        return;
+    }
     {
         const PixelyKrivky pixely(seznam);
         TGraf graf(std::make_unique<TNodeKrivka>(pixely), false, -1, maxUzlu);

@@ -4,6 +4,7 @@
 #include "core/file_identity.h"
 #include "core/image_io.h"
 #include "core/paths.h"
+#include "core/random.h"
 #include "document/fravo_image.h"
 #include "operations/procedure/procedure_apply.h"
 #include "operations/procedure/procedure_file.h"
@@ -87,6 +88,16 @@ UlohyDavky pripravUlohy(const QStringList& vstupy, const QString& vystup, const 
     return u;
 }
 
+uint64_t semenoUlohy(const Postup& postup, const UlohaDavky& uloha)
+{
+    char bajty[8];
+    for (size_t b = 0; b < 8; ++b)
+        bajty[b] = char(postup.semeno >> (8 * b));
+    const uint64_t otisk = pridejKOtisku(GprazdnyOtisk, {bajty, 8});
+    const QByteArray cesta = uloha.vstup.toUtf8();
+    return pridejKOtisku(otisk, {cesta.constData(), size_t(cesta.size())});
+}
+
 VysledekUlohy zpracujObrazek(const Postup& postup, const UlohaDavky& uloha, PristupKNastrojum* nastroje,
                              PostupUlohy& stav, const std::function<bool()>& preruseno)
 {
@@ -139,6 +150,9 @@ std::vector<VysledekUlohy> spustDavku(const Postup& postup, const std::vector<Ul
             if (rizeni.preruseno && rizeni.preruseno()) {
                 v.chyba = QStringLiteral("interrupted, nothing written");
             } else {
+                // The job's draws depend on its picture and the procedure alone, not
+                // on the thread or the jobs before it; fixed before the tools are made.
+                const PevnaNahoda nahoda(semenoUlohy(postup, ulohy[i]));
                 // Declared first, so the tools outlive the document whose records use them.
                 const std::unique_ptr<PristupKNastrojum> nastroje = rizeni.nastroje ? rizeni.nastroje() : nullptr;
                 v = zpracujObrazek(postup, ulohy[i], nastroje.get(), stav, rizeni.preruseno);

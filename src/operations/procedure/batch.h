@@ -10,6 +10,7 @@
 #include <QStringList>
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -46,6 +47,10 @@ struct UlohyDavky {
 // a missing input and a folder without pictures.
 UlohyDavky pripravUlohy(const QStringList& vstupy, const QString& vystup, const QString& format,
                         const QStringList& chranene = {});
+
+// The seed of a job's random draws: the procedure's seed and the input's path as
+// given. spustDavku fixes each job's thread to it (PevnaNahoda) for the job's length.
+uint64_t semenoUlohy(const Postup& postup, const UlohaDavky& uloha);
 
 struct VysledekUlohy {
     bool uspech = false;

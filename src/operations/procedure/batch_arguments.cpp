@@ -55,6 +55,12 @@ std::optional<NastaveniDavky> ctiArgumentyDavky(const QStringList& argumenty)
             if (n.format != QLatin1String("bmp") && n.format != QLatin1String("jpg")
                 && n.format != QLatin1String("png"))
                 throw Chyba(QStringLiteral("--format must be bmp, jpg or png, not \"%1\"").arg(n.format));
+        } else if (jeVolba(arg, QStringLiteral("--seed"))) {
+            const QString h = hodnotaVolby(argumenty, i, QStringLiteral("--seed"));
+            bool ok = false;
+            n.semeno = h.toULongLong(&ok);
+            if (!ok)
+                throw Chyba(QStringLiteral("--seed needs a whole number of at least 0, not \"%1\"").arg(h));
         } else {
             throw Chyba(QStringLiteral("unknown option \"%1\"").arg(arg));
         }
@@ -74,6 +80,7 @@ QString napovedaDavky()
 {
     return QStringLiteral(
         "Usage: fravo-batch PROCEDURE.txt INPUT... --out DIR [--jobs N] [--format bmp|jpg|png]\n"
+        "                   [--seed N]\n"
         "\n"
         "Replays a procedure file (written by \"Export postupu\" in Fravo) on every picture\n"
         "and saves each result into DIR.\n"
@@ -88,6 +95,9 @@ QString napovedaDavky()
         "  --jobs N        pictures processed side by side (default: one per core); the\n"
         "                  files written are the same for every N\n"
         "  --format F      bmp (default), jpg or png\n"
+        "  --seed N        where the random draws of operations that make them (the\n"
+        "                  genetic bubble outlines) start, with each picture's path;\n"
+        "                  default: the procedure's text, so every run gives the same files\n"
         "  -h, --help      this text\n"
         "\n"
         "Every picture is its own document: the procedure runs on it exactly as \"Import a\n"

@@ -35,6 +35,8 @@ int pripravDavku(const NastaveniDavky& nastaveni, Postup& postup, std::ostream& 
         err << "fravo-batch: " << postup.popisVady().toStdString() << '\n';
         return davkaChybaPouziti;
     }
+    if (nastaveni.semeno)
+        postup.semeno = *nastaveni.semeno;
     if (postup.neuplnaSkupina)
         err << "fravo-batch: " << nastaveni.postup.toStdString() << ", line " << *postup.neuplnaSkupina
             << ": an incomplete group of lines at the end is not replayed\n";

@@ -2,6 +2,7 @@
 
 #include "core/errors.h"
 #include "core/paths.h"
+#include "core/random.h"
 #include "core/text.h"
 #include "core/text_file.h"
 #include "document/fravo_image.h"
@@ -90,6 +91,11 @@ Postup ctiPostup(const TSeznamString& radky, const QString& soubor)
     Postup postup;
     postup.soubor = soubor;
     postup.pocetSkupin = int(radky.size() / 3);
+    postup.semeno = GprazdnyOtisk;
+    for (const QString& radek : radky) {
+        const QByteArray utf8 = radek.toUtf8();
+        postup.semeno = pridejKOtisku(pridejKOtisku(postup.semeno, {utf8.constData(), size_t(utf8.size())}), "\n");
+    }
     for (size_t p = 0; p + 2 < radky.size(); p += 3) {
         SkupinaPostupu g;
         g.radek = int(p) + 1;

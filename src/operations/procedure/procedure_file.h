@@ -70,6 +70,9 @@ struct Postup {
     // The line a final group of fewer than three lines starts on (a file cut short
     // loses its last operation); such a group is not replayed.
     std::optional<int> neuplnaSkupina;
+    // Where a batch job's random draws start from, with the picture's path: the
+    // file's lines (their text, whatever the line ends), or what --seed gave.
+    uint64_t semeno = 0;
 
     // "<soubor>, řádek <n>: <popis>" for the vada.
     QString popisVady() const;
