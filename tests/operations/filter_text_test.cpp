@@ -87,8 +87,9 @@ TEST(LinearFilterPresets, TheButtonsTheirInnerCellsAndDenominators)
         double soucet = 0;
         for (int i = 0; i < 25; ++i) {
             const int dx = i / 5 - 2, dy = i % 5 - 2;
-            if (std::abs(dx) == 2 || std::abs(dy) == 2)
+            if (std::abs(dx) == 2 || std::abs(dy) == 2) {
                 EXPECT_EQ(m[size_t(i)], 0.0);
+            }
             soucet += m[size_t(i)];
         }
         // Smoothing and sharpening keep a uniform area; edge detectors give zero.
