@@ -442,18 +442,17 @@ void TFormParametryOblasti::kompletniExport()
     if (!vyber)
         return;
     QString soubor = vyber->cesta;
-    // The workbook is always xlsx: a name ending otherwise gets that extension, and the
-    // chooser asked about the name typed, not the one completed, so ask again.
-    if (priponaSouboru(soubor) != QLatin1String("xlsx")) {
+    // The workbook is always xlsx: a name ending otherwise gets that extension. The
+    // chooser does not ask about replacing a file, so ask here about the final name.
+    if (priponaSouboru(soubor) != QLatin1String("xlsx"))
         soubor += QStringLiteral(".xlsx");
-        if (QFileInfo::exists(soubor)
-            && ui_.otazka(QStringLiteral("Soubor \"%1\" již existuje. Přejete si jej nahradit vytvářeným "
-                                         "exportním souborem?")
-                              .arg(soubor),
-                          false)
-                   != Interaction::Odpoved::ano)
-            return;
-    }
+    if (QFileInfo::exists(soubor)
+        && ui_.otazka(QStringLiteral("Soubor \"%1\" již existuje. Přejete si jej nahradit vytvářeným "
+                                     "exportním souborem?")
+                          .arg(soubor),
+                      false)
+               != Interaction::Odpoved::ano)
+        return;
     iniDir_ = adresarSouboru(soubor);
     bool zapsano = false;
     try {

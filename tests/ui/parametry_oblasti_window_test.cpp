@@ -170,7 +170,7 @@ TEST_F(ParametryOblastiTest, OkStoresStornoKeepsZapomenoutForgets)
     EXPECT_EQ(oblast->getParametry(), nullptr);
 }
 
-TEST_F(ParametryOblastiTest, AFailedExportNamesTheFileAndAnExistingCompletedNameIsAsked)
+TEST_F(ParametryOblastiTest, AFailedExportNamesTheFileAndAnExistingNameIsAsked)
 {
     QTemporaryDir dir;
     TFormParametryOblasti okno(*oblast, TParametryOblasti{}, dir.path(), ui);
@@ -194,6 +194,15 @@ TEST_F(ParametryOblastiTest, AFailedExportNamesTheFileAndAnExistingCompletedName
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), QByteArray("puvodni")) << "No keeps the file";
     EXPECT_EQ(ui.zpravy().size(), 1) << "and says no Export dokončen.";
+
+    // The name typed in full is asked about too: the chooser itself never asks.
+    ui.odpovedSoubor({doplneny, 0});
+    ui.odpovedOtazka(Interaction::Odpoved::ne);
+    klikni(okno, "ButtonExportAll");
+    EXPECT_EQ(ui.dotazy().size(), 2);
+    f.close();
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("puvodni"));
 }
 
 class ParametryOblastiZHlavnihoOkna : public test::MainWindowTest {};
