@@ -9,6 +9,7 @@
 #include <array>
 #include <atomic>
 #include <cmath>
+#include <optional>
 #include <thread>
 
 namespace fravo {
@@ -124,17 +125,29 @@ int64_t korelaceOken(const Bitmap& bmp1, const Bitmap& bmp2, int strana, int x1,
 
 std::vector<VektorPIV> vektoryPIV(const Bitmap& bmp1, const Bitmap& bmp2, Bitmap& bmpCil, int vlakna)
 {
-    const Jasy a(bmp1);
-    const Jasy b(bmp2);
     std::vector<VektorPIV> vektory;
     for (int y0 = 0; y0 < bmp1.height(); y0 += n)
         for (int x0 = 0; x0 < bmp1.width(); x0 += n)
             vektory.push_back({x0, y0});
-
-    // Windows are independent: threads take them in turn, each writing its own slot.
     const size_t pocet = std::clamp<size_t>(
         vlakna > 0 ? size_t(vlakna) : size_t(std::max(1u, std::thread::hardware_concurrency())), 1,
         std::max<size_t>(vektory.size(), 1));
+
+    // Preparing the two pictures is a good part of the work: with a second thread,
+    // each prepares one.
+    std::optional<Jasy> prvni, druhy;
+    {
+        std::jthread pomocnik;
+        if (pocet > 1)
+            pomocnik = std::jthread([&] { druhy.emplace(bmp2); });
+        else
+            druhy.emplace(bmp2);
+        prvni.emplace(bmp1);
+    }
+    const Jasy& a = *prvni;
+    const Jasy& b = *druhy;
+
+    // Windows are independent: threads take them in turn, each writing its own slot.
     const SoucinyOkna souciny = nejrychlejsiSouciny();
     std::atomic<size_t> dalsi{0};
     const auto pracuj = [&] {
@@ -148,6 +161,7 @@ std::vector<VektorPIV> vektoryPIV(const Bitmap& bmp1, const Bitmap& bmp2, Bitmap
         pracuj();
     }
 
+    // After the windows: bmpCil may be one of the frames.
     bmpCil = bmp1;
     constexpr TColor cervena = 0x0000FF;
     for (const VektorPIV& v : vektory) {

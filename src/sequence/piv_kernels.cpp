@@ -42,19 +42,6 @@ JasyPIV::JasyPIV(const Bitmap& b)
         P[i] = uint32_t(uint16_t(F[i])) | uint32_t(uint16_t(F[i + 1])) << 16;
 }
 
-int64_t JasyPIV::soucet(int x0, int y0, int x1, int y1) const
-{
-    x0 = std::clamp(x0, 0, w);
-    x1 = std::clamp(x1, 0, w);
-    y0 = std::clamp(y0, 0, h);
-    y1 = std::clamp(y1, 0, h);
-    if (x0 >= x1 || y0 >= y1)
-        return 0;
-    const size_t s = size_t(w + 1);
-    return S[size_t(y1) * s + size_t(x1)] - S[size_t(y0) * s + size_t(x1)] - S[size_t(y1) * s + size_t(x0)]
-           + S[size_t(y0) * s + size_t(x0)];
-}
-
 bool soucinyOknaCitelne(const JasyPIV& a, const JasyPIV& b, int x0, int y0)
 {
     // The wide kernel reads three registers of eight pairs from x0 − 10 + 2k, k < 10,

@@ -8,6 +8,7 @@
 
 #include "core/bitmap.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -49,6 +50,20 @@ private:
     std::vector<int64_t> S; // (w + 1) × (h + 1) running sums
     std::vector<uint32_t> P;
 };
+
+// Inline: a window asks for it 882 times.
+inline int64_t JasyPIV::soucet(int x0, int y0, int x1, int y1) const
+{
+    x0 = std::clamp(x0, 0, w);
+    x1 = std::clamp(x1, 0, w);
+    y0 = std::clamp(y0, 0, h);
+    y1 = std::clamp(y1, 0, h);
+    if (x0 >= x1 || y0 >= y1)
+        return 0;
+    const size_t s = size_t(w + 1);
+    return S[size_t(y1) * s + size_t(x1)] - S[size_t(y0) * s + size_t(x1)] - S[size_t(y1) * s + size_t(x0)]
+           + S[size_t(y0) * s + size_t(x0)];
+}
 
 // ΣF·G' of the window at (x0, y0) for every shift (u, v) in ±dosahPIV, into
 // fg[(u + 10) · 21 + v + 10], pixels outside either picture adding nothing. The
