@@ -18,6 +18,7 @@
 #include "operations/procedure/progress_guards.h"
 #include "operations/procedure/tool_access.h"
 #include "regions/region.h"
+#include "sequence/batch_options.h"
 #include "sequence/batch_sequences.h"
 #include "sequence/frame_listing.h"
 #include "sequence/he_smery.h"
@@ -165,25 +166,6 @@ const DruhAnalyzy* najdiDruh(const QString& nazev)
     return nullptr;
 }
 
-bool jeVolba(const QString& arg, const QString& nazev)
-{
-    return arg == nazev || arg.startsWith(nazev + QLatin1Char('='));
-}
-
-QString hodnota(QStringList& a, qsizetype i, const QString& nazev)
-{
-    if (a[i].size() > nazev.size()) {
-        const QString h = a[i].mid(nazev.size() + 1);
-        a.removeAt(i);
-        return h;
-    }
-    if (i + 1 >= a.size())
-        throw Chyba(QStringLiteral("%1 needs a value").arg(nazev));
-    const QString h = a[i + 1];
-    a.remove(i, 2);
-    return h;
-}
-
 TColor barva(const QString& text, const QString& volba)
 {
     bool ok = false;
@@ -251,17 +233,17 @@ NastaveniAnalyzy ctiArgumentyAnalyzy(const QStringList& argumenty)
         } else if (volby && jeVolba(arg, QStringLiteral("--analyse"))) {
             if (druh)
                 throw Chyba(QStringLiteral("--analyse given twice"));
-            druh = hodnota(a, i, QStringLiteral("--analyse"));
+            druh = vyjmiHodnotu(a, i, QStringLiteral("--analyse"));
         } else if (volby && jeVolba(arg, QStringLiteral("--out"))) {
             if (!n.vystup.isEmpty())
                 throw Chyba(QStringLiteral("--out given twice"));
-            n.vystup = hodnota(a, i, QStringLiteral("--out"));
+            n.vystup = vyjmiHodnotu(a, i, QStringLiteral("--out"));
         } else if (volby && jeVolba(arg, QStringLiteral("--procedure"))) {
-            n.postup = hodnota(a, i, QStringLiteral("--procedure"));
+            n.postup = vyjmiHodnotu(a, i, QStringLiteral("--procedure"));
         } else if (volby && jeVolba(arg, QStringLiteral("--true-colour"))) {
-            n.barvaTrue = barva(hodnota(a, i, QStringLiteral("--true-colour")), QStringLiteral("--true-colour"));
+            n.barvaTrue = barva(vyjmiHodnotu(a, i, QStringLiteral("--true-colour")), QStringLiteral("--true-colour"));
         } else if (volby && jeVolba(arg, QStringLiteral("--false-colour"))) {
-            n.barvaFalse = barva(hodnota(a, i, QStringLiteral("--false-colour")), QStringLiteral("--false-colour"));
+            n.barvaFalse = barva(vyjmiHodnotu(a, i, QStringLiteral("--false-colour")), QStringLiteral("--false-colour"));
         } else if (volby && arg.startsWith(QLatin1Char('-')) && arg.size() > 1) {
             throw Chyba(QStringLiteral("unknown option %1").arg(arg));
         } else {

@@ -11,6 +11,7 @@
 #include "operations/procedure/procedure_file.h"
 #include "sequence/avi_writer.h"
 #include "sequence/batch_analyses.h"
+#include "sequence/batch_options.h"
 #include "sequence/frame_listing.h"
 #include "sequence/video_frames.h"
 #include "sequence/video_reader.h"
@@ -24,25 +25,6 @@
 
 namespace fravo {
 namespace {
-
-bool jeVolba(const QString& arg, const QString& nazev)
-{
-    return arg == nazev || arg.startsWith(nazev + QLatin1Char('='));
-}
-
-QString hodnota(QStringList& a, qsizetype i, const QString& nazev)
-{
-    if (a[i].size() > nazev.size()) {
-        const QString h = a[i].mid(nazev.size() + 1);
-        a.removeAt(i);
-        return h;
-    }
-    if (i + 1 >= a.size())
-        throw Chyba(QStringLiteral("%1 needs a value").arg(nazev));
-    const QString h = a[i + 1];
-    a.remove(i, 2);
-    return h;
-}
 
 int cele(const QString& text, const QString& volba)
 {
@@ -93,7 +75,7 @@ NastaveniSekvenci vyjmiVolbySekvenci(QStringList& a)
         if (a[i] == QLatin1String("--"))
             break;
         if (jeVolba(a[i], QStringLiteral("--frames"))) {
-            const QStringList c = hodnota(a, i, QStringLiteral("--frames")).split(QLatin1Char(':'));
+            const QStringList c = vyjmiHodnotu(a, i, QStringLiteral("--frames")).split(QLatin1Char(':'));
             if (c.size() != 3)
                 throw Chyba(QStringLiteral("--frames needs FIRST:LAST:STEP"));
             n.prvni = cele(c[0], QStringLiteral("--frames"));
@@ -103,11 +85,11 @@ NastaveniSekvenci vyjmiVolbySekvenci(QStringList& a)
             n.avi = true;
             a.removeAt(i);
         } else if (jeVolba(a[i], QStringLiteral("--repeat"))) {
-            n.opakovani = cele(hodnota(a, i, QStringLiteral("--repeat")), QStringLiteral("--repeat"));
+            n.opakovani = cele(vyjmiHodnotu(a, i, QStringLiteral("--repeat")), QStringLiteral("--repeat"));
             if (n.opakovani < 1 || n.opakovani > 99999)
                 throw Chyba(QStringLiteral("--repeat needs a whole number from 1 to 99999"));
         } else if (jeVolba(a[i], QStringLiteral("--shard"))) {
-            const QStringList c = hodnota(a, i, QStringLiteral("--shard")).split(QLatin1Char('/'));
+            const QStringList c = vyjmiHodnotu(a, i, QStringLiteral("--shard")).split(QLatin1Char('/'));
             if (c.size() != 2)
                 throw Chyba(QStringLiteral("--shard needs K/N"));
             n.shard = cele(c[0], QStringLiteral("--shard"));

@@ -8,6 +8,7 @@
 #include "core/text.h"
 #include "evaluation/number_text.h"
 #include "evaluation/region_sequence_export.h"
+#include "ui/click_preview.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -40,30 +41,6 @@ const char* const GrezimyNahledu[5] = {"Tvar, body a přímky aktuální oblasti
 
 const char* const GnazvyHodnot[15] = {"a1",    "b1",    "c1",    "Rad 1",   "Deg 1",  "a2",    "b2",   "c2",
                                       "Rad 2", "Deg 2", "a osa", "b osa", "c osa", "Rad osa", "Deg osa"};
-
-// The preview: the picture stretched over the whole control; clicks are reported in
-// control coordinates.
-class Nahled final : public QWidget {
-public:
-    Nahled(const QImage& obraz, std::function<void(Qt::MouseButton, QPointF)> klik, QWidget* rodic)
-        : QWidget(rodic), obraz_(obraz), klik_(std::move(klik))
-    {
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter p(this);
-        p.fillRect(rect(), palette().window());
-        if (!obraz_.isNull())
-            p.drawImage(QRect(0, 0, width(), height()), obraz_);
-    }
-    void mousePressEvent(QMouseEvent* e) override { klik_(e->button(), e->position()); }
-
-private:
-    const QImage& obraz_;
-    std::function<void(Qt::MouseButton, QPointF)> klik_;
-};
 
 QLineEdit* pole(QWidget* rodic, const QString& jmeno, bool jenProCteni)
 {

@@ -8,6 +8,7 @@
 #include "core/text.h"
 #include "evaluation/number_text.h"
 #include "regions/region.h"
+#include "ui/click_preview.h"
 
 #include <QFileInfo>
 #include <QGridLayout>
@@ -29,30 +30,6 @@ namespace {
 // Beyond this many outline points the automatic origin (a distance from every point
 // to every other) takes long enough to deserve a progress window with Storno.
 constexpr size_t dlouhyObrys = 2000;
-
-// The preview: the picture stretched over the whole control; clicks are reported in
-// control coordinates.
-class Nahled final : public QWidget {
-public:
-    Nahled(const QImage& obraz, std::function<void(Qt::MouseButton, QPointF)> klik, QWidget* rodic)
-        : QWidget(rodic), obraz_(obraz), klik_(std::move(klik))
-    {
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter p(this);
-        p.fillRect(rect(), palette().window());
-        if (!obraz_.isNull())
-            p.drawImage(QRect(0, 0, width(), height()), obraz_);
-    }
-    void mousePressEvent(QMouseEvent* e) override { klik_(e->button(), e->position()); }
-
-private:
-    const QImage& obraz_;
-    std::function<void(Qt::MouseButton, QPointF)> klik_;
-};
 
 QLineEdit* pole(QWidget* rodic, const char* jmeno, bool jenProCteni)
 {
