@@ -118,7 +118,41 @@ TEST(BarevnePravidlaPoRadcich, RgbGainsGiveTheTabledResultToTheBit)
         p.zK = prepinace & 16;
         SCOPED_TRACE(testing::Message() << "factors " << p.kR << ", " << p.kG << ", " << p.kB << ", switches "
                                         << prepinace);
-        porovnejRadky(ZmenaRGB(p), pixely);
+        const ZmenaRGB pravidlo(p);
+        porovnejRadky(pravidlo, pixely);
+        std::vector<TColor> naMiste = pixely;
+        pravidlo.radek(naMiste.data(), naMiste.data(), naMiste.size());
+        for (size_t i = 0; i < pixely.size(); ++i)
+            ASSERT_EQ(naMiste[i], pravidlo(pixely[i])) << std::hex << "in place, pixel " << pixely[i];
+    }
+}
+
+// Every colour once with the intensity kept: a share w · r / (w₂ + w₃) lands exactly on
+// a half for many colours, and there the row form must defer to the per-pixel rule.
+TEST(BarevnePravidlaPoRadcich, RgbGainKeepingTheSumGivesTheTabledResultForEveryColour)
+{
+    std::vector<TColor> pixely(size_t(1) << 24);
+    for (size_t c = 0; c < pixely.size(); ++c)
+        pixely[c] = TColor(c);
+    std::vector<TColor> ven(pixely.size());
+    const ParametryZmenyRGB nastaveni[] = {
+        {1.4, 1, 1, true, false, false, true, true},
+        {1, 0.5, 1.5, false, true, false, true, true},
+        {2, 1, 0.7, true, false, false, true, false},
+        {1.3, 0.6, 1, true, true, false, true, false},
+    };
+    for (const ParametryZmenyRGB& p : nastaveni) {
+        SCOPED_TRACE(testing::Message() << "factors " << p.kR << ", " << p.kG << ", " << p.kB << ", by contrast "
+                                        << p.zK);
+        const ZmenaRGB pravidlo(p);
+        pravidlo.radek(pixely.data(), ven.data(), pixely.size());
+        size_t chyb = 0;
+        for (size_t c = 0; c < pixely.size() && chyb < 5; ++c)
+            if (ven[c] != pravidlo(pixely[c])) {
+                ++chyb;
+                ADD_FAILURE() << std::hex << "pixel " << pixely[c] << ": " << ven[c] << " instead of "
+                              << pravidlo(pixely[c]);
+            }
     }
 }
 

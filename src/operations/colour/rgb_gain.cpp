@@ -29,6 +29,15 @@ ZmenaRGB::ZmenaRGB(const ParametryZmenyRGB& p)
             hodnota_[size_t(c)][size_t(v)] = std::min(zaokrouhli(v * k[c]), 255);
     }
     pocetZmenenych_ = dole - 1;
+    zisky8Bit_ = true;
+    for (int c = 0; c < 3; ++c) {
+        bezZisku_[size_t(c)] = true;
+        for (int v = 0; v < 256; ++v) {
+            const int32_t h = hodnota_[size_t(c)][size_t(v)];
+            zisky8Bit_ = zisky8Bit_ && h >= 0 && h <= 255;
+            bezZisku_[size_t(c)] = bezZisku_[size_t(c)] && h == v;
+        }
+    }
     if (p.zI)
         rezim_ = pocetZmenenych_ == 2 ? Rezim::dopocetTretiho : Rezim::vyrovnaniDvou;
 }
@@ -97,6 +106,119 @@ struct ZmenaRGB::Avx2 {
         return i;
     }
 };
+
+// Eight pixels at a time in whole numbers, for gains within 0..255. Every quantity the
+// rules form is then a whole number of a few hundred, except the contrast shares
+// Round(w · r / s) with s = w₂ + w₃ ≤ 510. Such a quotient lies at least 1/(2s) ≥ 1/1020
+// from any half unless it is exactly one, so w · r times a single-precision 1/s, off
+// by less than 2·10⁻⁴, rounds as the exact quotient. At an exact half the rule's own doubles decide
+// which way it goes, so those pixels are taken by the call operator.
+struct ZmenaRGB::Avx2Cele {
+    using I = __m256i;
+
+    [[gnu::always_inline]] __attribute__((target("avx2"))) static I omez(I x, I od, I po)
+    {
+        return _mm256_min_epi32(_mm256_max_epi32(x, od), po);
+    }
+
+    // Round(w · r / s) for r > 0 and s > 0; podezrele marks lanes at or near a half.
+    [[gnu::always_inline]] __attribute__((target("avx2"))) static I podil(I w, I r, __m256 jednaLomenoS,
+                                                                          __m256& podezrele)
+    {
+        const __m256 x = _mm256_mul_ps(_mm256_cvtepi32_ps(_mm256_mullo_epi32(w, r)), jednaLomenoS);
+        const __m256 posunute = _mm256_add_ps(x, _mm256_set1_ps(0.5f));
+        const __m256 dolu = _mm256_floor_ps(posunute);
+        const __m256 blizko = _mm256_cmp_ps(_mm256_sub_ps(posunute, dolu), _mm256_set1_ps(5e-4f), _CMP_LT_OQ);
+        const __m256 blizkoShora =
+            _mm256_cmp_ps(_mm256_sub_ps(_mm256_add_ps(dolu, _mm256_set1_ps(1.0f)), posunute), _mm256_set1_ps(5e-4f),
+                          _CMP_LT_OQ);
+        podezrele = _mm256_or_ps(podezrele, _mm256_or_ps(blizko, blizkoShora));
+        return _mm256_cvttps_epi32(dolu);
+    }
+
+    __attribute__((target("avx2"))) static size_t radek(const ZmenaRGB& z, const TColor* vstup, TColor* ven,
+                                                        size_t n)
+    {
+        const I bajt = _mm256_set1_epi32(0xFF);
+        const I nula = _mm256_setzero_si256();
+        const I max = _mm256_set1_epi32(255);
+        const I jedna = _mm256_set1_epi32(1);
+        // Each slot's channel by its bit position; a gain of one needs no look-up.
+        __m128i posun[3];
+        const int32_t* tabulka[3];
+        bool primo[3];
+        for (int s = 0; s < 3; ++s) {
+            const int c = z.kanalSlotu_[size_t(s)];
+            posun[s] = _mm_cvtsi32_si128(8 * c);
+            tabulka[s] = z.hodnota_[size_t(c)].data();
+            primo[s] = z.bezZisku_[size_t(c)];
+        }
+        size_t i = 0;
+        for (; i + 8 <= n; i += 8) {
+            const I p = _mm256_loadu_si256(reinterpret_cast<const I*>(vstup + i));
+            const I S = _mm256_add_epi32(_mm256_add_epi32(_mm256_and_si256(p, bajt),
+                                                          _mm256_and_si256(_mm256_srli_epi32(p, 8), bajt)),
+                                         _mm256_and_si256(_mm256_srli_epi32(p, 16), bajt));
+            I w[3];
+            for (int s = 0; s < 3; ++s) {
+                const I v = _mm256_and_si256(_mm256_srl_epi32(p, posun[s]), bajt);
+                w[s] = primo[s] ? v : _mm256_i32gather_epi32(tabulka[s], v, 4);
+            }
+            __m256 podezrele = _mm256_setzero_ps();
+            const I zbytek = _mm256_sub_epi32(S, w[0]);
+            if (z.rezim_ == Rezim::dopocetTretiho) {
+                w[2] = omez(_mm256_sub_epi32(zbytek, w[1]), nula, max);
+            } else {
+                if (z.kontrastem_) {
+                    const I soucet = _mm256_add_epi32(w[1], w[2]);
+                    const I zadny = _mm256_cmpeq_epi32(soucet, nula);
+                    // Round(r / 2) rounds a half up: (r + 1) >> 1, also below zero.
+                    const I pul = omez(_mm256_srai_epi32(_mm256_add_epi32(zbytek, jedna), 1), nula, max);
+                    const I kladny = _mm256_cmpgt_epi32(zbytek, nula);
+                    // Lanes without a sum divide by one here and take pul instead.
+                    const __m256 s = _mm256_div_ps(
+                        _mm256_set1_ps(1.0f),
+                        _mm256_cvtepi32_ps(_mm256_or_si256(soucet, _mm256_and_si256(zadny, jedna))));
+                    __m256 sporne = _mm256_setzero_ps();
+                    const I w1 = podil(w[1], zbytek, s, sporne);
+                    const I w2 = podil(w[2], zbytek, s, sporne);
+                    const I platne = _mm256_andnot_si256(zadny, kladny);
+                    podezrele = _mm256_and_ps(sporne, _mm256_castsi256_ps(platne));
+                    w[1] = _mm256_blendv_epi8(_mm256_and_si256(w1, platne), pul, zadny);
+                    w[2] = _mm256_blendv_epi8(_mm256_and_si256(w2, platne), pul, zadny);
+                } else {
+                    // w + (r − w₂ − w₃) / 2 rounded, in whole numbers.
+                    const I rozdil = _mm256_sub_epi32(w[1], w[2]);
+                    w[1] = _mm256_max_epi32(
+                        _mm256_srai_epi32(_mm256_add_epi32(_mm256_add_epi32(zbytek, rozdil), jedna), 1), nula);
+                    w[2] = _mm256_max_epi32(
+                        _mm256_srai_epi32(_mm256_add_epi32(_mm256_sub_epi32(zbytek, rozdil), jedna), 1), nula);
+                }
+                I pres = _mm256_cmpgt_epi32(w[1], max);
+                w[2] = _mm256_blendv_epi8(w[2], _mm256_min_epi32(_mm256_sub_epi32(_mm256_add_epi32(w[2], w[1]), max), max),
+                                          pres);
+                w[1] = _mm256_blendv_epi8(w[1], max, pres);
+                pres = _mm256_cmpgt_epi32(w[2], max);
+                w[1] = _mm256_blendv_epi8(w[1], _mm256_min_epi32(_mm256_sub_epi32(_mm256_add_epi32(w[1], w[2]), max), max),
+                                          pres);
+                w[2] = _mm256_blendv_epi8(w[2], max, pres);
+            }
+            const I vysledek = _mm256_or_si256(
+                _mm256_sll_epi32(w[0], posun[0]),
+                _mm256_or_si256(_mm256_sll_epi32(w[1], posun[1]), _mm256_sll_epi32(w[2], posun[2])));
+            _mm256_storeu_si256(reinterpret_cast<I*>(ven + i), vysledek);
+            if (const int sporne = _mm256_movemask_ps(podezrele)) [[unlikely]] {
+                // From the register: in place, the row already holds the results.
+                alignas(32) TColor puvodni[8];
+                _mm256_store_si256(reinterpret_cast<I*>(puvodni), p);
+                for (int j = 0; j < 8; ++j)
+                    if (sporne & (1 << j))
+                        ven[i + size_t(j)] = z(puvodni[j]);
+            }
+        }
+        return i;
+    }
+};
 #endif
 
 void ZmenaRGB::radek(const TColor* vstup, TColor* ven, size_t n) const
@@ -106,7 +228,7 @@ void ZmenaRGB::radek(const TColor* vstup, TColor* ven, size_t n) const
     // Without keeping the sum a pixel is three look-ups in small tables, which no
     // arithmetic beats.
     if (avx2_ && rezim_ != Rezim::bezZachovani)
-        i = Avx2::radek(*this, vstup, ven, n);
+        i = zisky8Bit_ ? Avx2Cele::radek(*this, vstup, ven, n) : Avx2::radek(*this, vstup, ven, n);
 #endif
     for (; i < n; ++i)
         ven[i] = (*this)(vstup[i]);

@@ -101,6 +101,7 @@ private:
     }
 
     struct Avx2;
+    struct Avx2Cele;
 
     Rezim rezim_ = Rezim::bezZachovani;
     bool kontrastem_ = false;
@@ -110,6 +111,10 @@ private:
     std::array<std::array<int32_t, 256>, 3> hodnota_{};
     std::array<double, 3> k_{};
     bool avx2_ = false;
+    // Every gain lies in 0..255 (no negative factor), so the sums stay small whole
+    // numbers and eight pixels go through whole-number arithmetic at once.
+    bool zisky8Bit_ = false;
+    std::array<bool, 3> bezZisku_{}; // the channel's gain leaves every value as it is
 };
 
 } // namespace fravo
