@@ -7,6 +7,7 @@
 // pixel() and nastavPixel() are for the occasional single pixel.
 #pragma once
 
+#include "core/pixel_allocator.h"
 #include "core/types.h"
 
 #include <QImage>
@@ -58,7 +59,7 @@ public:
 private:
     int width_ = 0;
     int height_ = 0;
-    std::vector<TColor> pixely_;
+    std::vector<TColor, AlokatorPixelu<TColor>> pixely_;
 };
 
 } // namespace fravo
