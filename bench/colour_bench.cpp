@@ -107,7 +107,7 @@ void BM_StateCopy(benchmark::State& state)
 BENCHMARK(BM_StateCopy)->Unit(benchmark::kMillisecond);
 
 template <class Nova>
-void holaSmycka(benchmark::State& state, const Nova& nova)
+void holaSmycka(benchmark::State& state, const Nova& nova, int vlakna = 1)
 {
     TRodina rodina(QStringLiteral("Celý snímek"), 0, true);
     const ParametryObdelniku p = parametryObdelniku(0, 0, strana - 1, strana - 1);
@@ -120,7 +120,7 @@ void holaSmycka(benchmark::State& state, const Nova& nova)
         return n;
     };
     mer(state, [&] {
-        prevedBody(radky, obrazek(), cil, nova, bezProgressu);
+        prevedBody(radky, obrazek(), cil, nova, bezProgressu, Zruseni::reaguje, vlakna);
         benchmark::ClobberMemory();
     });
 }
@@ -160,6 +160,20 @@ void BM_Bare_RgbGainKeptByContrast(benchmark::State& state)
     holaSmycka(state, ZmenaRGB({1.4, 1, 1, true, false, false, true, true}));
 }
 BENCHMARK(BM_Bare_RgbGainKeptByContrast)->Apply(bench::vMs);
+
+// The row bands on several threads; the ratio of /vlakna:1 to /vlakna:2 is the
+// speed-up the second core gives.
+void BM_Bare_BrightnessContrast_Threads(benchmark::State& state)
+{
+    holaSmycka(state, JasKontrast(12, 1.3), int(state.range(0)));
+}
+BENCHMARK(BM_Bare_BrightnessContrast_Threads)->ArgName("vlakna")->Arg(1)->Arg(2)->UseRealTime()->Apply(bench::vMs);
+
+void BM_Bare_RgbGainKeptByContrast_Threads(benchmark::State& state)
+{
+    holaSmycka(state, ZmenaRGB({1.4, 1, 1, true, false, false, true, true}), int(state.range(0)));
+}
+BENCHMARK(BM_Bare_RgbGainKeptByContrast_Threads)->ArgName("vlakna")->Arg(1)->Arg(2)->UseRealTime()->Apply(bench::vMs);
 
 // The same rules asked pixel by pixel through their tables, as the worker did before
 // the rules got a row form: the before figure of the row form, in the same process.

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "core/bitmap.h"
+#include "core/parallel_bands.h"
 #include "core/types.h"
 #include "document/fravo_image.h"
 #include "regions/region.h"
@@ -15,6 +16,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 namespace fravo {
 
@@ -32,10 +34,11 @@ enum class Zruseni { reaguje, ignoruje };
 // Returns false when the walk stopped on a cancel. nova must be a pure function of
 // the colour: it is evaluated once for black outside the loop. A rule that offers
 // radek(vstup, ven, n), giving each pixel exactly what its call operator gives,
-// does whole runs through it.
+// does whole runs through it. The pixels are shared among vlakna threads, so nova
+// is called from several threads at once.
 template <class Nova, class Kroky>
 bool prevedBody(const RadkyOblasti& radky, const Bitmap& zdroj, Bitmap& cil, const Nova& nova, Kroky&& kroky,
-                Zruseni zruseni = Zruseni::reaguje)
+                Zruseni zruseni = Zruseni::reaguje, int vlakna = vlaknaProPixely())
 {
     const int32_t sirka = cil.width();
     const int32_t vyska = cil.height();
@@ -43,39 +46,71 @@ bool prevedBody(const RadkyOblasti& radky, const Bitmap& zdroj, Bitmap& cil, con
     const int32_t vyskaZdroje = zdroj.height();
     const TColor novaCerna = nova(TColor(0));
 
-    for (const RadekOblasti& usek : radky) {
+    // The first pocet pixels of one run.
+    const auto prevedUsek = [&](const RadekOblasti& usek, int64_t pocet) {
+        const int32_t y = usek.y;
+        if (y < 0 || y >= vyska || pocet <= 0)
+            return;
+        const int32_t od = std::max(usek.x0, 0);
+        const int32_t po = int32_t(std::min<int64_t>(int64_t(usek.x0) + pocet - 1, sirka - 1));
+        // Source and target are different pictures; saying so lets the compiler
+        // vectorise the rule without run-time overlap checks.
+        TColor* __restrict ven = cil.radek(y);
+        int32_t x = od;
+        if (y < vyskaZdroje) {
+            const TColor* __restrict vstup = zdroj.radek(y);
+            const int32_t poZdroje = std::min(po, sirkaZdroje - 1);
+            if constexpr (requires { nova.radek(vstup, ven, size_t(1)); }) {
+                if (x <= poZdroje) {
+                    nova.radek(vstup + x, ven + x, size_t(poZdroje - x + 1));
+                    x = poZdroje + 1;
+                }
+            }
+            for (; x <= poZdroje; ++x)
+                ven[x] = nova(vstup[x]);
+        }
+        for (; x <= po; ++x)
+            ven[x] = novaCerna;
+    };
+    const auto krokyUseku = [&](const RadekOblasti& usek, bool& zruseno) {
         const int64_t delka = int64_t(usek.x1) - usek.x0 + 1;
-        bool zruseno = false;
-        int64_t pocet = kroky(delka, zruseno);
+        const int64_t pocet = kroky(delka, zruseno);
         if (zruseni == Zruseni::ignoruje) {
             zruseno = false;
-            pocet = delka;
+            return delka;
         }
-        const int32_t y = usek.y;
-        if (y >= 0 && y < vyska && pocet > 0) {
-            const int32_t od = std::max(usek.x0, 0);
-            const int32_t po = int32_t(std::min<int64_t>(int64_t(usek.x0) + pocet - 1, sirka - 1));
-            // Source and target are different pictures; saying so lets the compiler
-            // vectorise the rule without run-time overlap checks.
-            TColor* __restrict ven = cil.radek(y);
-            int32_t x = od;
-            if (y < vyskaZdroje) {
-                const TColor* __restrict vstup = zdroj.radek(y);
-                const int32_t poZdroje = std::min(po, sirkaZdroje - 1);
-                if constexpr (requires { nova.radek(vstup, ven, size_t(1)); }) {
-                    if (x <= poZdroje) {
-                        nova.radek(vstup + x, ven + x, size_t(poZdroje - x + 1));
-                        x = poZdroje + 1;
-                    }
-                }
-                for (; x <= poZdroje; ++x)
-                    ven[x] = nova(vstup[x]);
-            }
-            for (; x <= po; ++x)
-                ven[x] = novaCerna;
+        return pocet;
+    };
+
+    const std::vector<RadekOblasti>& useky = radky.seznam();
+    // The runs go in batches: this thread counts a batch's steps, as one thread would
+    // pixel by pixel, and then all threads share its pixels. A cancel inside the batch
+    // cuts it where one thread would have stopped, so every pixel ends either old or
+    // new, and the same ones as with one thread.
+    constexpr int64_t davka = int64_t(1) << 20;
+    constexpr int64_t maloNaVlakna = int64_t(1) << 16;
+    std::vector<int64_t> pocty;
+    for (size_t i = 0; i < useky.size();) {
+        size_t j = i;
+        int64_t vDavce = 0;
+        bool zruseno = false;
+        pocty.clear();
+        while (j < useky.size() && vDavce < davka && !zruseno) {
+            const int64_t pocet = krokyUseku(useky[j], zruseno);
+            pocty.push_back(pocet);
+            vDavce += std::max<int64_t>(pocet, 0);
+            ++j;
         }
+        rozdelNaPasy(
+            int64_t(j - i), vDavce < maloNaVlakna ? 1 : vlakna,
+            [&](int64_t k) { return std::max<int64_t>(pocty[size_t(k)], 0) + 1; },
+            [&](int64_t od, int64_t po) {
+                for (int64_t k = od; k < po; ++k)
+                    prevedUsek(useky[i + size_t(k)], pocty[size_t(k)]);
+            });
         if (zruseno)
             return false;
+        i = j;
     }
     return true;
 }

@@ -2,6 +2,7 @@
 
 #include "core/image_io.h"
 #include "core/interaction.h"
+#include "core/parallel_bands.h"
 #include "core/progress.h"
 #include "core/silent_interaction.h"
 #include "document/fravo_image.h"
@@ -15,6 +16,7 @@
 #include <condition_variable>
 #include <exception>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 namespace fravo {
@@ -149,6 +151,10 @@ bool prehrajNaSnimcich(const std::vector<TFravoOperace>& vse, const std::vector<
         zmena.notify_one();
     };
     auto pracuj = [&] {
+        // Several frames at once keep the cores busy: each keeps its pixel work to itself.
+        std::optional<JedenZMnoha> jedenZMnoha;
+        if (pocetVlaken > 1)
+            jedenZMnoha.emplace();
         for (size_t i = dalsi++; i < n && !zruseno.load(); i = dalsi++) {
             InterakceSnimku uiSnimku;
             try {

@@ -3,6 +3,7 @@
 #include "core/errors.h"
 #include "core/file_identity.h"
 #include "core/image_io.h"
+#include "core/parallel_bands.h"
 #include "core/paths.h"
 #include "core/random.h"
 #include "document/fravo_image.h"
@@ -20,6 +21,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
+#include <optional>
 #include <new>
 #include <set>
 #include <thread>
@@ -144,6 +146,10 @@ std::vector<VysledekUlohy> spustDavku(const Postup& postup, const std::vector<Ul
     std::vector<size_t> skoncene; // guarded by zamek
 
     auto pracuj = [&](size_t vlakno) {
+        // Several pictures at once keep the cores busy: each keeps its pixel work to itself.
+        std::optional<JedenZMnoha> jedenZMnoha;
+        if (vlakna > 1)
+            jedenZMnoha.emplace();
         PostupUlohy& stav = stavy[vlakno];
         for (size_t i = dalsi++; i < n; i = dalsi++) {
             VysledekUlohy v;
