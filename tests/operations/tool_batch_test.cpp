@@ -39,7 +39,8 @@ TEST(ToolBatch, AProcedureFileReplaysTheToolOperationsWithTheSamePixels)
 {
     using namespace test::nastroje;
     const auto ostry = stredovyNastroj(QStringLiteral("Ostry"));
-    const auto plynuly = nastroj(textNastroje(QStringLiteral("Plynuly"), 9, TVPNLightIntensity, -2.5, {{4, 5}, {0, 0.7}}));
+    const auto plynuly =
+        nastroj(textNastroje(QStringLiteral("Plynuly"), 9, TVPNLightIntensity, -2.5, {{4, 5}, {0, 0.7}}));
     QTemporaryDir dir;
     test::ScriptedInteraction ui;
 

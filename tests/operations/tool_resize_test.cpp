@@ -54,10 +54,12 @@ TEST(RoztahnoutNastrojove, ToolAnswersOneZeroAndAHalfGiveSharpSmoothedAndTheirMe
         SCOPED_TRACE(p.popis);
         const Bitmap ostre = vysledek(p, [&](TFravoImage& d) { roztahnoutUV(d, p.koefX, p.koefY, false); });
         const Bitmap hladce = vysledek(p, [&](TFravoImage& d) { roztahnoutUV(d, p.koefX, p.koefY, true); });
-        EXPECT_TRUE(stejne(vysledek(p, [&](TFravoImage& d) { roztahnoutNastrojoveUV(d, p.koefX, p.koefY, stalyNastroj(1000)); }),
-                           ostre));
-        EXPECT_TRUE(stejne(vysledek(p, [&](TFravoImage& d) { roztahnoutNastrojoveUV(d, p.koefX, p.koefY, stalyNastroj(-1000)); }),
-                           hladce));
+        const auto nastrojove = [&](double bias) {
+            const auto n = stalyNastroj(bias);
+            return vysledek(p, [&](TFravoImage& d) { roztahnoutNastrojoveUV(d, p.koefX, p.koefY, n); });
+        };
+        EXPECT_TRUE(stejne(nastrojove(1000), ostre));
+        EXPECT_TRUE(stejne(nastrojove(-1000), hladce));
         Bitmap pul = ostre;
         for (int y = 0; y < pul.height(); ++y)
             for (int x = 0; x < pul.width(); ++x) {
@@ -67,8 +69,7 @@ TEST(RoztahnoutNastrojove, ToolAnswersOneZeroAndAHalfGiveSharpSmoothedAndTheirMe
                 };
                 pul.nastavPixel(x, y, slozBarvu(kanal(0), kanal(8), kanal(16)));
             }
-        EXPECT_TRUE(stejne(vysledek(p, [&](TFravoImage& d) { roztahnoutNastrojoveUV(d, p.koefX, p.koefY, stalyNastroj(0)); }),
-                           pul));
+        EXPECT_TRUE(stejne(nastrojove(0), pul));
     }
 }
 

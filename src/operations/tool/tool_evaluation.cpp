@@ -77,8 +77,9 @@ void VyhodnoceniNastroje::vyhodnot(std::span<const TBod> body, std::span<double>
         for (size_t t = 1; t < vlaken; ++t) {
             const size_t od = t * cast;
             const size_t pocet = std::min(cast, n - std::min(od, n));
-            pomocnici.emplace_back(
-                [this, body, vystupy, od, pocet, t] { vyhodnotCast(body.subspan(od, pocet), vystupy.subspan(od, pocet), pameti_[t]); });
+            pomocnici.emplace_back([this, body, vystupy, od, pocet, t] {
+                vyhodnotCast(body.subspan(od, pocet), vystupy.subspan(od, pocet), pameti_[t]);
+            });
         }
         vyhodnotCast(body.first(std::min(cast, n)), vystupy.first(std::min(cast, n)), pameti_[0]);
     }

@@ -96,8 +96,10 @@ bool roztahnoutNastrojemPixely(const Bitmap& zdroj, Bitmap& cil, const TOblast& 
                 const TColor s = ostryRadek && i >= 0 && i < zdroj.width() ? ostryRadek[i] : TColor(0);
                 const TColor h = hladce[size_t(x - x0)];
                 const double yt = vystupy[x - x0];
-                ven[x] = slozBarvu(mix(yt, int(s & 0xFF), int(h & 0xFF)), mix(yt, int((s >> 8) & 0xFF), int((h >> 8) & 0xFF)),
-                                   mix(yt, int((s >> 16) & 0xFF), int((h >> 16) & 0xFF)));
+                const auto kanal = [&](int posun) {
+                    return mix(yt, int((s >> posun) & 0xFF), int((h >> posun) & 0xFF));
+                };
+                ven[x] = slozBarvu(kanal(0), kanal(8), kanal(16));
             }
         });
 }
