@@ -9,6 +9,7 @@
 #include "operations/geometry/geometry_ops.h"
 #include "operations/painting/painting_ops.h"
 #include "operations/threshold/threshold_ops.h"
+#include "operations/tool/tool_ops.h"
 
 #include <QString>
 
@@ -32,7 +33,7 @@ constexpr std::array<PopisTypu, pocetTypuOperaci> popisy = {{
     {.typ = iRoztahnout, .nazev = "iRoztahnout", .sloty = {R, R, B}, .prehraj = &prehrajRoztahnout,
      .prevod = &prevodRoztazeni},
     {.typ = iRoztahnoutNastrojove, .nazev = "iRoztahnoutNastrojove", .sloty = {R, R}, .nastroj = true,
-     .prevod = &prevodRoztazeni},
+     .prehraj = &prehrajRoztahnoutNastrojove, .prevod = &prevodRoztazeni},
     {.typ = iRoztahnoutNelinDetek, .nazev = "iRoztahnoutNelinDetek", .sloty = {R, R, R},
      .prehraj = &prehrajRoztahnoutNelinDetek, .prevod = &prevodRoztazeni},
     {.typ = iRoztahnoutCanny, .nazev = "iRoztahnoutCanny", .sloty = {R, R, R, R, R},
@@ -68,19 +69,21 @@ constexpr std::array<PopisTypu, pocetTypuOperaci> popisy = {{
     {.typ = iZmenaRGBIntenzit, .nazev = "iZmenaRGBIntenzit", .sloty = {R, R, R, B, B, B, B, B},
      .prehraj = &prehrajZmenaRGBIntenzit},
     {.typ = iInterferogramGA, .nazev = "iInterferogramGA", .sloty = {B, B, R, R, R, R, LR, C, C, C, C, C, C}},
-    {.typ = iAplikovatNastroj, .nazev = "iAplikovatNastroj", .sloty = {C, C}, .nastroj = true},
+    {.typ = iAplikovatNastroj, .nazev = "iAplikovatNastroj", .sloty = {C, C}, .nastroj = true,
+     .prehraj = &prehrajAplikovatNastroj},
     {.typ = iAplikovatSchema, .nazev = "iAplikovatSchema", .sloty = {C, C}, .schema = true},
     {.typ = iCanny, .nazev = "iCanny", .sloty = {R, R, R}, .prehraj = &prehrajCanny},
     {.typ = iDetekceHEBublin, .nazev = "iDetekceHEBublin", .sloty = {C, C, C, C, C, C, C, C, LR, C, C},
      .prehraj = &prehrajDetekceHEBublin, .oblastni = true},
     {.typ = iDetekceVRezech, .nazev = "iDetekceVRezech", .sloty = {C, R, R, C, R}, .oblastni = true},
-    {.typ = iNastrojovaDetekce, .nazev = "iNastrojovaDetekce", .sloty = {C}, .nastroj = true, .oblastni = true},
+    {.typ = iNastrojovaDetekce, .nazev = "iNastrojovaDetekce", .sloty = {C}, .nastroj = true,
+     .prehraj = &prehrajNastrojovaDetekce, .oblastni = true},
     {.typ = iPlechovkovaOblast, .nazev = "iPlechovkovaOblast", .sloty = {C, C, C},
      .prehraj = &prehrajPlechovkovaOblast, .oblastni = true},
     {.typ = iUpravitPodlePostupu, .nazev = "iUpravitPodlePostupu", .oblastni = true},
     {.typ = iOhraniceni, .nazev = "iOhraniceni", .sloty = {C, LC}, .prehraj = &prehrajOhraniceni},
     {.typ = iBarevnyOrez, .nazev = "iBarevnyOrez", .sloty = {C}, .prehraj = &prehrajBarevnyOrez},
-    {.typ = iSpojitaDetekce, .nazev = "iSpojitaDetekce", .nastroj = true},
+    {.typ = iSpojitaDetekce, .nazev = "iSpojitaDetekce", .nastroj = true, .prehraj = &prehrajSpojitaDetekce},
 }};
 
 // Row i describes type i, so no row is missing, doubled or out of place.

@@ -47,6 +47,7 @@ class QComboBox;
 class QDialog;
 class QHBoxLayout;
 class QLabel;
+class QLayout;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
@@ -63,6 +64,7 @@ class PristupKNastrojum;
 class SeznamNastroju;
 class Swatch;
 class TFravoImage;
+class TFravoPerceptronova;
 
 class TFormMain : public QMainWindow {
     Q_OBJECT
@@ -256,6 +258,16 @@ private:
     // other takes the last one back.
     void zadejVzor(Qt::MouseButton tlacitko, int32_t x, int32_t y);
 
+    // --- operations with the active tool (main_window_tool_ops.cpp)
+    QLayout* vytvorPouzitiNastroju(QWidget* stranka);
+    // The active tool as the list shares it with records; null without one.
+    std::shared_ptr<const TFravoPerceptronova> sdilenyAktivNastroj() const;
+    void BitBtnAplikovatNastrojClick();
+    void BitBtnNastrojovaDetekceClick();
+    void ButtonSpojitaDetekceClick();
+    // "Nástrojově" of "Změnit velikost"; false, after the message, without an active tool.
+    bool zmenitVelikostNastrojove(double koefX, double koefY);
+
     // --- procedures (main_window_procedures.cpp)
     void ButtonExportPostupuClick();
     void ButtonImportAAplikacePostupuClick();
@@ -334,6 +346,7 @@ private:
     QCheckBox* CheckBoxZachovatPomerStran_ = nullptr;
     QRadioButton* RadioButtonOstre_ = nullptr;
     QRadioButton* RadioButtonVyhlazene_ = nullptr;
+    QRadioButton* RadioButtonNastrojove_ = nullptr;
     QRadioButton* RadioButtonHranovouDetekci_ = nullptr;
     QRadioButton* RadioButtonCanny_ = nullptr;
     QLineEdit* EditUhel_ = nullptr;

@@ -103,8 +103,8 @@ QWidget* TFormMain::vytvorStrankuGeometrie()
     RadioButtonOstre_ = metoda("RadioButtonOstre", QStringLiteral("Ostře"));
     RadioButtonOstre_->setChecked(true);
     RadioButtonVyhlazene_ = metoda("RadioButtonVyhlazene", QStringLiteral("Vyhlazeně"));
-    budouci(metoda("RadioButtonNastrojove", QStringLiteral("Nástrojově")),
-            QStringLiteral("Změna velikosti, při níž aktivní nástroj překreslí hrany"));
+    RadioButtonNastrojove_ = metoda("RadioButtonNastrojove", QStringLiteral("Nástrojově"));
+    RadioButtonNastrojove_->setToolTip(QStringLiteral("Kde aktivní nástroj odpoví pravda, zůstanou pixely ostré"));
     RadioButtonHranovouDetekci_ = metoda("RadioButtonHranovouDetekci", QStringLiteral("Hran. detektor"));
     RadioButtonHranovouDetekci_->setToolTip(
         QStringLiteral("Hrany najde nelineární hranový detektor se zvýrazněním ze stránky Vyhodnocení"));
@@ -248,7 +248,10 @@ void TFormMain::BitBtnZmenitVelikostClick()
     if (koefX == 1 && koefY == 1)
         return;
 
-    if (RadioButtonHranovouDetekci_->isChecked()) {
+    if (RadioButtonNastrojove_->isChecked()) {
+        if (!zmenitVelikostNastrojove(koefX, koefY))
+            return;
+    } else if (RadioButtonHranovouDetekci_->isChecked()) {
         // The factor is read before anything runs: the message below is about it
         // alone, and a failure of the resize itself says what failed.
         std::optional<double> k;

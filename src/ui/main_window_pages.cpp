@@ -273,16 +273,7 @@ QWidget* TFormMain::vytvorStrankuNastroju()
     radek->addWidget(vyber);
 
     // The operations that apply the active tool to the picture.
-    auto* pouziti = new QVBoxLayout;
-    pouziti->addWidget(budouciTlacitko(stranka, "BitBtnAplikovatNastroj", QStringLiteral("Aplikovat nástroj"),
-                                       QStringLiteral("Pravda - barva levé tlačítko; Nepravda - barva pravé "
-                                                      "tlačítko")));
-    pouziti->addWidget(budouciTlacitko(stranka, "BitBtnNastrojovaDetekce", QStringLiteral("Nástrojová detekce"),
-                                       QStringLiteral("Aktivní nástroj najde v aktivní oblasti novou oblast")));
-    pouziti->addWidget(budouciTlacitko(stranka, "ButtonSpojitaDetekce", QStringLiteral("Spojitá detekce"),
-                                       QStringLiteral("Aktivní nástroj obarví aktivní oblast podle míry shody")));
-    pouziti->addStretch();
-    radek->addLayout(pouziti);
+    radek->addLayout(vytvorPouzitiNastroju(stranka));
     radek->addStretch();
     return stranka;
 }

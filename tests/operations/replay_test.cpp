@@ -17,9 +17,11 @@
 #include "operations/painting/painting_ops.h"
 #include "operations/procedure/run_procedure.h"
 #include "operations/threshold/threshold_ops.h"
+#include "operations/tool/tool_ops.h"
 #include "regions/region.h"
 #include "support/scripted_interaction.h"
 #include "support/synthetic_interferogram.h"
+#include "tool_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -85,6 +87,21 @@ void tah(TFravoImage& d)
     for (const TBod p : {TBod{3, 3}, TBod{4, 3}, TBod{5, 4}, TBod{4, 5}, TBod{3, 4}, TBod{4, 3}, TBod{6, 3}})
         ObarviAZaradPeroDoHranice(d, index, p.X, p.Y, 0x0000FF, preddefinovaneTvaryPera()[4]);
     NamalovatUV(d, 0x0000FF);
+}
+
+// A tool whose output follows the centre pixel's brightness smoothly, and one that
+// decides it sharply (true from R + G + B = 383 up).
+std::shared_ptr<const TFravoPerceptronova> plynulyNastroj()
+{
+    static const auto n = test::nastroje::nastroj(
+        test::nastroje::textNastroje(QStringLiteral("Plynuly"), 9, TVPNLightIntensity, -2.5, {{4, 5}, {1, 0.7}}));
+    return n;
+}
+
+std::shared_ptr<const TFravoPerceptronova> ostryNastroj()
+{
+    static const auto n = test::nastroje::stredovyNastroj(QStringLiteral("Ostry"));
+    return n;
 }
 
 enum class Oblast {
@@ -174,6 +191,18 @@ const std::vector<Pripad>& pripady()
         {iOhraniceni, "outline the region", tribarevny, O::aktivni,
          [](TFravoImage& d) { OhraniceniUV(d, 0xABCDEF, preddefinovaneTvaryPera()[7]); }},
         {iBarevnyOrez, "colour crop", tribarevny, O::aktivni, [](TFravoImage& d) { BarevnyOrezUV(d, 0xABCDEF); }},
+        {iAplikovatNastroj, "apply a tool", pestry, O::aktivni,
+         [](TFravoImage& d) { AplikovatNastrojUV(d, ostryNastroj(), 0xABCDEF, 0x123456); }},
+        {iSpojitaDetekce, "continuous detection", pestry, O::aktivni,
+         [](TFravoImage& d) { SpojitaDetekceUV(d, plynulyNastroj()); }},
+        {iNastrojovaDetekce, "tool detection", pestry, O::celySnimek,
+         [](TFravoImage& d) { NastrojovaDetekceUV(d, ostryNastroj()); }},
+        {iNastrojovaDetekce, "tool detection in a region", pestry, O::aktivni,
+         [](TFravoImage& d) { NastrojovaDetekceUV(d, ostryNastroj()); }},
+        {iRoztahnoutNastrojove, "tool resize", pestry, O::celySnimek,
+         [](TFravoImage& d) { roztahnoutNastrojoveUV(d, 1.7, 0.6, plynulyNastroj()); }},
+        {iRoztahnoutNastrojove, "tool resize of a region", pestry, O::aktivni,
+         [](TFravoImage& d) { roztahnoutNastrojoveUV(d, 0.4, 2.5, plynulyNastroj()); }},
         {iDetekceHEBublin, "convex bubble outlines", bubliny, O::celySnimek,
          [](TFravoImage& d) {
              detekceHEBublinUV(d, 127, tboKonvexni, 12, 30, 8, tvRuletovy, tkDiskretni, TTypMutace{0.8, 0.15, 0.05}, tzNejhorsi, 15);

@@ -446,9 +446,8 @@ TEST_F(PagesTest, WithoutADocumentTheButtonsDoNothingAndOpenNoDialog)
 TEST_F(PagesTest, ControlsOfComingOperationsAreDisabledAndSayWhatTheyWillDo)
 {
     for (const char* jmeno :
-         {"RadioButtonNastrojove", "BitBtnSloucitSObr", "BitBtnVytvorInterferogram", "ButtonDetekceVRezech",
-          "BitBtnVyhodnoceniRezu", "ButtonZaradPattern", "BitBtnAplikovatNastroj",
-          "BitBtnNastrojovaDetekce", "ButtonSpojitaDetekce", "ButtonSchemaAddNezarazenoPattern",
+         {"BitBtnSloucitSObr", "BitBtnVytvorInterferogram", "ButtonDetekceVRezech",
+          "BitBtnVyhodnoceniRezu", "ButtonZaradPattern", "ButtonSchemaAddNezarazenoPattern",
           "ButtonSchemaAddTruePattern", "ButtonSchemaAddFalsePattern", "ButtonSchemaSmazatPattern",
           "ButtonSchemaNacistRefBMP", "ButtonSchemaNacistRefPattern", "ButtonSchemaVytvor", "ComboBoxSeznamSchemat",
           "BitBtnSmazatAktivSchema", "ButtonSchemaImport", "ButtonSchemaExport", "ButtonAplikovatSchema"}) {
