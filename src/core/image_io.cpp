@@ -301,7 +301,7 @@ Bitmap nactiObrazek(const QString& cesta, qint64 nejvetsiSoubor)
         QByteArray data = ctiNejvyse(soubor, std::min(GzacatekObrazku, nejvetsiSoubor));
         if (data.size() > GzacatekObrazku) {
             overZacatek(cesta, data);
-            data += ctiNejvyse(soubor, nejvetsiSoubor - data.size());
+            data = ctiNejvyse(soubor, nejvetsiSoubor, std::move(data));
         }
         if (soubor.error() != QFileDevice::NoError)
             throw ChybaSouboru(cesta, QStringLiteral("soubor nelze přečíst") + duvodChybySouboru(soubor.error()));
