@@ -1,7 +1,12 @@
 // The nonlinear edge detector's resize on a 1024 × 1024 picture of noise, where every
 // short edge chain goes through the curve search, against the plain smoothed resize
 // of the same picture by the same factor. Both run the whole operation on a fresh
-// document; x_smoothed is the time per picture divided by the smoothed resize's best.
+// document; x_smoothed is the CPU time per picture divided by the smoothed resize's
+// best. CPU time of this thread, since the machines these run on are shared and
+// wall-clock ratios there swing by twice.
+//
+// Shrinking by half leaves three quarters of the source beyond the target's edge;
+// an edge factor of 4 makes nearly every pixel of noise a seed.
 #include "core/bitmap.h"
 #include "core/silent_interaction.h"
 #include "document/fravo_image.h"
@@ -11,10 +16,11 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdint>
 #include <map>
 #include <random>
+
+#include <time.h>
 
 namespace fravo {
 namespace {
@@ -36,15 +42,22 @@ const Bitmap& sum()
     return b;
 }
 
+double cpuCas()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
+
 template <class Operace>
 double jednou(Operace&& operace)
 {
     SilentInteraction ui;
-    const auto od = std::chrono::steady_clock::now();
+    const double od = cpuCas();
     TFravoImage doc(ui, sum(), QStringLiteral("sum.bmp"));
     operace(doc);
     benchmark::DoNotOptimize(doc.aktivBitmap().bmp.radek(0));
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - od).count();
+    return cpuCas() - od;
 }
 
 // The smoothed resize by koef: the best of a few runs, in seconds, measured once per factor.
@@ -84,7 +97,7 @@ void BM_Noise_NonlinearResize(benchmark::State& state)
     const double k = double(state.range(1)) / 10;
     mer(state, koef, [&](TFravoImage& d) { roztahnoutNelinDetekUV(d, koef, koef, k); });
 }
-BENCHMARK(BM_Noise_NonlinearResize)->ArgNames({"koef%", "k*10"})->Args({50, 10})->Args({200, 10})->Args({200, 40})
+BENCHMARK(BM_Noise_NonlinearResize)->ArgNames({"koef%", "k*10"})->Args({50, 10})->Args({50, 40})->Args({200, 10})->Args({200, 40})
     ->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace

@@ -60,6 +60,10 @@ QByteArray formatObsahu(const QByteArray& data)
     return {};
 }
 
+// The bytes read before the start is checked. A file no longer than this is read
+// whole first, so a short file's errors stay those of its decoder.
+constexpr qint64 GzacatekObrazku = qint64(64) << 10;
+
 [[noreturn]] void prilisVelky(const QString& cesta, int64_t width, int64_t height)
 {
     throw ChybaVelikosti(QStringLiteral("%1: obrázek %2 × %3 pixelů je příliš velký (nejvýše %4 pixelů)")
@@ -102,7 +106,16 @@ void overRle(const QString& cesta, const QByteArray& d, uint32_t zacatekDat, boo
     }
 }
 
-void overBmp(const QString& cesta, const QByteArray& d)
+struct HlavickaBmp {
+    uint32_t zacatekDat = 0;
+    int64_t width = 0;
+    int64_t height = 0; // without its sign
+    uint32_t bity = 0;
+    uint32_t komprese = 0;
+};
+
+// The header's fields, refused when cut short or declaring more pixels than we hold.
+HlavickaBmp hlavickaBmp(const QString& cesta, const QByteArray& d)
 {
     if (d.size() < 26)
         throw ChybaSouboru(cesta, QStringLiteral("hlavička BMP je zkrácená"));
@@ -128,6 +141,12 @@ void overBmp(const QString& cesta, const QByteArray& d)
     // Qt refuses such sizes with a vague message of its own; ours says what is wrong.
     if (width * height > GmaxPixelu)
         prilisVelky(cesta, width, height);
+    return {zacatekDat, width, height, bity, komprese};
+}
+
+void overBmp(const QString& cesta, const QByteArray& d)
+{
+    const auto [zacatekDat, width, height, bity, komprese] = hlavickaBmp(cesta, d);
     if (komprese == 1 || komprese == 2) {
         overRle(cesta, d, zacatekDat, komprese == 2);
         return;
@@ -194,6 +213,39 @@ void overCelistvost(const QString& cesta, const QByteArray& data, const QByteArr
         overPng(cesta, data);
 }
 
+[[noreturn]] void neniObrazek(const QString& cesta, const QByteArray& format)
+{
+    throw ChybaSouboru(cesta, QStringLiteral("soubor není platný obrázek %1").arg(QString::fromLatin1(format).toUpper()));
+}
+
+// Pictures bigger than we hold are refused by their header's size, before the pixels.
+void overVelikost(const QString& cesta, QImageReader& reader)
+{
+    reader.setAutoTransform(false);
+    // Qt's own guard (256 MB) is below our largest picture; ours is checked here.
+    reader.setAllocationLimit(int(GmaxPixelu * 4 / (1024 * 1024)) + 1);
+    const QSize velikost = reader.size();
+    if (velikost.isValid() && int64_t(velikost.width()) * velikost.height() > GmaxPixelu)
+        prilisVelky(cesta, velikost.width(), velikost.height());
+}
+
+// What the first bytes of a file already tell, so that an endless stream or a huge
+// file which cannot be a picture is not read to the cap first: every decoder demands
+// its signature at the very start, and a header may declare too many pixels.
+void overZacatek(const QString& cesta, const QByteArray& zacatek)
+{
+    const QByteArray format = formatObsahu(zacatek);
+    if (format.isEmpty())
+        neniObrazek(cesta, formatDlePripony(cesta));
+    if (format == "bmp")
+        hlavickaBmp(cesta, zacatek);
+    QBuffer buffer;
+    buffer.setData(zacatek);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, format);
+    overVelikost(cesta, reader);
+}
+
 QImage dekoduj(const QString& cesta, const QByteArray& data)
 {
     const QByteArray obsah = formatObsahu(data);
@@ -204,16 +256,10 @@ QImage dekoduj(const QString& cesta, const QByteArray& data)
     buffer.setData(data);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer, format);
-    reader.setAutoTransform(false);
-    // Qt's own guard (256 MB) is below our largest picture; ours is checked here.
-    reader.setAllocationLimit(int(GmaxPixelu * 4 / (1024 * 1024)) + 1);
-    const QSize velikost = reader.size();
-    if (velikost.isValid() && int64_t(velikost.width()) * velikost.height() > GmaxPixelu)
-        prilisVelky(cesta, velikost.width(), velikost.height());
+    overVelikost(cesta, reader);
     QImage obraz;
     if (!reader.read(&obraz) || obraz.isNull())
-        throw ChybaSouboru(cesta, QStringLiteral("soubor není platný obrázek %1")
-                                      .arg(QString::fromLatin1(format).toUpper()));
+        neniObrazek(cesta, format);
     return obraz;
 }
 
@@ -250,8 +296,13 @@ Bitmap nactiObrazek(const QString& cesta, qint64 nejvetsiSoubor)
         if (!soubor.open(QIODevice::ReadOnly))
             throw ChybaSouboru(cesta, QStringLiteral("soubor nelze otevřít") + duvodChybySouboru(soubor.error()));
         // A pipe, a device or a file that grows reports no size in advance (/dev/zero
-        // would fill the memory): the limit holds while reading too.
-        const QByteArray data = ctiNejvyse(soubor, nejvetsiSoubor);
+        // would fill the memory): the limit holds while reading too. A start that no
+        // picture has ends the read there.
+        QByteArray data = ctiNejvyse(soubor, std::min(GzacatekObrazku, nejvetsiSoubor));
+        if (data.size() > GzacatekObrazku) {
+            overZacatek(cesta, data);
+            data = ctiNejvyse(soubor, nejvetsiSoubor, std::move(data));
+        }
         if (soubor.error() != QFileDevice::NoError)
             throw ChybaSouboru(cesta, QStringLiteral("soubor nelze přečíst") + duvodChybySouboru(soubor.error()));
         if (data.size() > nejvetsiSoubor)

@@ -32,17 +32,17 @@ std::shared_ptr<TVolna> TVolna::create(TRodina* aRodina, TSeznamBodu hranice)
     return std::make_shared<TVolna>(Klic(), aRodina, std::move(hranice));
 }
 
-TVolna::TVolna(Klic, TRodina* aRodina, TSeznamBodu hranice) : TOblast(aRodina), seznamBodu_(std::move(hranice))
+TVolna::TVolna(Klic, TRodina* aRodina, TSeznamBodu hranice) : TOblast(aRodina), hranice_(std::move(hranice))
 {
-    overPocet(seznamBodu_);
-    const OhraniceniBodu box = overeneOhraniceni(seznamBodu_);
+    overPocet(hranice_);
+    const OhraniceniBodu box = overeneOhraniceni(hranice_);
     nastavOhraniceni(box.minX, box.minY, box.maxX, box.maxY);
-    posledniBodHranice_ = int32_t(seznamBodu_.size()) - 1;
+    posledniBodHranice_ = int32_t(hranice_.size()) - 1;
 
     // A box one pixel wide or high has no inside, but the matrix is kept anyway so that
     // its outline pixels answer as members like those of every other region.
     maticeBodu_.assign(size_t(sirka()) * size_t(vyska()), kVen);
-    for (const TBod& p : seznamBodu_)
+    for (const TBod& p : hranice_)
         maticeBodu_[size_t(p.Y - PocY()) * size_t(sirka()) + size_t(p.X - PocX())] = kHranice;
     if (sirka() >= 2 && vyska() >= 2)
         vyplnVnitrek();
@@ -93,37 +93,57 @@ void TVolna::vyplnVnitrek()
         }
     }
 
-    // Interior pixels go to the list column by column; counting them per column first
-    // lets the matrix be walked row by row.
-    std::vector<int64_t> zacatkySloupcu(size_t(w) + 1, 0);
     for (int32_t y = 0; y < h; ++y) {
         uint8_t* radek = m + size_t(y) * size_t(w);
         for (int32_t x = 0; x < w; ++x) {
             if (radek[x] == kVen) {
                 radek[x] = kVnitrek;
-                ++zacatkySloupcu[size_t(x) + 1];
+                ++pocetVnitrnich_;
             } else if (radek[x] == kDosazeno) {
                 radek[x] = kVen;
             }
         }
     }
-    for (size_t x = 1; x <= size_t(w); ++x)
-        zacatkySloupcu[x] += zacatkySloupcu[x - 1];
-    const size_t zacatek = seznamBodu_.size();
-    if (seznamBodu_.size() + size_t(zacatkySloupcu[size_t(w)]) >= size_t(std::numeric_limits<int32_t>::max()))
+    // The iterators count points in a 32-bit J.
+    if (int64_t(hranice_.size()) + pocetVnitrnich_ >= int64_t(std::numeric_limits<int32_t>::max()))
         throw ChybaVelikosti(QStringLiteral("Oblast má příliš mnoho bodů."));
-    seznamBodu_.resize(zacatek + size_t(zacatkySloupcu[size_t(w)]));
-    for (int32_t y = 0; y < h; ++y) {
-        const uint8_t* radek = m + size_t(y) * size_t(w);
-        for (int32_t x = 0; x < w; ++x)
-            if (radek[x] == kVnitrek)
-                seznamBodu_[zacatek + size_t(zacatkySloupcu[size_t(x)]++)] = {x + PocX(), y + PocY()};
-    }
+}
+
+const TSeznamBodu& TVolna::seznamBodu() const
+{
+    std::call_once(seznamHotov_, [this] {
+        // Interior pixels go to the list column by column; counting them per column
+        // first lets the matrix be walked row by row.
+        const int32_t w = sirka();
+        const int32_t h = vyska();
+        const uint8_t* const m = maticeBodu_.data();
+        std::vector<int64_t> zacatkySloupcu(size_t(w) + 1, 0);
+        for (int32_t y = 0; y < h; ++y) {
+            const uint8_t* radek = m + size_t(y) * size_t(w);
+            for (int32_t x = 0; x < w; ++x)
+                zacatkySloupcu[size_t(x) + 1] += radek[x] == kVnitrek ? 1 : 0;
+        }
+        for (size_t x = 1; x <= size_t(w); ++x)
+            zacatkySloupcu[x] += zacatkySloupcu[x - 1];
+        TSeznamBodu seznam;
+        seznam.reserve(hranice_.size() + size_t(pocetVnitrnich_));
+        seznam.insert(seznam.end(), hranice_.begin(), hranice_.end());
+        const size_t zacatek = seznam.size();
+        seznam.resize(zacatek + size_t(pocetVnitrnich_));
+        for (int32_t y = 0; y < h; ++y) {
+            const uint8_t* radek = m + size_t(y) * size_t(w);
+            for (int32_t x = 0; x < w; ++x)
+                if (radek[x] == kVnitrek)
+                    seznam[zacatek + size_t(zacatkySloupcu[size_t(x)]++)] = {x + PocX(), y + PocY()};
+        }
+        seznamBodu_ = std::move(seznam);
+    });
+    return seznamBodu_;
 }
 
 TSeznamBodu TVolna::hranice() const
 {
-    return TSeznamBodu(seznamBodu_.begin(), seznamBodu_.begin() + posledniBodHranice_ + 1);
+    return hranice_;
 }
 
 RadkyOblasti TVolna::spocitejRadky() const
@@ -150,15 +170,14 @@ RadkyOblasti TVolna::spocitejRadky() const
 QString TVolna::toStr() const
 {
     QString s = TOblast::toStr() + QStringLiteral("v:");
-    for (int32_t i = 0; i <= posledniBodHranice_; ++i)
-        s += QString::number(seznamBodu_[size_t(i)].X) + QLatin1Char(':') + QString::number(seznamBodu_[size_t(i)].Y) +
-             QLatin1Char(':');
+    for (const TBod& p : hranice_)
+        s += QString::number(p.X) + QLatin1Char(':') + QString::number(p.Y) + QLatin1Char(':');
     return s;
 }
 
 int32_t TVolna::pocetBodu() const
 {
-    return int32_t(seznamBodu_.size());
+    return int32_t(int64_t(hranice_.size()) + pocetVnitrnich_);
 }
 
 int32_t TVolna::pocetBoduHranice() const
@@ -173,8 +192,8 @@ void TVolna::vratNasledujiciBodHranice(int32_t& X, int32_t& Y, int32_t& J) const
     J = J < 0 ? 0 : J + 1;
     if (J > posledniBodHranice_)
         return konecIterace(X, Y, J);
-    X = seznamBodu_[size_t(J)].X;
-    Y = seznamBodu_[size_t(J)].Y;
+    X = hranice_[size_t(J)].X;
+    Y = hranice_[size_t(J)].Y;
 }
 
 void TVolna::vratNasledujiciBodOblasti(int32_t& X, int32_t& Y, int32_t& J) const
@@ -182,10 +201,12 @@ void TVolna::vratNasledujiciBodOblasti(int32_t& X, int32_t& Y, int32_t& J) const
     if (J == GkonecIterace)
         return;
     J = J < 0 ? 0 : J + 1;
-    if (size_t(J) >= seznamBodu_.size())
+    if (J > posledniBodHranice_ && int64_t(J) >= int64_t(pocetBodu()))
         return konecIterace(X, Y, J);
-    X = seznamBodu_[size_t(J)].X;
-    Y = seznamBodu_[size_t(J)].Y;
+    // The outline needs no list; past it the whole list is made once.
+    const TBod& p = J <= posledniBodHranice_ ? hranice_[size_t(J)] : seznamBodu()[size_t(J)];
+    X = p.X;
+    Y = p.Y;
 }
 
 std::shared_ptr<TOblast> TVolna::newOblastRoztazena(double koefX, double koefY, bool celySnimek) const

@@ -4,12 +4,16 @@
 #include "core/lists.h"
 #include "regions/region.h"
 
+#include <mutex>
 #include <vector>
 
 namespace fravo {
 
 // Given by its outline pixels in order (as drawn, or as a detection found them); the
-// interior is filled once at construction, so membership is one lookup.
+// interior is filled once at construction, so membership is one lookup. The list of
+// every pixel (eight bytes a pixel against the matrix's one) is made only when asked
+// for: most work goes by rows, and a large outline mostly off the picture would
+// otherwise claim gigabytes for nothing.
 class TVolna final : public TOblast {
     struct Klic {
         explicit Klic() = default;
@@ -28,9 +32,10 @@ public:
     TVolna(Klic, TRodina* aRodina, TSeznamBodu hranice);
 
     // The outline pixels (indices 0..posledniBodHranice()) followed by the interior
-    // pixels column by column (x ascending, y ascending within a column).
-    const TSeznamBodu& seznamBodu() const { return seznamBodu_; }
-    const TSeznamBodu* vlastniPoradiBodu() const override { return &seznamBodu_; }
+    // pixels column by column (x ascending, y ascending within a column). Made on the
+    // first call, from any thread.
+    const TSeznamBodu& seznamBodu() const;
+    const TSeznamBodu* vlastniPoradiBodu() const override { return &seznamBodu(); }
     int32_t posledniBodHranice() const { return posledniBodHranice_; }
     TSeznamBodu hranice() const;
 
@@ -74,7 +79,10 @@ protected:
 private:
     void vyplnVnitrek();
 
-    TSeznamBodu seznamBodu_;
+    TSeznamBodu hranice_;
+    int64_t pocetVnitrnich_ = 0;
+    mutable std::once_flag seznamHotov_;
+    mutable TSeznamBodu seznamBodu_;
     // Row-major over the bounding box: (X, Y) at (Y − PocY)·sirka + (X − PocX).
     std::vector<uint8_t> maticeBodu_;
     int32_t posledniBodHranice_ = -1;

@@ -9,8 +9,17 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <functional>
+#include <string>
+#include <thread>
+
+#include <fcntl.h>
+#include <pthread.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace fravo {
 namespace {
@@ -247,10 +256,104 @@ TEST_F(ImageFiles, RunLengthBmpsEndWithTheirMarkerOrAreTruncated)
     }
 }
 
-TEST_F(ImageFiles, AStreamWithoutASizeIsReadOnlyUpToTheCap)
+// Feeds a named pipe from its own thread: zacatek, then zeros until the reader closes
+// its end or mez bytes have gone. A reader that does not stop early thus meets an end
+// instead of hanging the test, and what was sent shows how far it read.
+class NekonecnyProud {
+public:
+    NekonecnyProud(const QString& cesta, QByteArray zacatek, qint64 mez)
+        : vlakno_([this, c = cesta.toStdString(), zacatek, mez] { posilej(c, zacatek, mez); })
+    {
+    }
+    ~NekonecnyProud()
+    {
+        if (vlakno_.joinable())
+            vlakno_.join();
+    }
+    qint64 odeslano()
+    {
+        vlakno_.join();
+        return odeslano_;
+    }
+
+private:
+    void posilej(const std::string& cesta, const QByteArray& zacatek, qint64 mez)
+    {
+        // A write to a pipe whose reader is gone fails with EPIPE instead of ending the test.
+        sigset_t sigpipe;
+        sigemptyset(&sigpipe);
+        sigaddset(&sigpipe, SIGPIPE);
+        pthread_sigmask(SIG_BLOCK, &sigpipe, nullptr);
+        int fd = -1;
+        for (int pokus = 0; pokus < 1000 && fd < 0; ++pokus) {
+            fd = ::open(cesta.c_str(), O_WRONLY | O_NONBLOCK);
+            if (fd < 0)
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        if (fd < 0)
+            return;
+        ::fcntl(fd, F_SETFL, 0);
+        QByteArray data = zacatek;
+        const QByteArray nuly(qsizetype(64) << 10, '\0');
+        while (odeslano_ < mez) {
+            if (data.isEmpty())
+                data = nuly;
+            const ssize_t n = ::write(fd, data.constData(), size_t(data.size()));
+            if (n <= 0)
+                break;
+            odeslano_ += n;
+            data.remove(0, qsizetype(n));
+        }
+        ::close(fd);
+    }
+
+    qint64 odeslano_ = 0;
+    std::thread vlakno_;
+};
+
+TEST_F(ImageFiles, AnEndlessStreamStopsAtItsStartOrAtTheCap)
 {
-    // /dev/zero reports size 0 and never ends; the cap stops it after a megabyte.
-    EXPECT_THROW(nactiObrazek(QStringLiteral("/dev/zero"), qint64(1) << 20), ChybaVelikosti);
+    // 1000 × 1000 is a picture we hold; 70 000 × 70 000 is not.
+    QByteArray velky = bmp(1, 1, 24, {}, [](int, int) { return 0u; }).left(54);
+    QByteArray obri = velky;
+    velky[18] = char(0xE8), velky[19] = char(0x03), velky[22] = char(0xE8), velky[23] = char(0x03);
+    obri[18] = char(0x70), obri[19] = char(0x11), obri[20] = 1;
+    obri[22] = char(0x70), obri[23] = char(0x11), obri[24] = 1;
+    struct Pripad {
+        const char* popis;
+        QByteArray zacatek;
+        qint64 strop; // the caller's cap
+        qint64 nejvyseOdeslano;
+        bool velikost; // ChybaVelikosti, else ChybaSouboru
+        const char* zprava;
+    };
+    const qint64 mega = qint64(1) << 20;
+    const Pripad pripady[] = {
+        {"zeros", {}, GmaxBajtuObrazku, mega, false, "není platný obrázek BMP"},
+        {"a header with too many pixels", obri, GmaxBajtuObrazku, mega, true, "70000 × 70000"},
+        // A start that could be a picture: only the cap stops it.
+        {"a header that fits", velky, 4 * mega, 6 * mega, true, "přes"},
+    };
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.popis);
+        const QString roura = dir.filePath(QStringLiteral("roura.bmp"));
+        QFile::remove(roura);
+        ASSERT_EQ(::mkfifo(roura.toLocal8Bit().constData(), 0600), 0);
+        NekonecnyProud proud(roura, p.zacatek, qint64(256) << 20);
+        try {
+            nactiObrazek(roura, p.strop);
+            ADD_FAILURE() << "read as a picture";
+        } catch (const ChybaVelikosti& e) {
+            EXPECT_TRUE(p.velikost) << e.what();
+            EXPECT_TRUE(e.zprava().contains(QString::fromUtf8(p.zprava))) << e.what();
+        } catch (const ChybaSouboru& e) {
+            EXPECT_FALSE(p.velikost) << e.what();
+            EXPECT_TRUE(e.zprava().contains(QString::fromUtf8(p.zprava))) << e.what();
+        }
+        EXPECT_LE(proud.odeslano(), p.nejvyseOdeslano);
+    }
+    // /dev/zero never ends and has no size: refused by its first bytes.
+    EXPECT_THROW(nactiObrazek(QStringLiteral("/dev/zero")), ChybaSouboru);
 }
 
 TEST_F(ImageFiles, RefusesAPictureLargerThanTheLimitFromItsHeader)

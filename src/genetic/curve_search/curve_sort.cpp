@@ -19,6 +19,14 @@ void seradKrivku(std::vector<TGrayShadePixel>& seznam, int64_t maxUzlu)
         seznam = std::move(cesta);
         return;
     }
+    seradKrivkuGrafem(seznam, maxUzlu);
+}
+
+void seradKrivkuGrafem(std::vector<TGrayShadePixel>& seznam, int64_t maxUzlu)
+{
+    if (seznam.empty())
+        return;
+    std::vector<TGrayShadePixel> cesta;
     {
         const PixelyKrivky pixely(seznam);
         TGraf graf(std::make_unique<TNodeKrivka>(pixely), false, -1, maxUzlu);

@@ -19,4 +19,8 @@ namespace fravo {
 // pixels, so a long chain costs bounded time and memory instead of an explosion.
 void seradKrivku(std::vector<TGrayShadePixel>& seznam, int64_t maxUzlu = GmaxUzlu);
 
+// The same search run on the graph of TNodeKrivka whatever the list's length: the
+// search as written, slower, which the faster forms are checked against.
+void seradKrivkuGrafem(std::vector<TGrayShadePixel>& seznam, int64_t maxUzlu = GmaxUzlu);
+
 } // namespace fravo

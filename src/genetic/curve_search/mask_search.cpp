@@ -71,7 +71,9 @@ private:
             deti &= ~(uint64_t(1) << i);
             cesta_[size_t(delka)] = i;
             const int64_t s = soucet + hodnota_[size_t(i)];
-            if (dosazenaMez())
+            // A child without children of its own is a leaf: taken here, as most are,
+            // rather than by a call that finds out.
+            if (dosazenaMez() || (blizke_[size_t(i)] & ~Fdeti) == 0)
                 list(s, delka + 1);
             else
                 navstiv(i, Fdeti, s, delka + 1);

@@ -8,6 +8,7 @@
 #include "genetic/curve_search/curve_sort.h"
 #include "operations/edges/edge_resampling.h"
 #include "operations/edges/neighbourhood_response.h"
+#include "operations/edges/nonlinear_resize.h"
 #include "operations/edges/region_walks.h"
 #include "operations/edges/resize_target.h"
 #include "regions/region.h"
@@ -99,16 +100,26 @@ int rozdilBarev(TColor a, TColor b)
 class ZpracovaniHran {
 public:
     ZpracovaniHran(const Bitmap& zdroj, Bitmap& cil, ZnackyHran& E, const Mapovani& mapa, const TOblast& zdrojova,
-                   const TOblast& cilova)
+                   const TOblast& cilova, detail::RazeniRetezu razeni)
         : zdroj_(zdroj), cil_(cil), E_(E), mapa_(mapa), koncXZ_(zdrojova.KoncX()), koncYZ_(zdrojova.KoncY()),
-          koncXC_(cilova.KoncX()), koncYC_(cilova.KoncY())
+          koncX_(std::min(zdrojova.KoncX(), cilova.KoncX())),
+          koncY_(std::min(zdrojova.KoncY(), cilova.KoncY())), razeni_(razeni)
     {
     }
 
     void zpracuj(OdezvaZdroje& F, int32_t x, int32_t y)
     {
         seberRetez(F, x, y);
-        seradKrivku(L_);
+        if (razeni_ == detail::RazeniRetezu::doslovne) {
+            seradKrivkuGrafem(L_);
+        } else {
+            // When shrinking, most of the source lies beyond the target's edge: its chains
+            // are gathered again and again, as nothing there is ever used up, and would
+            // be searched each time for nothing.
+            if (std::none_of(L_.begin(), L_.end(), [&](const TGrayShadePixel& p) { return lzePrekreslit(p); }))
+                return;
+            seradKrivku(L_);
+        }
         for (size_t m = 0; m + 1 < L_.size(); ++m)
             prekresli(F, L_[m], L_[m + 1]);
     }
@@ -145,6 +156,17 @@ private:
             F.obnov(F.index(p.X, p.Y));
     }
 
+    // Whether a pixel of a step can be pushed towards (x, y): inside both the source and
+    // the target.
+    bool smiPosunout(int64_t x, int64_t y) const { return x >= 0 && y >= 0 && x <= koncX_ && y <= koncY_; }
+    // Whether a step from path pixel a redraws anything: without a neighbour it can be
+    // pushed towards it changes neither picture nor responses.
+    bool lzePrekreslit(const TGrayShadePixel& a) const
+    {
+        return smiPosunout(int64_t(a.X) + 1, a.Y) || smiPosunout(a.X, int64_t(a.Y) + 1) ||
+               smiPosunout(int64_t(a.X) - 1, a.Y) || smiPosunout(a.X, int64_t(a.Y) - 1);
+    }
+
     // Redraws the step from path pixel a to path pixel b: both are pushed across the
     // edge towards the neighbour that differs most, and the band between the two
     // pushed lines is filled with ramps.
@@ -157,7 +179,7 @@ private:
         for (const auto& s : smery) {
             const int64_t x = int64_t(a.X) + s[0];
             const int64_t y = int64_t(a.Y) + s[1];
-            if (x < 0 || y < 0 || x > koncXZ_ || y > koncYZ_ || x > koncXC_ || y > koncYC_)
+            if (!smiPosunout(x, y))
                 continue;
             const int r = rozdilBarev(barvaA, barvaNeboCerna(zdroj_, x, y));
             if (r > nejvetsi) {
@@ -166,7 +188,8 @@ private:
                 dy = s[1];
             }
         }
-        // No neighbour to push towards (a one-pixel source or target): nothing to redraw.
+        // No neighbour to push towards (a one-pixel source or target, or a beyond the
+        // target's edge): nothing to redraw.
         if (nejvetsi < 0)
             return;
         const TBod ad{a.X + dx, a.Y + dy};
@@ -219,12 +242,15 @@ private:
     Bitmap& cil_;
     ZnackyHran& E_;
     const Mapovani& mapa_;
-    int32_t koncXZ_, koncYZ_, koncXC_, koncYC_;
+    int32_t koncXZ_, koncYZ_; // the source's last column and row
+    int32_t koncX_, koncY_; // the last column and row inside both source and target
+    detail::RazeniRetezu razeni_;
     std::vector<TGrayShadePixel> L_;
     TSeznamBodu linie1_, linie2_, usecka_;
 };
 
-void RoztahnoutNelinDetek(TFravoImage& doc, std::shared_ptr<TOblast>& oblast, double koefX, double koefY, double k)
+void RoztahnoutNelinDetek(TFravoImage& doc, std::shared_ptr<TOblast>& oblast, double koefX, double koefY, double k,
+                          detail::RazeniRetezu razeni = detail::RazeniRetezu::rychle)
 {
     BehOperace beh(doc, oblast, 5, QStringLiteral("Změna velikosti"), BehOperace::Druh::dvojity);
     if (!oblast)
@@ -247,7 +273,7 @@ void RoztahnoutNelinDetek(TFravoImage& doc, std::shared_ptr<TOblast>& oblast, do
     OdezvaZdroje F(x0, y0, x1, y1, k);
     ZnackyHran E(cil.width(), cil.height());
     const Mapovani mapa{oblast->PocX(), oblast->PocY(), koefX, koefY};
-    ZpracovaniHran zpracovani(zdroj, cil, E, mapa, *zdrojova, *oblast);
+    ZpracovaniHran zpracovani(zdroj, cil, E, mapa, *zdrojova, *oblast, razeni);
 
     struct Faze {
         TTypNelinearniDetekce typ;
@@ -294,6 +320,12 @@ void RoztahnoutNelinDetek(TFravoImage& doc, std::shared_ptr<TOblast>& oblast, do
 
 void roztahnoutNelinDetekUV(TFravoImage& doc, double koefX, double koefY, double koeficientZvyrazneniHran)
 {
+    detail::roztahnoutNelinDetekUV(doc, koefX, koefY, koeficientZvyrazneniHran, detail::RazeniRetezu::rychle);
+}
+
+void detail::roztahnoutNelinDetekUV(TFravoImage& doc, double koefX, double koefY, double koeficientZvyrazneniHran,
+                                    RazeniRetezu razeni)
+{
     TParametry par;
     par[0] = koefX;
     par[1] = koefY;
@@ -302,7 +334,7 @@ void roztahnoutNelinDetekUV(TFravoImage& doc, double koefX, double koefY, double
     if (!oblast)
         return;
     const DokonceniOperace dokonceni(doc);
-    RoztahnoutNelinDetek(doc, oblast, koefX, koefY, koeficientZvyrazneniHran);
+    RoztahnoutNelinDetek(doc, oblast, koefX, koefY, koeficientZvyrazneniHran, razeni);
 }
 
 void prehrajRoztahnoutNelinDetek(TFravoImage& doc, std::shared_ptr<TOblast>& oblast, const TFravoOperace& op)
