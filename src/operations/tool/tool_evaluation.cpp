@@ -1,6 +1,7 @@
 #include "operations/tool/tool_evaluation.h"
 
 #include "core/errors.h"
+#include "core/parallel_bands.h"
 #include "neural/fravo_perceptronova.h"
 #include "neural/neighbourhood_inputs.h"
 
@@ -39,7 +40,7 @@ VyhodnoceniNastroje::VyhodnoceniNastroje(const TFravoPerceptronova& nastroj, con
 {
     overNastroj(&nastroj);
     if (vlakna <= 0)
-        vlakna = int(std::max(1u, std::thread::hardware_concurrency()));
+        vlakna = vlaknaProPixely();
     pameti_.resize(size_t(vlakna));
     for (Pamet& p : pameti_) {
         p.vstupy.resize(size_t(nastroj.getPocetVstupu()));
