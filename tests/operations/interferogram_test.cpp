@@ -84,13 +84,16 @@ TEST(Interferogram, AConstantWedgeGivesOneLevelAndBinaryFringesAreOnlyBlackOrWhi
 // The tables (wedge per column or row, level per integer phase) against the formula,
 // on coloured pixels, for narrow and wide wedges, both directions and both kinds, in
 // an ellipse so that the runs start and end anywhere; huge wedges fall back to the
-// formula and must neither overflow nor differ.
+// formula and must neither overflow nor differ, and wedges of halves take the
+// rounding of each sum.
 TEST(Interferogram, TheWorkerGivesExactlyThePlainFormulaAtEveryRegionPoint)
 {
     const ParametryInterferogramu pripady[] = {
         {true, true, 6, 1, 0},      {false, true, 6, 1, 0},      {true, false, 2.25, -0.3, 2.7},
         {false, false, 11, 0.5, 0.5}, {true, true, 0.7, 1e6, -1e6}, {true, false, 3, 1e200, 1e201},
         {true, true, 1, 5e12, 5e12 + 0.001}, {true, true, 4, -1e307, 1e307},
+        // Wedges of (nearly) exact halves, where the sum's parity decides the phase.
+        {true, true, 5, 0, 19.0 / 765}, {false, false, 9, 0, 12.5 / 765},
     };
     for (const ParametryInterferogramu& p : pripady) {
         SCOPED_TRACE(testing::Message() << p.harmonicky << p.vodorovne << " n=" << p.pocedPeriod << " od="

@@ -8,6 +8,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <climits>
+#include <cstring>
 #include <vector>
 
 namespace fravo {
@@ -64,18 +66,29 @@ private:
     int32_t hladina(int32_t S, double w) const
     {
         if (!urovne_.empty()) {
-            // Exact round-half-to-even of a double below 2^51 in magnitude in the
-            // default rounding mode, without a library call.
-            constexpr double posun = 6755399441055744.0; // 1.5 · 2^52
-            const double q = double(S) + w;
-            const double p = (q + posun) - posun;
-            const int64_t i = int64_t(p) - nejmensiFaze_;
-            if (i >= 0 && i < int64_t(urovne_.size()))
-                return urovne_[size_t(i)];
+            // Round half to even in the default rounding mode without a library
+            // call: adding 1.5 · 2^52 leaves the rounded phase, exactly, in the low
+            // bits of the sum (the table exists only for phases below 2^30).
+            constexpr double posun = 6755399441055744.0;
+            const double q = (double(S) + w) + posun;
+            uint64_t bity;
+            std::memcpy(&bity, &q, sizeof bity);
+            const uint32_t i = uint32_t(bity) - uint32_t(nejmensiFaze_);
+            if (i < uint32_t(urovne_.size()))
+                return urovne_[i];
         }
         return hotovaUroven(faze(S, w));
     }
     int32_t hotovaUroven(double p) const;
+    // The level of sum S in column (row) i of the box.
+    int32_t hladinaVeSloupci(int32_t S, int32_t i) const
+    {
+        const int32_t z = zaklad_[size_t(i)];
+        return z != jistaFazeNeni ? urovne_[size_t(S + z)] : hladina(S, klin_[size_t(i)]);
+    }
+    void pripravZaklad();
+
+    static constexpr int32_t jistaFazeNeni = INT32_MIN;
 
     ParametryInterferogramu par_;
     int32_t pocX_ = 0;
@@ -83,7 +96,12 @@ private:
     int32_t delka_ = 1; // the box's extent along the wedge
     bool klinZTabulky_ = false;
     std::vector<double> klin_;       // w of each column (row) of the box
-    int64_t nejmensiFaze_ = 0;
+    // For each column (row), p − nejmensiFaze_ − S: the phase's index in urovne_ less
+    // the pixel's sum, or jistaFazeNeni where the wedge's fraction lies so near ½
+    // that the rounding of S + w can go either way and the phase must be computed.
+    std::vector<int32_t> zaklad_;
+    bool zakladVsude_ = false; // no jistaFazeNeni in zaklad_
+    int32_t nejmensiFaze_ = 0;
     std::vector<uint8_t> urovne_;    // the final grey of each phase from nejmensiFaze_
 };
 
