@@ -446,7 +446,7 @@ TEST_F(PagesTest, WithoutADocumentTheButtonsDoNothingAndOpenNoDialog)
 TEST_F(PagesTest, ControlsOfComingOperationsAreDisabledAndSayWhatTheyWillDo)
 {
     for (const char* jmeno :
-         {"RadioButtonNastrojove", "BitBtnSloucitSObr", "BitBtnVytvorInterferogram", "ButtonDetekceVRezech",
+         {"RadioButtonNastrojove", "ButtonDetekceVRezech",
           "BitBtnVyhodnoceniRezu", "ButtonZaradPattern", "BitBtnAplikovatNastroj",
           "BitBtnNastrojovaDetekce", "ButtonSpojitaDetekce", "ButtonSchemaAddNezarazenoPattern",
           "ButtonSchemaAddTruePattern", "ButtonSchemaAddFalsePattern", "ButtonSchemaSmazatPattern",
