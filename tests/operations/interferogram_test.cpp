@@ -132,6 +132,30 @@ TEST(Interferogram, APixelTheRegionVisitsTwiceIsTurnedTwice)
     EXPECT_TRUE(stejneObrazy(ocekavany, doc.aktivBitmap().bmp));
 }
 
+// A free-form outline that runs back over its first two pixels: those turn twice,
+// the rest of the outline and the inside once.
+TEST(Interferogram, AFreeFormOutlineRunningBackOverItselfKeepsEveryVisit)
+{
+    const TSeznamBodu hranice{{2, 2}, {3, 2}, {4, 2}, {5, 2}, {5, 3}, {5, 4}, {5, 5}, {4, 5},
+                              {3, 5}, {2, 5}, {2, 4}, {2, 3}, {2, 2}, {3, 2}};
+    const ParametryInterferogramu p{false, false, 2.7, 0.1, 0.8};
+    test::ScriptedInteraction ui;
+    const Bitmap puvodni = test::pestryObrazek(8, 8, 6);
+    TFravoImage doc(ui, puvodni, QStringLiteral("a.bmp"));
+    const TOblast& o = *doc.vytvorVolnouOblast(QStringLiteral("V"), hranice, 3);
+    VytvorInterferogramUV(doc, p.harmonicky, p.vodorovne, p.pocedPeriod, p.pomerPrechodOD, p.pomerPrechodDO);
+
+    Bitmap ocekavany = puvodni;
+    for (const TBod b : hranice)
+        ocekavany.nastavPixel(b.X, b.Y, podleVzorce(p, o, b.X, b.Y, ocekavany.pixel(b.X, b.Y)));
+    for (int y = 3; y <= 4; ++y)
+        for (int x = 3; x <= 4; ++x)
+            ocekavany.nastavPixel(x, y, podleVzorce(p, o, x, y, puvodni.pixel(x, y)));
+    ASSERT_TRUE(ocekavany.pixel(2, 2) != podleVzorce(p, o, 2, 2, puvodni.pixel(2, 2))
+                || ocekavany.pixel(3, 2) != podleVzorce(p, o, 3, 2, puvodni.pixel(3, 2)));
+    EXPECT_TRUE(stejneObrazy(ocekavany, doc.aktivBitmap().bmp));
+}
+
 TEST(Interferogram, ACancelStopsAfterThePointWhoseStepReportedIt)
 {
     for (const bool krivka : {false, true}) {
