@@ -277,6 +277,22 @@ TEST(TFormSloucit, OkNeedsBothSourcesAndThePreviewShowsTheMerge)
     EXPECT_TRUE(f.okno.ok());
 }
 
+TEST(TFormSloucit, AListClosedWithoutAChoiceKeepsTheSourceChosenBefore)
+{
+    MergeOkno f;
+    ukaz(f.okno);
+    f.okno.vyberZdroj(0, 1);
+    const Bitmap predtim = f.okno.vyrez(0).bmp;
+    kdyzSeOtevre([](QDialog& d) {
+        EXPECT_EQ(d.windowTitle(), QStringLiteral("Seznam zdrojů"));
+        d.reject();
+    });
+    najdi<QPushButton>(f.okno, QStringLiteral("ButtonProchazet1"))->click();
+    EXPECT_EQ(f.okno.image(0), &f.b);
+    EXPECT_EQ(f.okno.vyrez(0).bmp, predtim);
+    EXPECT_EQ(f.edit("EditZ1Nacteny")->text(), QStringLiteral("/data/b.bmp"));
+}
+
 // ---- the buttons on the main window ----
 
 class FringeMergeWindowTest : public test::MainWindowTest {};
