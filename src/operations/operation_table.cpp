@@ -7,6 +7,7 @@
 #include "operations/edges/edges_ops.h"
 #include "operations/filter/filter_ops.h"
 #include "operations/geometry/geometry_ops.h"
+#include "operations/interferogram/interferogram_ops.h"
 #include "operations/painting/painting_ops.h"
 #include "operations/threshold/threshold_ops.h"
 #include "operations/tool/tool_ops.h"
@@ -53,7 +54,8 @@ constexpr std::array<PopisTypu, pocetTypuOperaci> popisy = {{
     {.typ = iPrahovat, .nazev = "iPrahovat", .sloty = {T}, .prehraj = &prehrajPrahovat},
     {.typ = iPodmPrah, .nazev = "iPodmPrah", .sloty = {C, C, C, C, B}, .prehraj = &prehrajPodmPrah},
     {.typ = iEkvalizace, .nazev = "iEkvalizace", .prehraj = &prehrajEkvalizace},
-    {.typ = iVytvorInterferogram, .nazev = "iVytvorInterferogram", .sloty = {B, B, R, R, R}},
+    {.typ = iVytvorInterferogram, .nazev = "iVytvorInterferogram", .sloty = {B, B, R, R, R},
+     .prehraj = &prehrajVytvorInterferogram},
     {.typ = iNamalovat, .nazev = "iNamalovat", .sloty = {LC, LC, C}, .prehraj = &prehrajNamalovat},
     {.typ = iNamalovatObdelnik, .nazev = "iNamalovatObdelnik", .sloty = {C, C, C, C, C, C, C, B},
      .prehraj = &prehrajNamalovatObdelnik},
@@ -68,7 +70,8 @@ constexpr std::array<PopisTypu, pocetTypuOperaci> popisy = {{
     {.typ = iNelinHranDet, .nazev = "iNelinHranDet", .sloty = {R, C}, .prehraj = &prehrajNelinHranDet},
     {.typ = iZmenaRGBIntenzit, .nazev = "iZmenaRGBIntenzit", .sloty = {R, R, R, B, B, B, B, B},
      .prehraj = &prehrajZmenaRGBIntenzit},
-    {.typ = iInterferogramGA, .nazev = "iInterferogramGA", .sloty = {B, B, R, R, R, R, LR, C, C, C, C, C, C}},
+    {.typ = iInterferogramGA, .nazev = "iInterferogramGA", .sloty = {B, B, R, R, R, R, LR, C, C, C, C, C, C},
+     .prehraj = &prehrajInterferogramGA},
     {.typ = iAplikovatNastroj, .nazev = "iAplikovatNastroj", .sloty = {C, C}, .nastroj = true,
      .prehraj = &prehrajAplikovatNastroj},
     {.typ = iAplikovatSchema, .nazev = "iAplikovatSchema", .sloty = {C, C}, .schema = true},

@@ -177,6 +177,10 @@ private:
     void BitBtnHistogramClick();
     void ButtondetekceBublinkyClick();
     void BitBtnNelinearniHranovyDetektorClick();
+    // Synthetic fringes (main_window_interferogram.cpp).
+    void BitBtnVytvorInterferogramClick();
+    // Merging two open pictures into a new page (main_window_merge.cpp).
+    void BitBtnSloucitSObrClick();
 
     // --- documents (main_window_documents.cpp)
     void OOtevritObrazekClick();

@@ -87,10 +87,9 @@ QWidget* TFormMain::vytvorStrankuBarev()
         if (TFormZmenaRGBIntenzit::go(oblast.bmp, oblast.maska, ui_, p, this))
             zmenaRGBIntenzitUV(d, p.kR, p.kG, p.kB, p.zR, p.zG, p.zB, p.zI, p.zK);
     });
-    operace->addWidget(budouciTlacitko(stranka, "BitBtnSloucitSObr", QStringLiteral("Sloučit"),
-                                       QStringLiteral("Sloučí obrázek s jiným otevřeným obrázkem do nové stránky "
-                                                      "\"Slouceny\"")),
-                       1, 3);
+    QPushButton* sloucit = tlacitko(stranka, "BitBtnSloucitSObr", QStringLiteral("Sloučit"));
+    connect(sloucit, &QPushButton::clicked, this, [this] { BitBtnSloucitSObrClick(); });
+    operace->addWidget(sloucit, 1, 3);
     radek->addLayout(operace);
 
     auto* jasKontrast = new QGroupBox(QStringLiteral("Jas a kontrast"), stranka);

@@ -76,9 +76,9 @@ QWidget* TFormMain::vytvorStrankuVyhodnoceni()
         });
     });
     detektory->addWidget(canny, 2, 0);
-    detektory->addWidget(budouciTlacitko(stranka, "BitBtnVytvorInterferogram", QStringLiteral("Vytvoř interferogram"),
-                                         QStringLiteral("Vytvoří v aktivní oblasti umělý interferogram")),
-                         0, 1);
+    QPushButton* interferogram = tlacitko(stranka, "BitBtnVytvorInterferogram", QStringLiteral("Vytvoř interferogram"));
+    connect(interferogram, &QPushButton::clicked, this, [this] { BitBtnVytvorInterferogramClick(); });
+    detektory->addWidget(interferogram, 0, 1);
     detektory->addWidget(budouciTlacitko(stranka, "ButtonDetekceVRezech", QStringLiteral("Detekce v řezech"),
                                          QStringLiteral("Najde hrany v postupných řezech aktivní oblasti a vytvoří "
                                                         "z nich oblast")),

@@ -14,6 +14,7 @@
 #include "operations/filter/filter_ops.h"
 #include "operations/filter/linear_presets.h"
 #include "operations/geometry/geometry_ops.h"
+#include "operations/interferogram/interferogram_ops.h"
 #include "operations/painting/painting_ops.h"
 #include "operations/procedure/run_procedure.h"
 #include "operations/threshold/threshold_ops.h"
@@ -150,6 +151,17 @@ const std::vector<Pripad>& pripady()
          [](TFravoImage& d) { zmenaRGBIntenzitUV(d, 1.5, 0.25, 1, true, true, false, true, true); }},
         {iZmenaRGBIntenzit, "RGB gain kept by brightness", pestry, O::aktivni,
          [](TFravoImage& d) { zmenaRGBIntenzitUV(d, 1.7, 1, 1, true, false, false, true, false); }},
+        {iVytvorInterferogram, "harmonic fringes", pestry, O::aktivni,
+         [](TFravoImage& d) { VytvorInterferogramUV(d, true, false, 4.25, 1.1, -0.35); }},
+        {iVytvorInterferogram, "binary fringes", pestry, O::celySnimek,
+         [](TFravoImage& d) { VytvorInterferogramUV(d, false, true, 7, 0, 1); }},
+        {iInterferogramGA, "fringe fitting settings", pestry, O::aktivni,
+         [](TFravoImage& d) {
+             NastaveniInterferogramuGA n;
+             n.TypMutace = {0.5, 0.3, 0.15, 0.05};
+             n.TypKrizeni = tkBodove;
+             InterferogramGAUV(d, n);
+         }},
         {iRedukceBarev, "colour reduction", pestry, O::aktivni, [](TFravoImage& d) { redukceBarevUV(d, 3, 17, 200); }},
         {iKonvoluce, "convolution", pestry, O::aktivni, konvoluceUV},
         {iLinearniFiltr, "linear, Gauss", pestry, O::aktivni,
@@ -279,7 +291,9 @@ TEST(Replay, RunProcedureGivesWhatTheOperationGivesOnTheSameDocument)
             }
             ASSERT_TRUE(primo.getAktivniOblast() && prehrany.getAktivniOblast());
             EXPECT_EQ(prehrany.getAktivniOblast()->toStr(), primo.getAktivniOblast()->toStr());
-            if (meniSnimek(p.typ))
+            if (p.typ == iInterferogramGA)
+                EXPECT_EQ(primo.aktivBitmap().bmp, cilovy); // settings only
+            else if (meniSnimek(p.typ))
                 EXPECT_NE(primo.aktivBitmap().bmp, cilovy);
             else
                 EXPECT_NE(primo.aktivRodina(), primo.listRodin().front().get());

@@ -446,7 +446,7 @@ TEST_F(PagesTest, WithoutADocumentTheButtonsDoNothingAndOpenNoDialog)
 TEST_F(PagesTest, ControlsOfComingOperationsAreDisabledAndSayWhatTheyWillDo)
 {
     for (const char* jmeno :
-         {"BitBtnSloucitSObr", "BitBtnVytvorInterferogram", "ButtonDetekceVRezech",
+         {"ButtonDetekceVRezech",
           "BitBtnVyhodnoceniRezu", "ButtonZaradPattern", "ButtonSchemaAddNezarazenoPattern",
           "ButtonSchemaAddTruePattern", "ButtonSchemaAddFalsePattern", "ButtonSchemaSmazatPattern",
           "ButtonSchemaNacistRefBMP", "ButtonSchemaNacistRefPattern", "ButtonSchemaVytvor", "ComboBoxSeznamSchemat",
