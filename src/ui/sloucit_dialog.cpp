@@ -38,7 +38,7 @@ QString neniCele(const QString& text)
 TFormSloucit::TFormSloucit(const std::vector<ZdrojSlouceni>& seznamObrazku, Interaction& ui, QWidget* parent)
     : QDialog(parent), seznamObrazku_(seznamObrazku), ui_(ui)
 {
-    setWindowTitle(QStringLiteral("Sloučit"));
+    setWindowTitle(QStringLiteral("Prahovat"));
     opousteni_ = new OpousteniEditu(this);
 
     auto* zdroje = new QHBoxLayout;
