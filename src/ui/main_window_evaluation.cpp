@@ -1,6 +1,7 @@
 // The page "Vyhodnocení": the histogram, convolution, the helium bubble detection,
-// the Canny and the nonlinear edge detectors; the synthetic interferogram and the
-// cuts are laid out for their coming operations.
+// the Canny and the nonlinear edge detectors, the buttons of the cuts (handled in
+// main_window_cuts.cpp); the synthetic interferogram is laid out for its coming
+// operation.
 #include "ui/main_window.h"
 
 #include "ui/canny_dialog.h"
@@ -79,14 +80,12 @@ QWidget* TFormMain::vytvorStrankuVyhodnoceni()
     detektory->addWidget(budouciTlacitko(stranka, "BitBtnVytvorInterferogram", QStringLiteral("Vytvoř interferogram"),
                                          QStringLiteral("Vytvoří v aktivní oblasti umělý interferogram")),
                          0, 1);
-    detektory->addWidget(budouciTlacitko(stranka, "ButtonDetekceVRezech", QStringLiteral("Detekce v řezech"),
-                                         QStringLiteral("Najde hrany v postupných řezech aktivní oblasti a vytvoří "
-                                                        "z nich oblast")),
-                         1, 1);
-    detektory->addWidget(budouciTlacitko(stranka, "BitBtnVyhodnoceniRezu", QStringLiteral("Vyhodnocení řezu"),
-                                         QStringLiteral("Otevře okno řezu po hranici aktivní oblasti s exportem "
-                                                        "hodnot")),
-                         2, 1);
+    QPushButton* rezy = tlacitko(stranka, "ButtonDetekceVRezech", QStringLiteral("Detekce v řezech"));
+    connect(rezy, &QPushButton::clicked, this, [this] { ButtonDetekceVRezechClick(); });
+    detektory->addWidget(rezy, 1, 1);
+    QPushButton* rez = tlacitko(stranka, "BitBtnVyhodnoceniRezu", QStringLiteral("Vyhodnocení řezu"));
+    connect(rez, &QPushButton::clicked, this, [this] { BitBtnVyhodnoceniRezuClick(); });
+    detektory->addWidget(rez, 2, 1);
     radek->addLayout(detektory);
 
     auto* nhd = new QGroupBox(QStringLiteral("Nelineární hranový detektor"), stranka);

@@ -446,8 +446,7 @@ TEST_F(PagesTest, WithoutADocumentTheButtonsDoNothingAndOpenNoDialog)
 TEST_F(PagesTest, ControlsOfComingOperationsAreDisabledAndSayWhatTheyWillDo)
 {
     for (const char* jmeno :
-         {"RadioButtonNastrojove", "BitBtnSloucitSObr", "BitBtnVytvorInterferogram", "ButtonDetekceVRezech",
-          "BitBtnVyhodnoceniRezu", "ButtonZaradPattern", "BitBtnAplikovatNastroj",
+         {"RadioButtonNastrojove", "BitBtnSloucitSObr", "BitBtnVytvorInterferogram", "ButtonZaradPattern", "BitBtnAplikovatNastroj",
           "BitBtnNastrojovaDetekce", "ButtonSpojitaDetekce", "ButtonSchemaAddNezarazenoPattern",
           "ButtonSchemaAddTruePattern", "ButtonSchemaAddFalsePattern", "ButtonSchemaSmazatPattern",
           "ButtonSchemaNacistRefBMP", "ButtonSchemaNacistRefPattern", "ButtonSchemaVytvor", "ComboBoxSeznamSchemat",
