@@ -31,7 +31,9 @@ class TOblast;
 // cancel makes no region. An angle outside (−π/2, π/2] is turned by whole half
 // turns into it (a direction and its opposite cut alike). A step that is not a
 // positive number, or so small that the region would need more than GmaxRezu cuts,
-// is refused with a message and nothing is recorded.
+// is refused with a message and nothing is recorded. When no cut finds its edges, or
+// the edges outline nothing (one cut whose edges are one pixel), no region is made;
+// the record stays either way.
 void detekceHranVPostupnychRezechUV(TFravoImage& doc, double uhel, double krok, TTypDetekceVRezu typDetekce,
                                     double parametr);
 // The worker with the slots of op; a refused step shows the same message and makes
