@@ -8,6 +8,8 @@
 #include "core/geometry.h"
 #include "document/fravo_image.h"
 #include "document/operation.h"
+#include "operations/procedure/run_procedure.h"
+#include "core/errors.h"
 #include "regions/family.h"
 #include "regions/free_form.h"
 #include "regions/region.h"
@@ -254,6 +256,30 @@ TEST(SuccessiveCutsOperation, AStepThatCannotCutIsRefusedAndNothingIsRecorded)
         ASSERT_EQ(ui.zpravy().size(), 1);
         EXPECT_TRUE(ui.zpravy()[0].startsWith(QStringLiteral("Krok mezi řezy")));
     }
+}
+
+TEST(SuccessiveCutsOperation, AReplayedRecordWithABadStepOrKindMakesNoRegion)
+{
+    test::ScriptedInteraction ui;
+    TFravoImage zdroj(ui, pas(), QStringLiteral("pas.bmp"));
+    zdroj.vytvorObdelnikovouOblast(QStringLiteral("R"), 3, 2, 35, 27, 7);
+    detekceHranVPostupnychRezechUV(zdroj, 0, 10, tdvrUroven, 100);
+    const TFravoOperace zaznam = *zdroj.log().getPosledniOperace();
+
+    // A step of 0 written into a file by hand: the message, and no region.
+    TFravoOperace nulovyKrok = zaznam;
+    nulovyKrok.par[2] = Parametr(QStringLiteral("0"));
+    TFravoImage cil(ui, pas(), QStringLiteral("cil.bmp"));
+    TRodina* pred = cil.aktivRodina();
+    EXPECT_EQ(runProcedure(cil, nulovyKrok), VysledekPrehrani::provedeno);
+    EXPECT_EQ(cil.aktivRodina(), pred);
+    EXPECT_EQ(ui.zpravy().back(), QStringLiteral("Krok mezi řezy musí být kladné číslo."));
+
+    // A kind this program does not know.
+    TFravoOperace neznamyTyp = zaznam;
+    neznamyTyp.par[3] = int32_t(7);
+    EXPECT_THROW(runProcedure(cil, neznamyTyp), ChybaKonverze);
+    EXPECT_EQ(cil.aktivRodina(), pred);
 }
 
 TEST(SuccessiveCutsOperation, ACancelWhileMarkingMakesNoRegion)
