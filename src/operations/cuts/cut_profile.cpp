@@ -11,6 +11,7 @@
 #include "regions/region.h"
 
 #include <QFileInfo>
+#include <QStringList>
 
 namespace fravo {
 namespace {
@@ -119,7 +120,10 @@ TSeznamString profilRezuCSV(const Bitmap& bmp, const TSeznamBodu& body)
     radky.reserve(body.size() + 1);
     for (size_t d = 0; d < body.size(); ++d) {
         const BodRezu b = bodRezu(bmp, body, d);
-        radky.push_back(QStringLiteral("%1;%2;%3;%4;%5;%6;%7").arg(b.index).arg(b.X).arg(b.Y).arg(b.I).arg(b.R).arg(b.G).arg(b.B));
+        QStringList pole;
+        for (const int32_t v : {b.index, b.X, b.Y, b.I, b.R, b.G, b.B})
+            pole.push_back(QString::number(v));
+        radky.push_back(pole.join(QLatin1Char(';')));
     }
     return radky;
 }
