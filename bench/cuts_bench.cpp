@@ -90,6 +90,7 @@ BENCHMARK(BM_Cuts)
     ->Args({1, tdvrZmena})
     ->Args({1, tdvrPomer})
     ->Args({10, tdvrPata})
+    ->Args({4096, tdvrUroven}) // one cut: the marking alone, against LiteralMarking
     ->Apply(bench::vMs);
 
 void BM_Cuts_UV(benchmark::State& state)

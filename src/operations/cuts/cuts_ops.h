@@ -59,6 +59,9 @@ std::optional<std::pair<size_t, size_t>> najdiHranyVIntenzitach(const std::vecto
 // intensity of a pixel is prumerRGB.
 bool najdiHranyVRezu(const Bitmap& bitmap, const TSeznamBodu& cut, TTypDetekceVRezu typ, double parametr,
                      TBod& zacatek, TBod& konec);
+// The same with the caller's buffer for the intensities, reused from cut to cut.
+bool najdiHranyVRezu(const Bitmap& bitmap, const TSeznamBodu& cut, TTypDetekceVRezu typ, double parametr,
+                     TBod& zacatek, TBod& konec, std::vector<double>& I);
 
 // The closed outline A[0] → … → A[last] → B[last] → … → B[0] → A[0] of raster
 // segments, each without its final pixel, so the first pixel is not repeated.

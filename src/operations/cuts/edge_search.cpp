@@ -121,9 +121,21 @@ bool najdiHranyVRezu(const Bitmap& bitmap, const TSeznamBodu& cut, TTypDetekceVR
                      TBod& zacatek, TBod& konec)
 {
     std::vector<double> I;
-    I.reserve(cut.size());
-    for (const TBod& p : cut)
-        I.push_back(prumerRGB(bitmap.radek(p.Y)[p.X]));
+    return najdiHranyVRezu(bitmap, cut, typ, parametr, zacatek, konec, I);
+}
+
+bool najdiHranyVRezu(const Bitmap& bitmap, const TSeznamBodu& cut, TTypDetekceVRezu typ, double parametr,
+                     TBod& zacatek, TBod& konec, std::vector<double>& I)
+{
+    // The rows are contiguous: a cut across them reads each pixel from the start of
+    // the picture instead of asking for its row.
+    I.resize(cut.size());
+    if (!cut.empty()) {
+        const TColor* obraz = bitmap.radek(0);
+        const size_t sirka = size_t(bitmap.width());
+        for (size_t k = 0; k < cut.size(); ++k)
+            I[k] = prumerRGB(obraz[size_t(cut[k].Y) * sirka + size_t(cut[k].X)]);
+    }
     const auto hrany = najdiHranyVIntenzitach(I, typ, parametr);
     if (!hrany)
         return false;

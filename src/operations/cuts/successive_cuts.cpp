@@ -172,6 +172,7 @@ bool hranyVPostupnychRezech(const Bitmap& bitmap, const TOblast& oblast, double 
     bool bylaOblast = false;
     TSeznamBodu usecka;
     TSeznamBodu rez;
+    std::vector<double> intenzity;
     double h = 0;
     for (int64_t n = 0; n <= int64_t(GmaxRezu) + 1; ++n, h += krok) {
         const Prusecik p = prusecikySBoxem(oblast, x0 + h * c, y0 + h * s, c, s);
@@ -201,7 +202,7 @@ bool hranyVPostupnychRezech(const Bitmap& bitmap, const TOblast& oblast, double 
 
         TBod zacatek;
         TBod konec;
-        if (najdiHranyVRezu(bitmap, rez, typ, parametr, zacatek, konec)) {
+        if (najdiHranyVRezu(bitmap, rez, typ, parametr, zacatek, konec, intenzity)) {
             A.push_back(zacatek);
             B.push_back(konec);
         }
