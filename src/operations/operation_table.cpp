@@ -4,6 +4,7 @@
 #include "document/region_transforms.h"
 #include "genetic/bubbles/bubble_detection.h"
 #include "operations/colour/colour_ops.h"
+#include "operations/cuts/cuts_ops.h"
 #include "operations/edges/edges_ops.h"
 #include "operations/filter/filter_ops.h"
 #include "operations/geometry/geometry_ops.h"
@@ -78,7 +79,8 @@ constexpr std::array<PopisTypu, pocetTypuOperaci> popisy = {{
     {.typ = iCanny, .nazev = "iCanny", .sloty = {R, R, R}, .prehraj = &prehrajCanny},
     {.typ = iDetekceHEBublin, .nazev = "iDetekceHEBublin", .sloty = {C, C, C, C, C, C, C, C, LR, C, C},
      .prehraj = &prehrajDetekceHEBublin, .oblastni = true},
-    {.typ = iDetekceVRezech, .nazev = "iDetekceVRezech", .sloty = {C, R, R, C, R}, .oblastni = true},
+    {.typ = iDetekceVRezech, .nazev = "iDetekceVRezech", .sloty = {C, R, R, C, R},
+     .prehraj = &prehrajDetekceVRezech, .oblastni = true},
     {.typ = iNastrojovaDetekce, .nazev = "iNastrojovaDetekce", .sloty = {C}, .nastroj = true,
      .prehraj = &prehrajNastrojovaDetekce, .oblastni = true},
     {.typ = iPlechovkovaOblast, .nazev = "iPlechovkovaOblast", .sloty = {C, C, C},

@@ -9,6 +9,7 @@
 //   main_window_geometry.cpp   the page "Úpravy geometrie": resize, rotate, flip, shift
 //   main_window_colours.cpp    the page "Úpravy barev": colour operations and filters
 //   main_window_evaluation.cpp the page "Vyhodnocení": histogram and detectors
+//   main_window_cuts.cpp       the cuts on "Vyhodnocení": detection and the cut window
 //   main_window_documents.cpp  opening, closing, saving, tabs, undo/redo, drops
 //   main_window_zoom.cpp       the zoom: levels, wheel, fit to window, typed percent
 //   main_window_palette.cpp    swatches, pen shape, outline thickness, painting buttons
@@ -181,6 +182,9 @@ private:
     void BitBtnVytvorInterferogramClick();
     // Merging two open pictures into a new page (main_window_merge.cpp).
     void BitBtnSloucitSObrClick();
+    // main_window_cuts.cpp
+    void ButtonDetekceVRezechClick();
+    void BitBtnVyhodnoceniRezuClick();
 
     // --- documents (main_window_documents.cpp)
     void OOtevritObrazekClick();

@@ -1,6 +1,6 @@
 // The page "Vyhodnocení": the histogram, convolution, the helium bubble detection,
-// the Canny and the nonlinear edge detectors; the synthetic interferogram and the
-// cuts are laid out for their coming operations.
+// the Canny and the nonlinear edge detectors, and the buttons of the synthetic
+// interferogram (main_window_interferogram.cpp) and of the cuts (main_window_cuts.cpp).
 #include "ui/main_window.h"
 
 #include "ui/canny_dialog.h"
@@ -79,14 +79,12 @@ QWidget* TFormMain::vytvorStrankuVyhodnoceni()
     QPushButton* interferogram = tlacitko(stranka, "BitBtnVytvorInterferogram", QStringLiteral("Vytvoř interferogram"));
     connect(interferogram, &QPushButton::clicked, this, [this] { BitBtnVytvorInterferogramClick(); });
     detektory->addWidget(interferogram, 0, 1);
-    detektory->addWidget(budouciTlacitko(stranka, "ButtonDetekceVRezech", QStringLiteral("Detekce v řezech"),
-                                         QStringLiteral("Najde hrany v postupných řezech aktivní oblasti a vytvoří "
-                                                        "z nich oblast")),
-                         1, 1);
-    detektory->addWidget(budouciTlacitko(stranka, "BitBtnVyhodnoceniRezu", QStringLiteral("Vyhodnocení řezu"),
-                                         QStringLiteral("Otevře okno řezu po hranici aktivní oblasti s exportem "
-                                                        "hodnot")),
-                         2, 1);
+    QPushButton* rezy = tlacitko(stranka, "ButtonDetekceVRezech", QStringLiteral("Detekce v řezech"));
+    connect(rezy, &QPushButton::clicked, this, [this] { ButtonDetekceVRezechClick(); });
+    detektory->addWidget(rezy, 1, 1);
+    QPushButton* rez = tlacitko(stranka, "BitBtnVyhodnoceniRezu", QStringLiteral("Vyhodnocení řezu"));
+    connect(rez, &QPushButton::clicked, this, [this] { BitBtnVyhodnoceniRezuClick(); });
+    detektory->addWidget(rez, 2, 1);
     radek->addLayout(detektory);
 
     auto* nhd = new QGroupBox(QStringLiteral("Nelineární hranový detektor"), stranka);

@@ -10,6 +10,7 @@
 #include "document/operation_type.h"
 #include "genetic/bubbles/bubble_detection.h"
 #include "operations/colour/colour_ops.h"
+#include "operations/cuts/cuts_ops.h"
 #include "operations/edges/edges_ops.h"
 #include "operations/filter/filter_ops.h"
 #include "operations/filter/linear_presets.h"
@@ -26,6 +27,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <set>
@@ -62,6 +64,18 @@ Bitmap kruhy(uint32_t semeno)
         for (int x = 0; x < b.width(); ++x) {
             const int v = int(120 + 100 * std::cos(std::hypot(x - 8.0 - semeno, y - 7.0) / 1.7));
             b.nastavPixel(x, y, slozBarvu(v, (v + 7 * x) % 256, x > 15 ? 250 - v : v / 2));
+        }
+    return b;
+}
+
+// A bright stream across the picture, its rows moving with the seed.
+Bitmap proud(uint32_t semeno)
+{
+    Bitmap b(23, 17);
+    for (int y = 0; y < b.height(); ++y)
+        for (int x = 0; x < b.width(); ++x) {
+            const int v = int(230 - 30 * std::fabs(y - 6.0 - semeno - x / 8.0));
+            b.nastavPixel(x, y, slozBarvu(std::clamp(v, 30, 255), std::clamp(v + x, 30, 255), 60));
         }
     return b;
 }
@@ -215,6 +229,8 @@ const std::vector<Pripad>& pripady()
          [](TFravoImage& d) { roztahnoutNastrojoveUV(d, 1.7, 0.6, plynulyNastroj()); }},
         {iRoztahnoutNastrojove, "tool resize of a region", pestry, O::aktivni,
          [](TFravoImage& d) { roztahnoutNastrojoveUV(d, 0.4, 2.5, plynulyNastroj()); }},
+        {iDetekceVRezech, "stream edges in successive cuts", proud, O::aktivni,
+         [](TFravoImage& d) { detekceHranVPostupnychRezechUV(d, 0.3, 2.5, tdvrPata, 140); }},
         {iDetekceHEBublin, "convex bubble outlines", bubliny, O::celySnimek,
          [](TFravoImage& d) {
              detekceHEBublinUV(d, 127, tboKonvexni, 12, 30, 8, tvRuletovy, tkDiskretni, TTypMutace{0.8, 0.15, 0.05}, tzNejhorsi, 15);
@@ -297,6 +313,10 @@ TEST(Replay, RunProcedureGivesWhatTheOperationGivesOnTheSameDocument)
                 EXPECT_NE(primo.aktivBitmap().bmp, cilovy);
             else
                 EXPECT_NE(primo.aktivRodina(), primo.listRodin().front().get());
+            // A region-producing case makes its region, of the index its slot 0 keeps.
+            if (popisTypu(p.typ).oblastni) {
+                EXPECT_EQ(primo.getAktivniOblast()->getObtainedIndex(), a.par[0].naCele());
+            }
         }
 }
 

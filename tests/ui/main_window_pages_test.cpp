@@ -446,8 +446,7 @@ TEST_F(PagesTest, WithoutADocumentTheButtonsDoNothingAndOpenNoDialog)
 TEST_F(PagesTest, ControlsOfComingOperationsAreDisabledAndSayWhatTheyWillDo)
 {
     for (const char* jmeno :
-         {"ButtonDetekceVRezech",
-          "BitBtnVyhodnoceniRezu", "ButtonZaradPattern", "ButtonSchemaAddNezarazenoPattern",
+         {"ButtonZaradPattern", "ButtonSchemaAddNezarazenoPattern",
           "ButtonSchemaAddTruePattern", "ButtonSchemaAddFalsePattern", "ButtonSchemaSmazatPattern",
           "ButtonSchemaNacistRefBMP", "ButtonSchemaNacistRefPattern", "ButtonSchemaVytvor", "ComboBoxSeznamSchemat",
           "BitBtnSmazatAktivSchema", "ButtonSchemaImport", "ButtonSchemaExport", "ButtonAplikovatSchema"}) {
