@@ -8,6 +8,7 @@
 #include "operations/filter/filter_ops.h"
 #include "operations/geometry/geometry_ops.h"
 #include "operations/painting/painting_ops.h"
+#include "operations/schema/schema_ops.h"
 #include "operations/threshold/threshold_ops.h"
 
 #include <QString>
@@ -69,7 +70,8 @@ constexpr std::array<PopisTypu, pocetTypuOperaci> popisy = {{
      .prehraj = &prehrajZmenaRGBIntenzit},
     {.typ = iInterferogramGA, .nazev = "iInterferogramGA", .sloty = {B, B, R, R, R, R, LR, C, C, C, C, C, C}},
     {.typ = iAplikovatNastroj, .nazev = "iAplikovatNastroj", .sloty = {C, C}, .nastroj = true},
-    {.typ = iAplikovatSchema, .nazev = "iAplikovatSchema", .sloty = {C, C}, .schema = true},
+    {.typ = iAplikovatSchema, .nazev = "iAplikovatSchema", .sloty = {C, C}, .schema = true,
+     .prehraj = &prehrajAplikovatSchema},
     {.typ = iCanny, .nazev = "iCanny", .sloty = {R, R, R}, .prehraj = &prehrajCanny},
     {.typ = iDetekceHEBublin, .nazev = "iDetekceHEBublin", .sloty = {C, C, C, C, C, C, C, C, LR, C, C},
      .prehraj = &prehrajDetekceHEBublin, .oblastni = true},
