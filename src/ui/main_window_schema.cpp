@@ -231,7 +231,12 @@ void TFormMain::ButtonZaradPatternClick()
         s.patterny[nazev] = std::make_unique<const TPattern>(nazev, *oblast, aktivImage_->aktivBitmap().bmp);
         QListWidget* l = s.seznamy[nezarazeno];
         l->addItem(nazev);
-        PageControlMenuOperace_->setCurrentWidget(s.stranka);
+        // The tab holds the page inside its scrolling area.
+        for (QWidget* w = s.stranka; w; w = w->parentWidget())
+            if (PageControlMenuOperace_->indexOf(w) >= 0) {
+                PageControlMenuOperace_->setCurrentWidget(w);
+                break;
+            }
         l->setCurrentRow(l->count() - 1);
         s.radia[nezarazeno]->setChecked(true);
     });

@@ -447,11 +447,7 @@ TEST_F(PagesTest, ControlsOfComingOperationsAreDisabledAndSayWhatTheyWillDo)
 {
     for (const char* jmeno :
          {"RadioButtonNastrojove", "BitBtnSloucitSObr", "BitBtnVytvorInterferogram", "ButtonDetekceVRezech",
-          "BitBtnVyhodnoceniRezu", "ButtonZaradPattern", "BitBtnAplikovatNastroj",
-          "BitBtnNastrojovaDetekce", "ButtonSpojitaDetekce", "ButtonSchemaAddNezarazenoPattern",
-          "ButtonSchemaAddTruePattern", "ButtonSchemaAddFalsePattern", "ButtonSchemaSmazatPattern",
-          "ButtonSchemaNacistRefBMP", "ButtonSchemaNacistRefPattern", "ButtonSchemaVytvor", "ComboBoxSeznamSchemat",
-          "BitBtnSmazatAktivSchema", "ButtonSchemaImport", "ButtonSchemaExport", "ButtonAplikovatSchema"}) {
+          "BitBtnVyhodnoceniRezu", "BitBtnAplikovatNastroj", "BitBtnNastrojovaDetekce", "ButtonSpojitaDetekce"}) {
         auto* w = najdi<QWidget>(jmeno);
         ASSERT_NE(w, nullptr);
         EXPECT_FALSE(w->isEnabled()) << jmeno;
