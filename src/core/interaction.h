@@ -15,6 +15,7 @@
 
 namespace fravo {
 
+class Bitmap;
 class TFormMessageProgress;
 class TFormMessageDoubleProgress;
 
@@ -75,6 +76,10 @@ public:
         prepisovat = true;
         return false;
     }
+
+    // Shows a picture in a modal window titled titulek (a schema's verdicts). Without
+    // a screen there is nothing to show: the default does nothing.
+    virtual void zobrazObrazek(const QString& titulek, const Bitmap& obraz) {}
 
     // --- sequences. Every default below answers as a closed window would.
 

@@ -10,6 +10,7 @@
 #include "operations/geometry/geometry_ops.h"
 #include "operations/interferogram/interferogram_ops.h"
 #include "operations/painting/painting_ops.h"
+#include "operations/schema/schema_ops.h"
 #include "operations/threshold/threshold_ops.h"
 #include "operations/tool/tool_ops.h"
 
@@ -75,7 +76,8 @@ constexpr std::array<PopisTypu, pocetTypuOperaci> popisy = {{
      .prehraj = &prehrajInterferogramGA},
     {.typ = iAplikovatNastroj, .nazev = "iAplikovatNastroj", .sloty = {C, C}, .nastroj = true,
      .prehraj = &prehrajAplikovatNastroj},
-    {.typ = iAplikovatSchema, .nazev = "iAplikovatSchema", .sloty = {C, C}, .schema = true},
+    {.typ = iAplikovatSchema, .nazev = "iAplikovatSchema", .sloty = {C, C}, .schema = true,
+     .prehraj = &prehrajAplikovatSchema},
     {.typ = iCanny, .nazev = "iCanny", .sloty = {R, R, R}, .prehraj = &prehrajCanny},
     {.typ = iDetekceHEBublin, .nazev = "iDetekceHEBublin", .sloty = {C, C, C, C, C, C, C, C, LR, C, C},
      .prehraj = &prehrajDetekceHEBublin, .oblastni = true},

@@ -17,6 +17,7 @@
 //   main_window_regions.cpp    the page "Oblasti" and the region copy
 //   main_window_tools.cpp      the page "Nástroje" and the training-pattern input
 //   main_window_procedures.cpp the procedure commands of the page "Režie"
+//   main_window_schema.cpp     the page "Schéma": patterns and schemas
 //   main_window_konfig.cpp     Konfig.ini and the window's own Okno.ini
 //   main_window_help.cpp       the user guide and "O programu"
 //
@@ -276,6 +277,19 @@ private:
     // "Nástrojově" of "Změnit velikost"; false, after the message, without an active tool.
     bool zmenitVelikostNastrojove(double koefX, double koefY);
 
+    // --- patterns and schemas (main_window_schema.cpp); the page is built there too
+    struct StavSchemat;
+    void ButtonZaradPatternClick();
+    void presunPattern(int cil);
+    void ButtonSchemaSmazatPatternClick();
+    void ButtonSchemaNacistRefBMPClick();
+    void ButtonSchemaNacistRefPatternClick();
+    void ButtonSchemaVytvorClick();
+    void ButtonSchemaExportClick();
+    void ButtonSchemaImportClick();
+    void BitBtnSmazatAktivSchemaClick();
+    void ButtonAplikovatSchemaClick();
+
     // --- procedures (main_window_procedures.cpp)
     void ButtonExportPostupuClick();
     void ButtonImportAAplikacePostupuClick();
@@ -322,6 +336,8 @@ private:
     std::unique_ptr<SeznamNastroju> nastroje_;
     std::unique_ptr<PristupKNastrojum> pristupKNastrojum_; // procedures' view of nastroje_
     std::vector<Dokument> seznamObrazku_;
+    // The patterns, the reference picture and the schemas of the page "Schéma".
+    std::shared_ptr<StavSchemat> schemata_;
     bool ukonceno_ = false;
     VyberBarvy vyberBarvy_;
     VyberTvaruPera vyberTvaruPera_;

@@ -36,21 +36,6 @@ inline QPushButton* tlacitko(QWidget* rodic, const char* jmeno, const QString& t
     return b;
 }
 
-// A control whose operation is not part of the program yet: shown where it belongs
-// and disabled, its tooltip telling what it will do.
-template <class W>
-W* budouci(W* w, const QString& coBudeDelat)
-{
-    w->setEnabled(false);
-    w->setToolTip(coBudeDelat + QStringLiteral(" (připravuje se)"));
-    return w;
-}
-
-inline QPushButton* budouciTlacitko(QWidget* rodic, const char* jmeno, const QString& text, const QString& coBudeDelat)
-{
-    return budouci(tlacitko(rodic, jmeno, text), coBudeDelat);
-}
-
 inline QAction* akce(QWidget* rodic, const char* jmeno, const QString& text, const QList<QKeySequence>& klavesy = {})
 {
     auto* a = pojmenuj(new QAction(text, rodic), jmeno);

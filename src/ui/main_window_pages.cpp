@@ -231,9 +231,11 @@ QWidget* TFormMain::vytvorStrankuOblasti()
                                       QStringLiteral("Otevře okno s parametry aktivní oblasti"));
     connect(parametry, &QPushButton::clicked, this, [this] { BitBtnParametryOblastiClick(); });
     hodnoceni->addWidget(parametry);
-    hodnoceni->addWidget(budouciTlacitko(stranka, "ButtonZaradPattern", QStringLiteral("Zařaď pattern"),
-                                         QStringLiteral("Vyřízne aktivní oblast jako pattern do seznamu "
-                                                        "\"Nezařazeno\" na stránce Schéma")));
+    QPushButton* zarad = tlacitko(stranka, "ButtonZaradPattern", QStringLiteral("Zařaď pattern"),
+                                  QStringLiteral("Vyřízne aktivní oblast jako pattern do seznamu \"Nezařazeno\" "
+                                                 "na stránce Schéma"));
+    connect(zarad, &QPushButton::clicked, this, [this] { ButtonZaradPatternClick(); });
+    hodnoceni->addWidget(zarad);
     hodnoceni->addStretch();
     radek->addLayout(hodnoceni);
     radek->addLayout(soubory);
@@ -301,87 +303,6 @@ QWidget* TFormMain::vytvorStrankuRezie()
     sloupec->addWidget(button1);
     sloupec->addStretch();
     radek->addLayout(sloupec);
-    radek->addStretch();
-    return stranka;
-}
-
-QWidget* TFormMain::vytvorStrankuSchematu()
-{
-    // Patterns and schemas come with their own operations; until then the page shows
-    // where everything will be, each control telling what it will do.
-    auto* stranka = new QWidget;
-    QHBoxLayout* radek = radekStranky(stranka);
-
-    const auto seznam = [&](const char* jmenoRadia, const QString& text, const char* jmenoSeznamu, bool vybrany) {
-        auto* sloupec = new QVBoxLayout;
-        auto* r = budouci(pojmenuj(new QRadioButton(text, stranka), jmenoRadia),
-                          QStringLiteral("Seznam patternů \"%1\"").arg(text));
-        r->setChecked(vybrany);
-        auto* l = budouci(pojmenuj(new QListWidget(stranka), jmenoSeznamu),
-                          QStringLiteral("Patterny \"%1\"; dvojklik ukáže pattern").arg(text));
-        l->setFixedSize(120, 80);
-        sloupec->addWidget(r);
-        sloupec->addWidget(l);
-        radek->addLayout(sloupec);
-    };
-    seznam("RadioButtonSchemaNezarazeno", QStringLiteral("Nezařazeno"), "ListBoxSchemaNezarazenoPattern", true);
-    seznam("RadioButtonSchemaTrue", QStringLiteral("True"), "ListBoxSchemaTruePattern", false);
-    seznam("RadioButtonSchemaFalse", QStringLiteral("False"), "ListBoxSchemaFalsePattern", false);
-
-    auto* presuny = new QVBoxLayout;
-    const auto presun = [&](const char* jmeno, const QString& text, const QString& tip) {
-        presuny->addWidget(budouciTlacitko(stranka, jmeno, text, tip));
-    };
-    presun("ButtonSchemaAddNezarazenoPattern", QStringLiteral("->Nezařazeno"),
-           QStringLiteral("Přesune vybraný pattern do seznamu Nezařazeno"));
-    presun("ButtonSchemaAddTruePattern", QStringLiteral("->True"),
-           QStringLiteral("Přesune vybraný pattern do seznamu True"));
-    presun("ButtonSchemaAddFalsePattern", QStringLiteral("->False"),
-           QStringLiteral("Přesune vybraný pattern do seznamu False"));
-    presun("ButtonSchemaSmazatPattern", QStringLiteral("Smazat"), QStringLiteral("Smaže vybraný pattern"));
-    presuny->addStretch();
-    radek->addLayout(presuny);
-
-    auto* reference = new QGroupBox(QStringLiteral("Vytvoření schématu"), stranka);
-    auto* mriz = new QGridLayout(reference);
-    mriz->addWidget(budouciTlacitko(reference, "ButtonSchemaNacistRefBMP", QStringLiteral("Načíst ref. bmp"),
-                                    QStringLiteral("Referenčním (prázdným) obrázkem se stane aktivní obrázek")),
-                    0, 0);
-    mriz->addWidget(budouci(edit(reference, "EditSchemaRefBMP", QString(), 110),
-                            QStringLiteral("Referenční obrázek dalšího schématu")),
-                    0, 1);
-    mriz->addWidget(budouciTlacitko(reference, "ButtonSchemaNacistRefPattern", QStringLiteral("Načíst ref. pattern"),
-                                    QStringLiteral("Vybraný pattern se stane referenčním; ten nelze smazat")),
-                    1, 0);
-    mriz->addWidget(budouci(edit(reference, "EditSchemaRefPattern", QString(), 110),
-                            QStringLiteral("Referenční pattern")),
-                    1, 1);
-    mriz->addWidget(budouciTlacitko(reference, "ButtonSchemaVytvor", QStringLiteral("Vytvořit schema"),
-                                    QStringLiteral("Naučí nové schéma na patternech True a False")),
-                    2, 0, 1, 2);
-    radek->addWidget(reference);
-
-    auto* schemata = new QGroupBox(QStringLiteral("Schémata"), stranka);
-    auto* mrizS = new QGridLayout(schemata);
-    mrizS->addWidget(new QLabel(QStringLiteral("Aktivní schema:"), schemata), 0, 0, 1, 2);
-    auto* combo = budouci(pojmenuj(new QComboBox(schemata), "ComboBoxSeznamSchemat"),
-                          QStringLiteral("Výběr aktivního schématu"));
-    combo->setMinimumWidth(140);
-    mrizS->addWidget(combo, 1, 0, 1, 2);
-    mrizS->addWidget(budouciTlacitko(schemata, "BitBtnSmazatAktivSchema", QStringLiteral("Smazat"),
-                                     QStringLiteral("Smaže aktivní schéma")),
-                     2, 0);
-    mrizS->addWidget(budouciTlacitko(schemata, "ButtonAplikovatSchema", QStringLiteral("Aplikovat"),
-                                     QStringLiteral("Obarví objekty, jimiž se obrázek liší od referenčního, podle "
-                                                    "aktivního schématu")),
-                     2, 1);
-    mrizS->addWidget(budouciTlacitko(schemata, "ButtonSchemaImport", QStringLiteral("Import"),
-                                     QStringLiteral("Načte schéma ze souboru")),
-                     3, 0);
-    mrizS->addWidget(budouciTlacitko(schemata, "ButtonSchemaExport", QStringLiteral("Export"),
-                                     QStringLiteral("Uloží aktivní schéma do souboru")),
-                     3, 1);
-    radek->addWidget(schemata);
     radek->addStretch();
     return stranka;
 }

@@ -1,5 +1,6 @@
 #include "ui/qt_interaction.h"
 
+#include "ui/bmp_dialog.h"
 #include "ui/dotaz_na_cislo_dialog.h"
 #include "ui/dotaz_na_ulozeni_dialog.h"
 #include "ui/ref_snimek_dialog.h"
@@ -7,6 +8,8 @@
 #include "ui/message_double_progress_window.h"
 #include "ui/message_progress_window.h"
 #include "ui/overeni_existence_dialog.h"
+
+#include "core/bitmap.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -35,6 +38,11 @@ QtInteraction::QtInteraction(QWidget* parent)
 void QtInteraction::zprava(const QString& text)
 {
     QMessageBox::information(parent_, QApplication::applicationDisplayName(), text);
+}
+
+void QtInteraction::zobrazObrazek(const QString& titulek, const Bitmap& obraz)
+{
+    TFormBmp::go(obraz.naQImage(), titulek, parent_);
 }
 
 std::unique_ptr<TFormMessageProgress> QtInteraction::novyProgress()

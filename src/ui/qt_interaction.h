@@ -34,6 +34,9 @@ public:
     // TFormOvereniExistence.
     bool overeniExistence(const QString& popis, bool& prepisovat) override;
 
+    // TFormBmp, modal, with its own copy of the picture.
+    void zobrazObrazek(const QString& titulek, const Bitmap& obraz) override;
+
     // Sequences: the folder browser, TFormDotazNaCislo, TFormDotazNaUlozeni,
     // TFormRefSnimek, and event processing while worker threads run.
     std::optional<QString> vyberSlozky(const QString& titulek, const QString& pocatecniSlozka) override;

@@ -74,16 +74,29 @@ int32_t TFormVytvorPerceptron::pocetVstupuPro(const QString& okoli, bool rgb)
 TFormVytvorPerceptron::TFormVytvorPerceptron(Interaction& ui, QWidget* parent)
     : QDialog(parent), ui_(ui)
 {
+    sestav();
+}
+
+TFormVytvorPerceptron::TFormVytvorPerceptron(Interaction& ui, int32_t pixelu, QWidget* parent)
+    : QDialog(parent), ui_(ui), pixelu_(pixelu)
+{
+    sestav();
+}
+
+void TFormVytvorPerceptron::sestav()
+{
     setWindowTitle(QStringLiteral("Vícevrstvá perceptronová neuronová síť"));
 
     // --- the structure of the network
     auto* GroupBox1 = new QGroupBox(QStringLiteral("Struktura sítě"), this);
     GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
 
-    ComboBoxOkoli_ = new QComboBox(GroupBox1);
-    ComboBoxOkoli_->setObjectName(QStringLiteral("ComboBoxOkoli"));
-    ComboBoxOkoli_->addItems({QStringLiteral("3x3"), QStringLiteral("5x5"), QStringLiteral("7x7")});
-    ComboBoxOkoli_->setCurrentIndex(1);
+    if (!pixelu_) {
+        ComboBoxOkoli_ = new QComboBox(GroupBox1);
+        ComboBoxOkoli_->setObjectName(QStringLiteral("ComboBoxOkoli"));
+        ComboBoxOkoli_->addItems({QStringLiteral("3x3"), QStringLiteral("5x5"), QStringLiteral("7x7")});
+        ComboBoxOkoli_->setCurrentIndex(1);
+    }
 
     RadioButtonSvetelnaIntenzita_ = new QRadioButton(QStringLiteral("Světelná intenzita"), GroupBox1);
     RadioButtonSvetelnaIntenzita_->setObjectName(QStringLiteral("RadioButtonSvetelnaIntenzita"));
@@ -110,8 +123,10 @@ TFormVytvorPerceptron::TFormVytvorPerceptron(Interaction& ui, QWidget* parent)
     EditLambda_->setToolTip(QStringLiteral("Parametr aktivační funkce"));
 
     auto* vstupy = new QGridLayout;
-    vstupy->addWidget(new QLabel(QStringLiteral("Okolí:"), GroupBox1), 0, 0);
-    vstupy->addWidget(ComboBoxOkoli_, 0, 1);
+    if (ComboBoxOkoli_) {
+        vstupy->addWidget(new QLabel(QStringLiteral("Okolí:"), GroupBox1), 0, 0);
+        vstupy->addWidget(ComboBoxOkoli_, 0, 1);
+    }
     vstupy->addWidget(RadioButtonSvetelnaIntenzita_, 1, 0, 1, 2);
     vstupy->addWidget(RadioButtonRGB_, 2, 0, 1, 2);
     vstupy->addWidget(new QLabel(QStringLiteral("Počet vstupů:"), GroupBox1), 3, 0);
@@ -145,13 +160,16 @@ TFormVytvorPerceptron::TFormVytvorPerceptron(Interaction& ui, QWidget* parent)
     // --- learning
     auto* GroupBox2 = new QGroupBox(QStringLiteral("Parametry učení"), this);
     GroupBox2->setObjectName(QStringLiteral("GroupBox2"));
-    EditCelkovyPocetVzoru_ = novyEdit(GroupBox2, "EditCelkovyPocetVzoru", QStringLiteral("10"), true);
+    if (!pixelu_)
+        EditCelkovyPocetVzoru_ = novyEdit(GroupBox2, "EditCelkovyPocetVzoru", QStringLiteral("10"), true);
     EditEta_ = novyEdit(GroupBox2, "EditEta", QStringLiteral("1"), false);
     EditEta_->setToolTip(QStringLiteral("Parametr učení"));
     EditPocetIteraci_ = novyEdit(GroupBox2, "EditPocetIteraci", QStringLiteral("10000"), true);
     auto* uceni = new QGridLayout(GroupBox2);
-    uceni->addWidget(new QLabel(QStringLiteral("Celkový počet vzorů:"), GroupBox2), 0, 0);
-    uceni->addWidget(EditCelkovyPocetVzoru_, 0, 1);
+    if (EditCelkovyPocetVzoru_) {
+        uceni->addWidget(new QLabel(QStringLiteral("Celkový počet vzorů:"), GroupBox2), 0, 0);
+        uceni->addWidget(EditCelkovyPocetVzoru_, 0, 1);
+    }
     uceni->addWidget(new QLabel(QStringLiteral("Eta:"), GroupBox2), 1, 0);
     uceni->addWidget(EditEta_, 1, 1);
     uceni->addWidget(new QLabel(QStringLiteral("Počet iterací učení:"), GroupBox2), 2, 0);
@@ -166,7 +184,8 @@ TFormVytvorPerceptron::TFormVytvorPerceptron(Interaction& ui, QWidget* parent)
     sloupec->addWidget(GroupBox2);
     sloupec->addLayout(tlacitka.radek);
 
-    connect(ComboBoxOkoli_, &QComboBox::currentTextChanged, this, [this] { prepocitejPocetVstupu(); });
+    if (ComboBoxOkoli_)
+        connect(ComboBoxOkoli_, &QComboBox::currentTextChanged, this, [this] { prepocitejPocetVstupu(); });
     connect(RadioButtonSvetelnaIntenzita_, &QRadioButton::toggled, this, [this] { prepocitejPocetVstupu(); });
     connect(RadioButtonRGB_, &QRadioButton::toggled, this, [this] { prepocitejPocetVstupu(); });
     connect(ButtonPridatSV_, &QPushButton::clicked, this, &TFormVytvorPerceptron::ButtonPridatSVClick);
@@ -186,7 +205,8 @@ TTypVstupuPerceptronNeural TFormVytvorPerceptron::typVstupu() const
 
 void TFormVytvorPerceptron::prepocitejPocetVstupu()
 {
-    pocetVstupu_ = pocetVstupuPro(ComboBoxOkoli_->currentText(), RadioButtonRGB_->isChecked());
+    const bool rgb = RadioButtonRGB_->isChecked();
+    pocetVstupu_ = pixelu_ ? *pixelu_ * (rgb ? 3 : 1) : pocetVstupuPro(ComboBoxOkoli_->currentText(), rgb);
     EditPocetVstupu_->setText(QString::number(pocetVstupu_));
 }
 
@@ -261,7 +281,8 @@ void TFormVytvorPerceptron::ButtonOKClick()
         return;
     }
     int32_t vzoru = pocetVzoru_;
-    if (!prevezmiKladneCele(EditCelkovyPocetVzoru_, QStringLiteral("Celkový počet vzorů"), vzoru))
+    if (EditCelkovyPocetVzoru_
+        && !prevezmiKladneCele(EditCelkovyPocetVzoru_, QStringLiteral("Celkový počet vzorů"), vzoru))
         return;
     int32_t iteraci = pocetIteraci_;
     if (!prevezmiKladneCele(EditPocetIteraci_, QStringLiteral("Počet iterací učení"), iteraci))

@@ -8,6 +8,8 @@
 
 #include <QDialog>
 
+#include <optional>
+
 class QComboBox;
 class QLineEdit;
 class QListWidget;
@@ -46,7 +48,13 @@ public:
     // 3 for RGB.
     static int32_t pocetVstupuPro(const QString& okoli, bool rgb);
 
+protected:
+    // The window for a fixed input grid of pixelu pixels (a schema's): no neighbourhood
+    // and no pattern count; the inputs are pixelu, times 3 for RGB.
+    TFormVytvorPerceptron(Interaction& ui, int32_t pixelu, QWidget* parent);
+
 private:
+    void sestav();
     void prepocitejPocetVstupu();
     void naplnSeznam(int vybrany);
     void ButtonPridatSVClick();
@@ -58,6 +66,7 @@ private:
     bool prevezmiKladneCele(QLineEdit* edit, const QString& pole, int32_t& hodnota);
 
     Interaction& ui_;
+    std::optional<int32_t> pixelu_; // a fixed grid instead of a neighbourhood
     bool ok_ = false;
     int32_t pocetVstupu_ = 0;
     TSeznamInt skryteVrstvy_;
@@ -66,7 +75,8 @@ private:
     int32_t pocetVzoru_ = 10;
     int32_t pocetIteraci_ = 10000;
 
-    // Children of the window, owned by it.
+    // Children of the window, owned by it. ComboBoxOkoli_ and EditCelkovyPocetVzoru_
+    // are null for a fixed grid.
     QComboBox* ComboBoxOkoli_ = nullptr;
     QRadioButton* RadioButtonSvetelnaIntenzita_ = nullptr;
     QRadioButton* RadioButtonRGB_ = nullptr;

@@ -18,9 +18,11 @@
 #include "operations/interferogram/interferogram_ops.h"
 #include "operations/painting/painting_ops.h"
 #include "operations/procedure/run_procedure.h"
+#include "operations/schema/schema_ops.h"
 #include "operations/threshold/threshold_ops.h"
 #include "operations/tool/tool_ops.h"
 #include "regions/region.h"
+#include "support/schema_fixture.h"
 #include "support/scripted_interaction.h"
 #include "support/synthetic_interferogram.h"
 #include "tool_fixture.h"
@@ -131,6 +133,8 @@ struct Pripad {
     Bitmap (*obraz)(uint32_t semeno);
     Oblast oblast;
     std::function<void(TFravoImage&)> spust;
+    // The operation only shows a result picture and keeps the pixels.
+    bool jenHlasi = false;
 };
 
 const std::vector<Pripad>& pripady()
@@ -235,6 +239,9 @@ const std::vector<Pripad>& pripady()
          [](TFravoImage& d) {
              detekceHEBublinUV(d, 127, tboKonvexni, 12, 30, 8, tvRuletovy, tkDiskretni, TTypMutace{0.8, 0.15, 0.05}, tzNejhorsi, 15);
          }},
+        {iAplikovatSchema, "schema", pestry, O::aktivni,
+         [](TFravoImage& d) { AplikovatSchemaUV(d, test::pevneSchema(Bitmap(11, 9, 0x808080), true), 0xFF, 0xFF00); },
+         true},
     };
     return p;
 }
@@ -307,7 +314,12 @@ TEST(Replay, RunProcedureGivesWhatTheOperationGivesOnTheSameDocument)
             }
             ASSERT_TRUE(primo.getAktivniOblast() && prehrany.getAktivniOblast());
             EXPECT_EQ(prehrany.getAktivniOblast()->toStr(), primo.getAktivniOblast()->toStr());
-            if (p.typ == iInterferogramGA)
+            if (p.jenHlasi) {
+                ASSERT_EQ(ui.obrazky().size(), 3u);
+                EXPECT_EQ(ui.obrazky()[2].obraz, ui.obrazky()[1].obraz);
+                EXPECT_NE(ui.obrazky()[2].obraz, Bitmap(11, 9, 0xFFFFFF));
+                EXPECT_EQ(primo.aktivBitmap().bmp, cilovy);
+            } else if (p.typ == iInterferogramGA)
                 EXPECT_EQ(primo.aktivBitmap().bmp, cilovy); // settings only
             else if (meniSnimek(p.typ))
                 EXPECT_NE(primo.aktivBitmap().bmp, cilovy);

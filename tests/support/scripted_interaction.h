@@ -13,6 +13,7 @@
 // Header-only, so that any test program can include it.
 #pragma once
 
+#include "core/bitmap.h"
 #include "core/interaction.h"
 #include "core/progress.h"
 
@@ -253,6 +254,17 @@ public:
 
     void zprava(const QString& text) override { zpravy_.push_back(text); }
 
+    // Every picture shown, with its title, in order.
+    struct ZobrazenyObrazek {
+        QString titulek;
+        Bitmap obraz;
+    };
+    const std::vector<ZobrazenyObrazek>& obrazky() const { return obrazky_; }
+    void zobrazObrazek(const QString& titulek, const Bitmap& obraz) override
+    {
+        obrazky_.push_back({titulek, obraz});
+    }
+
     // The next save chooser answers with this choice; an unscripted chooser is
     // cancelled.
     void odpovedSoubor(const VybranySoubor& vyber) { soubory_.push_back(vyber); }
@@ -372,6 +384,7 @@ private:
     }
 
     QStringList zpravy_;
+    std::vector<ZobrazenyObrazek> obrazky_;
     QStringList otazky_;
     QStringList dotazy_;
     std::deque<VybranySoubor> soubory_;

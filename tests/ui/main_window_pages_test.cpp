@@ -443,19 +443,5 @@ TEST_F(PagesTest, WithoutADocumentTheButtonsDoNothingAndOpenNoDialog)
     EXPECT_EQ(najdi<QLineEdit>("EditRoztahnoutVodorovne")->text(), QStringLiteral("100"));
 }
 
-TEST_F(PagesTest, ControlsOfComingOperationsAreDisabledAndSayWhatTheyWillDo)
-{
-    for (const char* jmeno :
-         {"ButtonZaradPattern", "ButtonSchemaAddNezarazenoPattern",
-          "ButtonSchemaAddTruePattern", "ButtonSchemaAddFalsePattern", "ButtonSchemaSmazatPattern",
-          "ButtonSchemaNacistRefBMP", "ButtonSchemaNacistRefPattern", "ButtonSchemaVytvor", "ComboBoxSeznamSchemat",
-          "BitBtnSmazatAktivSchema", "ButtonSchemaImport", "ButtonSchemaExport", "ButtonAplikovatSchema"}) {
-        auto* w = najdi<QWidget>(jmeno);
-        ASSERT_NE(w, nullptr);
-        EXPECT_FALSE(w->isEnabled()) << jmeno;
-        EXPECT_FALSE(w->toolTip().isEmpty()) << jmeno;
-    }
-}
-
 } // namespace
 } // namespace fravo::test
