@@ -10,15 +10,15 @@
 namespace fravo {
 namespace {
 
-// Rows of 1 to 3 disjoint runs over a 1300 × 1100 picture, some reaching past its
+// Rows of 2 or 3 disjoint runs over a 1300 × 1100 picture, some reaching past its
 // edges or lying on rows outside it: more pixels than one batch holds.
 RadkyOblasti nahodneRadky(std::mt19937& rng)
 {
     std::vector<RadekOblasti> useky;
-    std::uniform_int_distribution<int> delka(1, 600);
+    std::uniform_int_distribution<int> delka(1, 900);
     for (int y = -3; y < 1105; ++y) {
         int x = int(rng() % 40) - 20;
-        const int pocet = 1 + int(rng() % 3);
+        const int pocet = 2 + int(rng() % 2);
         for (int u = 0; u < pocet; ++u) {
             const int d = delka(rng);
             useky.push_back({y, x, x + d - 1});
@@ -35,6 +35,26 @@ Bitmap nahodnyObrazek(std::mt19937& rng, int w, int h)
         for (int x = 0; x < w; ++x)
             b.radek(y)[x] = TColor(rng()) & 0xFFFFFF;
     return b;
+}
+
+TColor pravidlo(TColor c) { return (c * 2654435761u + 7) & 0xFFFFFF; }
+
+// What one pixel-by-pixel walk leaves when the window closes at step zavritPri (0:
+// never): the region's first points new, the rest and everything else as before.
+Bitmap ocekavany(const RadkyOblasti& radky, const Bitmap& zdroj, int64_t zavritPri)
+{
+    Bitmap cil(1300, 1100, 0x123456);
+    int64_t krok = 0;
+    for (const RadekOblasti& u : radky)
+        for (int x = u.x0; x <= u.x1; ++x, ++krok) {
+            if (zavritPri > 0 && krok >= zavritPri)
+                return cil;
+            if (u.y < 0 || u.y >= cil.height() || x < 0 || x >= cil.width())
+                continue;
+            const bool zeZdroje = u.y < zdroj.height() && x < zdroj.width();
+            cil.radek(u.y)[x] = pravidlo(zeZdroje ? zdroj.pixel(x, u.y) : 0);
+        }
+    return cil;
 }
 
 struct Vysledek {
@@ -54,8 +74,7 @@ Vysledek preved(const RadkyOblasti& radky, const Bitmap& zdroj, int vlakna, int6
         kroku += pocet;
         return pocet;
     };
-    const auto nova = [](TColor c) { return (c * 2654435761u + 7) & 0xFFFFFF; };
-    const bool dokonceno = prevedBody(radky, zdroj, cil, nova, kroky, zruseni, vlakna);
+    const bool dokonceno = prevedBody(radky, zdroj, cil, pravidlo, kroky, zruseni, vlakna);
     return {std::move(cil), dokonceno, kroku};
 }
 
@@ -67,6 +86,7 @@ TEST(BodoveOperaceVeVlaknech, EveryThreadCountGivesTheOneThreadPicture)
     for (const Bitmap& zdroj : {nahodnyObrazek(rng, 1300, 1100), nahodnyObrazek(rng, 900, 700)}) {
         const Vysledek jedno = preved(radky, zdroj, 1, 0, Zruseni::reaguje);
         ASSERT_TRUE(jedno.dokonceno);
+        EXPECT_TRUE(jedno.cil == ocekavany(radky, zdroj, 0));
         for (const int vlakna : {2, 3, 8}) {
             const Vysledek vice = preved(radky, zdroj, vlakna, 0, Zruseni::reaguje);
             EXPECT_TRUE(vice.dokonceno);
@@ -84,12 +104,14 @@ TEST(BodoveOperaceVeVlaknech, ACancelStopsOnTheSamePixelAsOneThread)
     int64_t vsech = 0;
     for (const RadekOblasti& u : radky)
         vsech += int64_t(u.x1) - u.x0 + 1;
+    ASSERT_GT(vsech, (int64_t(1) << 20) + 12345) << "the region must fill more than one batch";
     for (const int64_t pri : {int64_t(5), int64_t(1) << 20 | 12345, vsech - 1}) {
         const Vysledek jedno = preved(radky, zdroj, 1, pri, Zruseni::reaguje);
         const Vysledek dve = preved(radky, zdroj, 2, pri, Zruseni::reaguje);
         EXPECT_FALSE(jedno.dokonceno);
         EXPECT_FALSE(dve.dokonceno);
         EXPECT_EQ(dve.kroku, jedno.kroku);
+        EXPECT_TRUE(jedno.cil == ocekavany(radky, zdroj, pri)) << "closed at step " << pri;
         EXPECT_TRUE(dve.cil == jedno.cil) << "closed at step " << pri;
         // A rule that ignores the window does every pixel either way.
         EXPECT_TRUE(preved(radky, zdroj, 2, pri, Zruseni::ignoruje).cil ==
