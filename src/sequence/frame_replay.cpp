@@ -197,10 +197,13 @@ bool prehrajNaSnimcich(const std::vector<TFravoOperace>& vse, const std::vector<
                 zavreno = TFormMessageDoubleProgress::UpperStep(okno.get(), titulekSnimku(hlaseny, n), m);
                 hornihotovy = true;
             }
+            // Finished first: the worker counts its last operation before it says the
+            // frame is done, so a frame seen done shows all its steps.
+            const bool hotovySnimek = stavy[hlaseny].hotovo.load();
             const int hotove = stavy[hlaseny].hotoveOperace.load();
             while (!zavreno && hlaseneOperace < hotove)
                 zavreno = TFormMessageDoubleProgress::LowerStep(okno.get(), titulekOperace(++hlaseneOperace, m));
-            if (zavreno || !stavy[hlaseny].hotovo.load() || chyby[hlaseny])
+            if (zavreno || !hotovySnimek || chyby[hlaseny])
                 break;
             ++hlaseny;
             hlaseneOperace = 0;
