@@ -17,7 +17,7 @@ namespace fravo::detail {
 
 // Pixels gathered before the tool is evaluated on them: enough to share among
 // threads, few enough for the progress window to move smoothly.
-inline constexpr size_t pixeluVlny = size_t(1) << 14;
+inline constexpr size_t pixeluVlny = size_t(1) << 16;
 
 // For each piece of a run of radky inside a sirka × vyska picture, in order, calls
 // zapis(y, x0, x1, vystupy) with the tool's outputs at bod(y, x) for x = x0 … x1
