@@ -35,6 +35,7 @@ TBod Mapovani::dopredu(int32_t x, int32_t y) const
 namespace {
 
 using detail::Pokryti;
+using detail::RadkyPodCilovym;
 
 // The source index position t looks back to sharply, −1 off the source.
 int32_t ostryZdroj(int64_t t, int32_t P, double koef, int32_t n)
@@ -71,19 +72,11 @@ bool interpolujNehranove(const Bitmap& zdroj, Bitmap& cil, const TOblast& cilova
     // Whether a column (od − 1 … po + 1) holds a counted mark in the rows y − 1 … y + 1.
     std::vector<uint8_t> svisle(size_t(std::max(po - od + 3, 0)), 0);
 
-    Pokryti radek;
-    std::vector<const TColor*> vstupy;
+    RadkyPodCilovym radek;
     const TColor* ostryVstup = nullptr;
-    int64_t posledniY = INT64_MIN;
     const auto pripravRadek = [&](int32_t y) {
-        if (y == posledniY)
+        if (!radek.priprav(zdroj, y, Q, koefY, dy))
             return;
-        posledniY = y;
-        radek.vymaz();
-        radek.pridej(y, Q, koefY, dy, zdroj.height());
-        vstupy.clear();
-        for (const int32_t j : radek.index)
-            vstupy.push_back(zdroj.radek(j));
         const int32_t j = ostryZdroj(y, Q, koefY, zdroj.height());
         ostryVstup = j >= 0 ? zdroj.radek(j) : nullptr;
         std::fill(svisle.begin(), svisle.end(), uint8_t(0));
@@ -101,9 +94,9 @@ bool interpolujNehranove(const Bitmap& zdroj, Bitmap& cil, const TOblast& cilova
         // Column k of the box is column od + k of the picture.
         const uint8_t* soused = svisle.data() + 1;
         const int32_t* ostre = ostreSloupce.data();
-        const TColor* const* vstup = vstupy.data();
-        const double* vahaY = radek.vaha.data();
-        const size_t pocetRadku = vstupy.size();
+        const TColor* const* vstup = radek.vstupy.data();
+        const double* vahaY = radek.pokryti.vaha.data();
+        const size_t pocetRadku = radek.vstupy.size();
         const TColor* ostry = ostryVstup;
         for (int32_t x = a; x <= b; ++x) {
             if (znacky[x])

@@ -73,23 +73,12 @@ bool roztahnoutHladce(const Bitmap& zdroj, Bitmap& cil, const TOblast& oblast, d
         sloupce.pridej(x, P, koefX, dx, zdroj.width());
     const HladkyRadek hladky(sloupce, zdroj.width(), dx, dy);
 
-    // The source rows under the current target row, found once per row.
-    Pokryti radek;
-    std::vector<const TColor*> vstupy;
-    int64_t posledniY = -1;
-
+    RadkyPodCilovym radek;
     return projdiUseky(
         radky, cil.width(), cil.height(), KrokyZrusitelne{progress}, [&](int32_t y, int32_t x0, int32_t x1) {
-            if (y != posledniY) {
-                posledniY = y;
-                radek.vymaz();
-                radek.pridej(y, Q, koefY, dy, zdroj.height());
-                vstupy.clear();
-                for (const int32_t j : radek.index)
-                    vstupy.push_back(zdroj.radek(j));
-            }
-            hladky(vstupy.data(), radek.vaha.data(), vstupy.size(), size_t(x0 - od), size_t(x1 - od),
-                   cil.radek(y) + x0);
+            radek.priprav(zdroj, y, Q, koefY, dy);
+            hladky(radek.vstupy.data(), radek.pokryti.vaha.data(), radek.vstupy.size(), size_t(x0 - od),
+                   size_t(x1 - od), cil.radek(y) + x0);
         });
 }
 

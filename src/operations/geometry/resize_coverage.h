@@ -3,6 +3,7 @@
 // by every resize that must give the same pixels as the smoothed one.
 #pragma once
 
+#include "core/bitmap.h"
 #include "core/colour.h"
 #include "core/rounding.h"
 #include "core/types.h"
@@ -47,6 +48,29 @@ struct Pokryti {
             }
         }
         zacatek.push_back(int32_t(index.size()));
+    }
+};
+
+// The source rows under one target row with their weights. The runs of one target
+// row follow each other, so the rows are looked up again only when the row changes.
+struct RadkyPodCilovym {
+    Pokryti pokryti;
+    std::vector<const TColor*> vstupy;
+    int64_t y = INT64_MIN;
+
+    // Prepares target row ay of the box [v, v + dy) with v = Q + (ay − Q)/koefY; false
+    // when that row is prepared already.
+    bool priprav(const Bitmap& zdroj, int32_t ay, int32_t Q, double koefY, double dy)
+    {
+        if (ay == y)
+            return false;
+        y = ay;
+        pokryti.vymaz();
+        pokryti.pridej(ay, Q, koefY, dy, zdroj.height());
+        vstupy.clear();
+        for (const int32_t j : pokryti.index)
+            vstupy.push_back(zdroj.radek(j));
+        return true;
     }
 };
 

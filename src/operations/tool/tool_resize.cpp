@@ -64,20 +64,12 @@ bool roztahnoutNastrojemPixely(const Bitmap& zdroj, Bitmap& cil, const TOblast& 
     }
     const HladkyRadek hladky(sloupce, zdroj.width(), dx, dy);
 
-    Pokryti radek;
-    std::vector<const TColor*> vstupy;
+    RadkyPodCilovym radek;
     const TColor* ostryRadek = nullptr;
     std::vector<TColor> hladce;
-    int64_t posledniY = INT64_MIN;
     const auto pripravRadek = [&](int32_t y) {
-        if (y == posledniY)
+        if (!radek.priprav(zdroj, y, Q, koefY, dy))
             return;
-        posledniY = y;
-        radek.vymaz();
-        radek.pridej(y, Q, koefY, dy, zdroj.height());
-        vstupy.clear();
-        for (const int32_t j : radek.index)
-            vstupy.push_back(zdroj.radek(j));
         const int32_t j = ostryZdroj(y, Q, koefY);
         ostryRadek = j >= 0 && j < zdroj.height() ? zdroj.radek(j) : nullptr;
     };
@@ -89,7 +81,8 @@ bool roztahnoutNastrojemPixely(const Bitmap& zdroj, Bitmap& cil, const TOblast& 
         [&](int32_t y, int32_t x0, int32_t x1, const double* vystupy) {
             pripravRadek(y);
             hladce.resize(size_t(x1 - x0 + 1));
-            hladky(vstupy.data(), radek.vaha.data(), vstupy.size(), size_t(x0 - od), size_t(x1 - od), hladce.data());
+            hladky(radek.vstupy.data(), radek.pokryti.vaha.data(), radek.vstupy.size(), size_t(x0 - od),
+                   size_t(x1 - od), hladce.data());
             TColor* ven = cil.radek(y);
             for (int32_t x = x0; x <= x1; ++x) {
                 const int32_t i = ostreSloupce[size_t(x - od)];
