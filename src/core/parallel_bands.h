@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <thread>
+#include <type_traits>
 #include <vector>
 
 namespace fravo {
@@ -33,15 +34,23 @@ private:
 // Calls prace(od, po) for consecutive parts [od, po) of [0, n), at most vlakna of
 // them, the first on this thread, the others on helpers, and returns when all are
 // done. Parts are cut so that their sums of delka(i) are about equal. prace must
-// only write what belongs to its own part, and must not throw.
+// only write what belongs to its own part, and must not throw. A prace that takes
+// prace(cast, od, po) also learns its part's number (0 … vlakna − 1), for scratch
+// memory of its own.
 template <class Delka, class Prace>
 void rozdelNaPasy(int64_t n, int vlakna, Delka&& delka, Prace&& prace)
 {
+    const auto spust = [&prace](int cast, int64_t od, int64_t po) {
+        if constexpr (std::is_invocable_v<Prace&, int, int64_t, int64_t>)
+            prace(cast, od, po);
+        else
+            prace(od, po);
+    };
     if (n <= 0)
         return;
     vlakna = int(std::clamp<int64_t>(vlakna, 1, n));
     if (vlakna == 1) {
-        prace(int64_t(0), n);
+        spust(0, int64_t(0), n);
         return;
     }
     int64_t celkem = 0;
@@ -59,9 +68,11 @@ void rozdelNaPasy(int64_t n, int vlakna, Delka&& delka, Prace&& prace)
     std::vector<std::jthread> pomocnici;
     for (size_t p = 1; p + 1 < hranice.size(); ++p)
         if (hranice[p] < hranice[p + 1])
-            pomocnici.emplace_back([&prace, od = hranice[p], po = hranice[p + 1]] { prace(od, po); });
+            pomocnici.emplace_back([&spust, cast = int(p), od = hranice[p], po = hranice[p + 1]] {
+                spust(cast, od, po);
+            });
     if (hranice[0] < hranice[1])
-        prace(hranice[0], hranice[1]);
+        spust(0, hranice[0], hranice[1]);
 }
 
 } // namespace fravo

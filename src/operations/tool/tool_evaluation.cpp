@@ -6,7 +6,6 @@
 #include "neural/neighbourhood_inputs.h"
 
 #include <algorithm>
-#include <thread>
 
 namespace fravo::detail {
 namespace {
@@ -67,23 +66,12 @@ void VyhodnoceniNastroje::vyhodnot(std::span<const TBod> body, std::span<double>
 {
     const size_t n = body.size();
     const size_t vlaken = std::clamp<size_t>(n / nejmeneNaVlakno, 1, pameti_.size());
-    if (vlaken == 1) {
-        vyhodnotCast(body, vystupy, pameti_[0]);
-        return;
-    }
-    const size_t cast = (n + vlaken - 1) / vlaken;
-    {
-        std::vector<std::jthread> pomocnici;
-        pomocnici.reserve(vlaken - 1);
-        for (size_t t = 1; t < vlaken; ++t) {
-            const size_t od = t * cast;
-            const size_t pocet = std::min(cast, n - std::min(od, n));
-            pomocnici.emplace_back([this, body, vystupy, od, pocet, t] {
-                vyhodnotCast(body.subspan(od, pocet), vystupy.subspan(od, pocet), pameti_[t]);
-            });
-        }
-        vyhodnotCast(body.first(std::min(cast, n)), vystupy.first(std::min(cast, n)), pameti_[0]);
-    }
+    rozdelNaPasy(
+        int64_t(n), int(vlaken), [](int64_t) { return int64_t(1); },
+        [&](int cast, int64_t od, int64_t po) {
+            vyhodnotCast(body.subspan(size_t(od), size_t(po - od)), vystupy.subspan(size_t(od), size_t(po - od)),
+                         pameti_[size_t(cast)]);
+        });
 }
 
 } // namespace fravo::detail
