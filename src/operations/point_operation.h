@@ -1,13 +1,14 @@
 // Point operations: every pixel of a region replaced by a function of that pixel
-// alone. The walk over the region's runs, its clipping and its progress steps are
-// written once here; an operation supplies only the per-pixel rule, which is
-// inlined into the row loop.
+// alone. The walk over the region's runs (region_walk.h) does the clipping, the
+// progress steps and the sharing among threads; an operation supplies only the
+// per-pixel rule, which is inlined into the row loop.
 #pragma once
 
 #include "core/bitmap.h"
 #include "core/parallel_bands.h"
 #include "core/types.h"
 #include "document/fravo_image.h"
+#include "operations/region_walk.h"
 #include "regions/region.h"
 #include "regions/row_spans.h"
 
@@ -16,7 +17,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <memory>
-#include <vector>
+#include <span>
 
 namespace fravo {
 
@@ -46,13 +47,8 @@ bool prevedBody(const RadkyOblasti& radky, const Bitmap& zdroj, Bitmap& cil, con
     const int32_t vyskaZdroje = zdroj.height();
     const TColor novaCerna = nova(TColor(0));
 
-    // The first pocet pixels of one run.
-    const auto prevedUsek = [&](const RadekOblasti& usek, int64_t pocet) {
-        const int32_t y = usek.y;
-        if (y < 0 || y >= vyska || pocet <= 0)
-            return;
-        const int32_t od = std::max(usek.x0, 0);
-        const int32_t po = int32_t(std::min<int64_t>(int64_t(usek.x0) + pocet - 1, sirka - 1));
+    // Pixels od … po of row y, all inside cil.
+    const auto prevedUsek = [&](int32_t y, int32_t od, int32_t po) {
         // Source and target are different pictures; saying so lets the compiler
         // vectorise the rule without run-time overlap checks.
         TColor* __restrict ven = cil.radek(y);
@@ -72,8 +68,7 @@ bool prevedBody(const RadkyOblasti& radky, const Bitmap& zdroj, Bitmap& cil, con
         for (; x <= po; ++x)
             ven[x] = novaCerna;
     };
-    const auto krokyUseku = [&](const RadekOblasti& usek, bool& zruseno) {
-        const int64_t delka = int64_t(usek.x1) - usek.x0 + 1;
+    const auto krokyUseku = [&](int64_t delka, bool& zruseno) {
         const int64_t pocet = kroky(delka, zruseno);
         if (zruseni == Zruseni::ignoruje) {
             zruseno = false;
@@ -82,37 +77,10 @@ bool prevedBody(const RadkyOblasti& radky, const Bitmap& zdroj, Bitmap& cil, con
         return pocet;
     };
 
-    const std::vector<RadekOblasti>& useky = radky.seznam();
-    // The runs go in batches: this thread counts a batch's steps, as one thread would
-    // pixel by pixel, and then all threads share its pixels. A cancel inside the batch
-    // cuts it where one thread would have stopped, so every pixel ends either old or
-    // new, and the same ones as with one thread.
-    constexpr int64_t davka = int64_t(1) << 20;
-    constexpr int64_t maloNaVlakna = int64_t(1) << 16;
-    std::vector<int64_t> pocty;
-    for (size_t i = 0; i < useky.size();) {
-        size_t j = i;
-        int64_t vDavce = 0;
-        bool zruseno = false;
-        pocty.clear();
-        while (j < useky.size() && vDavce < davka && !zruseno) {
-            const int64_t pocet = krokyUseku(useky[j], zruseno);
-            pocty.push_back(pocet);
-            vDavce += std::max<int64_t>(pocet, 0);
-            ++j;
-        }
-        rozdelNaPasy(
-            int64_t(j - i), vDavce < maloNaVlakna ? 1 : vlakna,
-            [&](int64_t k) { return std::max<int64_t>(pocty[size_t(k)], 0) + 1; },
-            [&](int64_t od, int64_t po) {
-                for (int64_t k = od; k < po; ++k)
-                    prevedUsek(useky[i + size_t(k)], pocty[size_t(k)]);
-            });
-        if (zruseno)
-            return false;
-        i = j;
-    }
-    return true;
+    return projdiOblastVPasech(radky, sirka, vyska, krokyUseku, vlakna, [&](int, std::span<const KusRadku> kusy) {
+        for (const KusRadku& k : kusy)
+            prevedUsek(k.y, k.od, k.po);
+    });
 }
 
 // The frame of a point operation's worker: prepares the region and opens the

@@ -4,8 +4,8 @@
 #include "document/operation.h"
 #include "document/operation_run.h"
 #include "operations/edges/canny_edges.h"
-#include "operations/edges/region_walks.h"
 #include "operations/filter/old_picture.h"
+#include "operations/region_walk.h"
 #include "regions/region.h"
 
 namespace fravo {
@@ -30,13 +30,13 @@ void Canny(TFravoImage& doc, std::shared_ptr<TOblast>& oblast, const ParametryCa
     const uint8_t* z = hrany.data();
     ptrdiff_t zacatek = 0;
     TColor* ven = nullptr;
-    projdiBodySDolnimKrokem(
-        radky, cil.width(), cil.height(), progress,
-        [&](int32_t y) {
-            zacatek = hrany.zacatekRadku(y);
-            ven = cil.radek(y);
-        },
-        [&](int32_t x) { ven[x] = (z[zacatek + x] & HranyCanny::hrana) ? TColor(0xFFFFFF) : TColor(0); });
+    projdiOblast(radky, cil.width(), cil.height(), DolniKroky{progress},
+                 poBodech(
+                     [&](int32_t y) {
+                         zacatek = hrany.zacatekRadku(y);
+                         ven = cil.radek(y);
+                     },
+                     [&](int32_t x) { ven[x] = (z[zacatek + x] & HranyCanny::hrana) ? TColor(0xFFFFFF) : TColor(0); }));
 }
 
 } // namespace

@@ -2,8 +2,8 @@
 
 #include "core/constants.h"
 #include "core/rounding.h"
-#include "operations/edges/region_walks.h"
 #include "operations/channel_sum.h"
+#include "operations/region_walk.h"
 
 #include <algorithm>
 #include <cmath>
@@ -329,24 +329,26 @@ bool cannyHrany(const Bitmap& obraz, const RadkyOblasti& radky, bool celySnimek,
     if (hrany.prazdne()) {
         // No point in the picture: the stages only count their steps.
         for (const char16_t* faze : {u"Gausova filtrace", u"Sobelova filtrace", u"Maximální gradient"})
-            if (P::UpperStep(progress, QString::fromUtf16(faze), pocetBodu) || !krokujRadky(radky, W, H, progress, nic))
+            if (P::UpperStep(progress, QString::fromUtf16(faze), pocetBodu)
+                || !projdiOblast(radky, W, H, DolniKroky{progress}, poBodech(nic, nic)))
                 return false;
         if (P::UpperStep(progress, QStringLiteral("Histerzní prahování"), pocetBodu))
             return false;
-        return (celySnimek || krokujRadky(radky, W, H, progress, nic)) && krokujRadky(radky, W, H, progress, nic);
+        return (celySnimek || projdiOblast(radky, W, H, DolniKroky{progress}, poBodech(nic, nic)))
+            && projdiOblast(radky, W, H, DolniKroky{progress}, poBodech(nic, nic));
     }
 
     if (P::UpperStep(progress, QStringLiteral("Gausova filtrace"), pocetBodu))
         return false;
     Vyhlazeni S(obraz, xa, ya, xb, yb, par.sigma);
-    if (!krokujRadky(radky, W, H, progress, [&](int32_t y) { S.spocitejDo(y); }))
+    if (!projdiOblast(radky, W, H, DolniKroky{progress}, poBodech([&](int32_t y) { S.spocitejDo(y); }, nic)))
         return false;
     S.spocitejDo(S.posledniRadek());
 
     if (P::UpperStep(progress, QStringLiteral("Sobelova filtrace"), pocetBodu))
         return false;
     Gradient G(S, W, H, xa, ya, xb, yb);
-    if (!krokujRadky(radky, W, H, progress, [&](int32_t y) { G.spocitejDo(y); }))
+    if (!projdiOblast(radky, W, H, DolniKroky{progress}, poBodech([&](int32_t y) { G.spocitejDo(y); }, nic)))
         return false;
     G.spocitejDo(G.posledniRadek());
 
@@ -366,24 +368,24 @@ bool cannyHrany(const Bitmap& obraz, const RadkyOblasti& radky, bool celySnimek,
         ptrdiff_t zZacatek = 0;
         ptrdiff_t gZacatek = 0;
         int32_t y = 0;
-        if (!projdiBodySDolnimKrokem(
-                radky, W, H, progress,
-                [&](int32_t radek) {
-                    y = radek;
-                    zZacatek = hrany.zacatekRadku(y);
-                    gZacatek = G.zacatekRadku(y);
-                },
-                [&](int32_t x) {
-                    int64_t m2 = 0; // region points by the picture's border carry no edge
-                    if (x >= 2 && x <= W - 3 && y >= 2 && y <= H - 3) {
-                        const ptrdiff_t i = gZacatek + x;
-                        const ptrdiff_t o = soused[smery[i]];
-                        if (!(M2[i] < M2[i + o] || M2[i] < M2[i - o]))
-                            m2 = M2[i];
-                    }
-                    z[zZacatek + x] = uint8_t(HranyCanny::bod | (m2 >= silnyOd ? HranyCanny::silny : 0)
-                                              | (m2 >= slabyOd ? HranyCanny::slaby : 0));
-                }))
+        if (!projdiOblast(radky, W, H, DolniKroky{progress},
+                          poBodech(
+                              [&](int32_t radek) {
+                                  y = radek;
+                                  zZacatek = hrany.zacatekRadku(y);
+                                  gZacatek = G.zacatekRadku(y);
+                              },
+                              [&](int32_t x) {
+                                  int64_t m2 = 0; // region points by the picture's border carry no edge
+                                  if (x >= 2 && x <= W - 3 && y >= 2 && y <= H - 3) {
+                                      const ptrdiff_t i = gZacatek + x;
+                                      const ptrdiff_t o = soused[smery[i]];
+                                      if (!(M2[i] < M2[i + o] || M2[i] < M2[i - o]))
+                                          m2 = M2[i];
+                                  }
+                                  z[zZacatek + x] = uint8_t(HranyCanny::bod | (m2 >= silnyOd ? HranyCanny::silny : 0)
+                                                            | (m2 >= slabyOd ? HranyCanny::slaby : 0));
+                              })))
             return false;
     }
 
@@ -391,7 +393,7 @@ bool cannyHrany(const Bitmap& obraz, const RadkyOblasti& radky, bool celySnimek,
         return false;
     // Unless the region is the whole picture the trace is fenced into it, which takes a
     // round of steps, one per point; the marks already tell its points from the rest.
-    if (!celySnimek && !krokujRadky(radky, W, H, progress, nic))
+    if (!celySnimek && !projdiOblast(radky, W, H, DolniKroky{progress}, poBodech(nic, nic)))
         return false;
     // The trace writes 255, which is white only when 255 ≥ hI.
     const bool kresli = 255 >= par.hI;
@@ -400,28 +402,29 @@ bool cannyHrany(const Bitmap& obraz, const RadkyOblasti& radky, bool celySnimek,
     const ptrdiff_t sousede[8] = {-w - 1, -1, w - 1, -w, w, -w + 1, 1, w + 1};
     std::vector<size_t> zasobnik;
     ptrdiff_t zacatekRadku = 0;
-    return projdiBodySDolnimKrokem(
-        radky, W, H, progress, [&](int32_t y) { zacatekRadku = hrany.zacatekRadku(y); },
-        [&](int32_t x) {
-            const size_t start = size_t(zacatekRadku + x);
-            if (!kresli || (z[start] & (HranyCanny::silny | HranyCanny::hrana)) != HranyCanny::silny)
-                return;
-            // An explicit stack: an edge can be as long as the region.
-            z[start] |= HranyCanny::hrana;
-            zasobnik.push_back(start);
-            while (!zasobnik.empty()) {
-                const size_t p = zasobnik.back();
-                zasobnik.pop_back();
-                for (const ptrdiff_t o : sousede) {
-                    uint8_t& q = z[size_t(ptrdiff_t(p) + o)];
-                    if ((q & (HranyCanny::bod | HranyCanny::slaby | HranyCanny::hrana))
-                        == (HranyCanny::bod | HranyCanny::slaby)) {
-                        q |= HranyCanny::hrana;
-                        zasobnik.push_back(size_t(ptrdiff_t(p) + o));
-                    }
-                }
-            }
-        });
+    return projdiOblast(radky, W, H, DolniKroky{progress},
+                        poBodech([&](int32_t y) { zacatekRadku = hrany.zacatekRadku(y); },
+                                 [&](int32_t x) {
+                                     const size_t start = size_t(zacatekRadku + x);
+                                     if (!kresli
+                                         || (z[start] & (HranyCanny::silny | HranyCanny::hrana)) != HranyCanny::silny)
+                                         return;
+                                     // An explicit stack: an edge can be as long as the region.
+                                     z[start] |= HranyCanny::hrana;
+                                     zasobnik.push_back(start);
+                                     while (!zasobnik.empty()) {
+                                         const size_t p = zasobnik.back();
+                                         zasobnik.pop_back();
+                                         for (const ptrdiff_t o : sousede) {
+                                             uint8_t& q = z[size_t(ptrdiff_t(p) + o)];
+                                             if ((q & (HranyCanny::bod | HranyCanny::slaby | HranyCanny::hrana))
+                                                 == (HranyCanny::bod | HranyCanny::slaby)) {
+                                                 q |= HranyCanny::hrana;
+                                                 zasobnik.push_back(size_t(ptrdiff_t(p) + o));
+                                             }
+                                         }
+                                     }
+                                 }));
 }
 
 } // namespace fravo

@@ -7,8 +7,8 @@
 #include "operations/edges/canny_edges.h"
 #include "operations/edges/edge_chain.h"
 #include "operations/edges/edge_resampling.h"
-#include "operations/edges/region_walks.h"
 #include "operations/edges/resize_target.h"
+#include "operations/region_walk.h"
 #include "regions/region.h"
 
 #include <cstdlib>
@@ -99,7 +99,7 @@ void RoztahnoutCanny(TFravoImage& doc, std::shared_ptr<TOblast>& oblast, double 
     RetezceCanny retezce(hrany);
     std::vector<TBod> retez;
     const uint8_t* z = hrany.data();
-    if (!projdiBodyVPoradiIterace(*zdrojova, progress, [&](int32_t x, int32_t y) {
+    if (!projdiBodyVlastnimPoradim(*zdrojova, DolniKroky{progress}, [&](int32_t x, int32_t y) {
             if (!hrany.vBoxu(x, y) || (z[hrany.index(x, y)] & (HranyCanny::hrana | HranyCanny::vybrano))
                                           != HranyCanny::hrana)
                 return;

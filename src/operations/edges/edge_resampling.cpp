@@ -2,9 +2,9 @@
 
 #include "core/colour.h"
 #include "core/rounding.h"
-#include "operations/edges/region_walks.h"
 #include "operations/geometry/pixel_rounding.h"
 #include "operations/geometry/resize_coverage.h"
+#include "operations/region_walk.h"
 #include "regions/region.h"
 
 #include <algorithm>
@@ -87,7 +87,7 @@ bool interpolujNehranove(const Bitmap& zdroj, Bitmap& cil, const TOblast& cilova
         }
     };
 
-    return projdiUsekySDolnimKrokem(radky, W, H, progress, [&](int32_t y, int32_t a, int32_t b) {
+    return projdiOblast(radky, W, H, DolniKroky{progress}, [&](int32_t y, int32_t a, int32_t b) {
         pripravRadek(y);
         const uint8_t* znacky = E.radek(y);
         TColor* ven = cil.radek(y);

@@ -5,8 +5,8 @@
 #include "document/operation.h"
 #include "document/operation_run.h"
 #include "operations/edges/neighbourhood_response.h"
-#include "operations/edges/region_walks.h"
 #include "operations/filter/old_picture.h"
+#include "operations/region_walk.h"
 #include "regions/region.h"
 
 #include <algorithm>
@@ -50,8 +50,8 @@ void NelinearniHranovyDetektor(TFravoImage& doc, std::shared_ptr<TOblast>& oblas
     if (TFormMessageDoubleProgress::UpperStep(progress, QStringLiteral("Detekce hran"), pocet))
         return;
     uint8_t Dmax = 0;
-    if (!projdiBodySDolnimKrokem(radky, W, H, progress, radekOdezvy,
-                                 [&](int32_t x) { Dmax = std::max(Dmax, radekD[x - x0]); }))
+    if (!projdiOblast(radky, W, H, DolniKroky{progress},
+                      poBodech(radekOdezvy, [&](int32_t x) { Dmax = std::max(Dmax, radekD[x - x0]); })))
         return;
 
     if (TFormMessageDoubleProgress::UpperStep(progress, QStringLiteral("Vyvažování"), pocet))
@@ -67,13 +67,13 @@ void NelinearniHranovyDetektor(TFravoImage& doc, std::shared_ptr<TOblast>& oblas
         }
     }
     TColor* ven = nullptr;
-    projdiBodySDolnimKrokem(
-        radky, W, H, progress,
-        [&](int32_t y) {
-            radekD = D.data() + size_t(y - y0) * sirka;
-            ven = cil.radek(y);
-        },
-        [&](int32_t x) { ven[x] = sedi[radekD[x - x0]]; });
+    projdiOblast(radky, W, H, DolniKroky{progress},
+                 poBodech(
+                     [&](int32_t y) {
+                         radekD = D.data() + size_t(y - y0) * sirka;
+                         ven = cil.radek(y);
+                     },
+                     [&](int32_t x) { ven[x] = sedi[radekD[x - x0]]; }));
 }
 
 } // namespace

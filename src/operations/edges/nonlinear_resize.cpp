@@ -9,8 +9,8 @@
 #include "operations/edges/edge_resampling.h"
 #include "operations/edges/neighbourhood_response.h"
 #include "operations/edges/nonlinear_resize.h"
-#include "operations/edges/region_walks.h"
 #include "operations/edges/resize_target.h"
+#include "operations/region_walk.h"
 #include "regions/region.h"
 
 #include <algorithm>
@@ -291,19 +291,19 @@ void RoztahnoutNelinDetek(TFravoImage& doc, std::shared_ptr<TOblast>& oblast, do
         OdezvaOkoli odezva(zdroj, x0, x1, f.typ);
         int32_t hotovo = y0 - 1;
         int32_t y = 0;
-        if (!projdiBodySDolnimKrokem(
-                radky, W, H, progress,
-                [&](int32_t radek) {
-                    y = radek;
-                    for (; hotovo < y; ++hotovo)
-                        odezva.radek(hotovo + 1, F.radekD(hotovo + 1));
-                },
-                [&](int32_t x) { F.oznacBod(x, y); }))
+        if (!projdiOblast(radky, W, H, DolniKroky{progress},
+                          poBodech(
+                              [&](int32_t radek) {
+                                  y = radek;
+                                  for (; hotovo < y; ++hotovo)
+                                      odezva.radek(hotovo + 1, F.radekD(hotovo + 1));
+                              },
+                              [&](int32_t x) { F.oznacBod(x, y); })))
             return;
 
         if (TFormMessageDoubleProgress::UpperStep(progress, QString::fromUtf16(f.hrany), pocet))
             return;
-        if (!projdiBodyVPoradiIterace(*zdrojova, progress, [&](int32_t x, int32_t y) {
+        if (!projdiBodyVlastnimPoradim(*zdrojova, DolniKroky{progress}, [&](int32_t x, int32_t y) {
                 if (F.vBoxu(x, y) && F.jeSemeno(F.index(x, y)))
                     zpracovani.zpracuj(F, x, y);
             }))

@@ -1,5 +1,5 @@
-#include "operations/filter/clipped_runs.h"
 #include "operations/filter/filter_kernels.h"
+#include "operations/region_walk.h"
 
 #include "core/rounding.h"
 #include "operations/channel_sum.h"
@@ -22,7 +22,7 @@ bool gradientKonvoluce(const RadkyOblasti& radky, const Bitmap& zdroj, Bitmap& c
     const auto v = [&seda](TColor c) { return seda[soucetSlozek(c)]; };
     const double s = std::sqrt(2.0);
 
-    return projdiOrezaneUseky(radky, sirka, vyska, kroky, [&](int32_t y, int32_t od, int32_t po) {
+    return projdiOblast(radky, sirka, vyska, kroky, [&](int32_t y, int32_t od, int32_t po) {
         TColor* ven = cil.radek(y);
         if (y == 0 || y == vyska - 1) {
             std::fill(ven + od, ven + po + 1, TColor(0));

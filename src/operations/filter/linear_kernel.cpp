@@ -1,5 +1,5 @@
-#include "operations/filter/clipped_runs.h"
 #include "operations/filter/filter_kernels.h"
+#include "operations/region_walk.h"
 
 #include "core/rounding.h"
 
@@ -242,7 +242,7 @@ bool linearniFiltr(const RadkyOblasti& radky, const Bitmap& zdroj, Bitmap& cil, 
     RadkyKanalu kanaly(zdroj, odSloupce, std::max(odSloupce, poSloupec));
     const VnitrekFn spocitejVnitrek = vyberVnitrek();
 
-    return projdiOrezaneUseky(radky, sirka, vyska, kroky, [&](int32_t y, int32_t od, int32_t po) {
+    return projdiOblast(radky, sirka, vyska, kroky, [&](int32_t y, int32_t od, int32_t po) {
         TColor* ven = cil.radek(y);
         int32_t x = od;
         if (y >= 2 && y + 2 < vyska) {

@@ -1,5 +1,5 @@
-#include "operations/filter/clipped_runs.h"
 #include "operations/filter/filter_kernels.h"
+#include "operations/region_walk.h"
 
 #include <algorithm>
 #include <cassert>
@@ -176,7 +176,7 @@ bool nelinearniFiltr(const RadkyOblasti& radky, const Bitmap& zdroj, Bitmap& cil
     if (r < 0) {
         // No neighbour is read: min stays 255 and max 0.
         const TColor barva = typ == 0 ? 0xFFFFFFu : typ == 1 ? 0u : 0x808080u;
-        return projdiOrezaneUseky(radky, sirka, vyska, kroky, [&](int32_t y, int32_t od, int32_t po) {
+        return projdiOblast(radky, sirka, vyska, kroky, [&](int32_t y, int32_t od, int32_t po) {
             std::fill(cil.radek(y) + od, cil.radek(y) + po + 1, barva);
         });
     }
@@ -191,7 +191,7 @@ bool nelinearniFiltr(const RadkyOblasti& radky, const Bitmap& zdroj, Bitmap& cil
     f.rx = std::min(r, sirka);
     f.ry = std::min(r, vyska);
     if (radky.empty() || f.xa > f.xb || f.ya > f.yb)
-        return projdiOrezaneUseky(radky, sirka, vyska, kroky, [](int32_t, int32_t, int32_t) {});
+        return projdiOblast(radky, sirka, vyska, kroky, [](int32_t, int32_t, int32_t) {});
 
     // The results are made a stripe of rows at a time, just before the walk reaches
     // them: the buffers stay small and warm, and a cancel leaves the rest undone. A
@@ -223,7 +223,7 @@ bool nelinearniFiltr(const RadkyOblasti& radky, const Bitmap& zdroj, Bitmap& cil
     };
     const uint8_t* vysledek = minimum ? minima.data() : maxima.data();
 
-    return projdiOrezaneUseky(radky, sirka, vyska, kroky, [&](int32_t y, int32_t od, int32_t po) {
+    return projdiOblast(radky, sirka, vyska, kroky, [&](int32_t y, int32_t od, int32_t po) {
         if (y > pasPo)
             spocitejPas(y);
         const size_t zacatek = size_t(y - pasOd) * krok + size_t(od - f.xa);

@@ -9,8 +9,8 @@
 #include "operations/geometry/operation_target.h"
 #include "operations/geometry/pixel_rounding.h"
 #include "operations/geometry/resize_coverage.h"
-#include "operations/geometry/run_walk.h"
 #include "operations/geometry/smooth_resize_row.h"
+#include "operations/region_walk.h"
 #include "regions/region.h"
 
 #include <algorithm>
@@ -41,20 +41,19 @@ bool roztahnoutOstre(const Bitmap& zdroj, Bitmap& cil, const TOblast& oblast, do
     }
     const int32_t* sloupec = sloupce.data() - od;
 
-    return projdiUseky(radky, cil.width(), cil.height(), KrokyZrusitelne{progress},
-                       [&](int32_t y, int32_t x0, int32_t x1) {
-                           TColor* ven = cil.radek(y);
-                           const int64_t j = int64_t(Q) + orizni(double(int64_t(y) - Q) / koefY);
-                           if (j < 0 || j >= vyskaZdroje) {
-                               std::fill(ven + x0, ven + x1 + 1, TColor(0));
-                               return;
-                           }
-                           const TColor* vstup = zdroj.radek(int32_t(j));
-                           for (int32_t x = x0; x <= x1; ++x) {
-                               const int32_t i = sloupec[x];
-                               ven[x] = i >= 0 ? vstup[i] : TColor(0);
-                           }
-                       });
+    return projdiOblast(radky, cil.width(), cil.height(), KrokyOkna{progress}, [&](int32_t y, int32_t x0, int32_t x1) {
+        TColor* ven = cil.radek(y);
+        const int64_t j = int64_t(Q) + orizni(double(int64_t(y) - Q) / koefY);
+        if (j < 0 || j >= vyskaZdroje) {
+            std::fill(ven + x0, ven + x1 + 1, TColor(0));
+            return;
+        }
+        const TColor* vstup = zdroj.radek(int32_t(j));
+        for (int32_t x = x0; x <= x1; ++x) {
+            const int32_t i = sloupec[x];
+            ven[x] = i >= 0 ? vstup[i] : TColor(0);
+        }
+    });
 }
 
 bool roztahnoutHladce(const Bitmap& zdroj, Bitmap& cil, const TOblast& oblast, double koefX, double koefY,
@@ -74,12 +73,11 @@ bool roztahnoutHladce(const Bitmap& zdroj, Bitmap& cil, const TOblast& oblast, d
     const HladkyRadek hladky(sloupce, zdroj.width(), dx, dy);
 
     RadkyPodCilovym radek;
-    return projdiUseky(
-        radky, cil.width(), cil.height(), KrokyZrusitelne{progress}, [&](int32_t y, int32_t x0, int32_t x1) {
-            radek.priprav(zdroj, y, Q, koefY, dy);
-            hladky(radek.vstupy.data(), radek.pokryti.vaha.data(), radek.vstupy.size(), size_t(x0 - od),
-                   size_t(x1 - od), cil.radek(y) + x0);
-        });
+    return projdiOblast(radky, cil.width(), cil.height(), KrokyOkna{progress}, [&](int32_t y, int32_t x0, int32_t x1) {
+        radek.priprav(zdroj, y, Q, koefY, dy);
+        hladky(radek.vstupy.data(), radek.pokryti.vaha.data(), radek.vstupy.size(), size_t(x0 - od), size_t(x1 - od),
+               cil.radek(y) + x0);
+    });
 }
 
 } // namespace

@@ -6,7 +6,7 @@
 #include "operations/geometry/operation_target.h"
 #include "operations/geometry/pixel_rounding.h"
 #include "operations/geometry/rotated_row.h"
-#include "operations/geometry/run_walk.h"
+#include "operations/region_walk.h"
 #include "regions/region.h"
 
 #include <cmath>
@@ -67,23 +67,23 @@ bool otocitLibPixely(const Bitmap& zdroj, Bitmap& cil, const TOblast& oblast, bo
 
     // Every point is computed from its own x and y exactly as the point rotation does
     // (stepping along the row would drift from it); only the row's terms are shared.
-    return projdiUseky(oblast.radky(), cil.width(), cil.height(), KrokyZrusitelne{progress},
-                       [&](int32_t y, int32_t x0, int32_t x1) {
-                           TColor* ven = cil.radek(y);
-                           const double dy = double(y) - sy;
-                           const double sDy = s * dy;
-                           const double cDy = c * dy;
-                           if (!zahladit) {
-                               for (int32_t x = x0; x <= x1; ++x) {
-                                   const double dx = double(x) - sx;
-                                   const double X = sx + c * dx - sDy;
-                                   const double Y = sy + s * dx + cDy;
-                                   ven[x] = vstup.pixel(zaokrouhliSouradnici(X), zaokrouhliSouradnici(Y));
-                               }
-                               return;
-                           }
-                           hladke(ven, y, x0, x1);
-                       });
+    return projdiOblast(oblast.radky(), cil.width(), cil.height(), KrokyOkna{progress},
+                        [&](int32_t y, int32_t x0, int32_t x1) {
+                            TColor* ven = cil.radek(y);
+                            const double dy = double(y) - sy;
+                            const double sDy = s * dy;
+                            const double cDy = c * dy;
+                            if (!zahladit) {
+                                for (int32_t x = x0; x <= x1; ++x) {
+                                    const double dx = double(x) - sx;
+                                    const double X = sx + c * dx - sDy;
+                                    const double Y = sy + s * dx + cDy;
+                                    ven[x] = vstup.pixel(zaokrouhliSouradnici(X), zaokrouhliSouradnici(Y));
+                                }
+                                return;
+                            }
+                            hladke(ven, y, x0, x1);
+                        });
 }
 
 } // namespace detail

@@ -4,7 +4,7 @@
 #include "operations/geometry/geometry_kernels.h"
 #include "operations/geometry/geometry_ops.h"
 #include "operations/geometry/operation_target.h"
-#include "operations/geometry/run_walk.h"
+#include "operations/region_walk.h"
 #include "regions/region.h"
 
 #include <algorithm>
@@ -23,21 +23,20 @@ bool posunoutPixely(const Bitmap& zdroj, Bitmap& cil, const TOblast& oblast, int
     const int64_t prvniX = posunX;
     const int64_t posledniX = int64_t(posunX) + sirkaZdroje - 1;
 
-    return projdiUseky(oblast.radky(), cil.width(), cil.height(), KrokyZrusitelne{progress},
-                       [&](int32_t y, int32_t x0, int32_t x1) {
-                           TColor* ven = cil.radek(y);
-                           const int64_t j = int64_t(y) - posunY;
-                           const int64_t od = std::max<int64_t>(x0, prvniX);
-                           const int64_t po = std::min<int64_t>(x1, posledniX);
-                           if (j < 0 || j >= vyskaZdroje || od > po) {
-                               std::fill(ven + x0, ven + x1 + 1, TColor(0));
-                               return;
-                           }
-                           std::fill(ven + x0, ven + od, TColor(0));
-                           std::memcpy(ven + od, zdroj.radek(int32_t(j)) + (od - posunX),
-                                       size_t(po - od + 1) * sizeof(TColor));
-                           std::fill(ven + po + 1, ven + x1 + 1, TColor(0));
-                       });
+    return projdiOblast(
+        oblast.radky(), cil.width(), cil.height(), KrokyOkna{progress}, [&](int32_t y, int32_t x0, int32_t x1) {
+            TColor* ven = cil.radek(y);
+            const int64_t j = int64_t(y) - posunY;
+            const int64_t od = std::max<int64_t>(x0, prvniX);
+            const int64_t po = std::min<int64_t>(x1, posledniX);
+            if (j < 0 || j >= vyskaZdroje || od > po) {
+                std::fill(ven + x0, ven + x1 + 1, TColor(0));
+                return;
+            }
+            std::fill(ven + x0, ven + od, TColor(0));
+            std::memcpy(ven + od, zdroj.radek(int32_t(j)) + (od - posunX), size_t(po - od + 1) * sizeof(TColor));
+            std::fill(ven + po + 1, ven + x1 + 1, TColor(0));
+        });
 }
 
 } // namespace detail

@@ -106,9 +106,7 @@ void HladinyInterferogramu::pripravZaklad()
 void HladinyInterferogramu::radek(int32_t y, int32_t x0, int32_t x1, TColor* pixely) const
 {
     const int32_t n = x1 - x0 + 1;
-    const auto sum = [](TColor c) {
-        return int32_t(c & 0xFF) + int32_t((c >> 8) & 0xFF) + int32_t((c >> 16) & 0xFF);
-    };
+    const auto sum = [](TColor c) { return int32_t(soucetSlozek(c)); };
     if (!zaklad_.empty()) {
         if (!par_.vodorovne) {
             // Down the columns the wedge is one number for the whole row.

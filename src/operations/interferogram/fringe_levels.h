@@ -5,6 +5,7 @@
 #pragma once
 
 #include "core/types.h"
+#include "operations/channel_sum.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -47,7 +48,7 @@ public:
     // The new colour of the pixel (x, y) (inside the box) of colour c.
     TColor operator()(int32_t x, int32_t y, TColor c) const
     {
-        const int32_t S = int32_t(c & 0xFF) + int32_t((c >> 8) & 0xFF) + int32_t((c >> 16) & 0xFF);
+        const int32_t S = int32_t(soucetSlozek(c));
         const int32_t l = hladina(S, klin(x, y));
         return TColor(l) * 0x010101u;
     }

@@ -4,6 +4,7 @@
 #include "document/operation_run.h"
 #include "operations/interferogram/fringe_levels.h"
 #include "operations/interferogram/interferogram_ops.h"
+#include "operations/region_walk.h"
 #include "regions/region.h"
 
 #include <algorithm>
@@ -39,19 +40,9 @@ bool projdiSeznam(const TSeznamBodu& body, Bitmap& bmp, const HladinyInterferogr
 
 bool projdiRadky(const RadkyOblasti& radky, Bitmap& bmp, const HladinyInterferogramu& h, BehOperace& beh)
 {
-    for (const RadekOblasti& usek : radky) {
-        bool zruseno = false;
-        const int64_t n = beh.kroky(int64_t(usek.x1) - usek.x0 + 1, zruseno);
-        if (usek.y >= 0 && usek.y < bmp.height() && n > 0) {
-            const int32_t od = std::max(usek.x0, 0);
-            const int32_t po = int32_t(std::min<int64_t>(int64_t(usek.x0) + n - 1, bmp.width() - 1));
-            if (od <= po)
-                h.radek(usek.y, od, po, bmp.radek(usek.y) + od);
-        }
-        if (zruseno)
-            return false;
-    }
-    return true;
+    return projdiOblast(
+        radky, bmp.width(), bmp.height(), [&beh](int64_t n, bool& zruseno) { return beh.kroky(n, zruseno); },
+        [&](int32_t y, int32_t od, int32_t po) { h.radek(y, od, po, bmp.radek(y) + od); });
 }
 
 void VytvorInterferogram(TFravoImage& doc, std::shared_ptr<TOblast>& oblast, const ParametryInterferogramu& p)

@@ -6,7 +6,7 @@
 #include "core/progress.h"
 #include "document/operation_run.h"
 #include "operations/painting/pixel_colour.h"
-#include "operations/threshold/double_progress_walk.h"
+#include "operations/region_walk.h"
 #include "regions/region.h"
 
 #include <algorithm>
@@ -35,10 +35,9 @@ void BarevnyOrez(TFravoImage& doc, std::shared_ptr<TOblast>& oblast, TColor barv
         return;
     std::vector<uint8_t> vOblasti(size_t(sirka) * size_t(vyska), 0);
     uint8_t* radekZnacek = nullptr;
-    if (!projdiBodySDolnimKrokem(
-            oblast->radky(), sirka, vyska, progress,
-            [&](int32_t y) { radekZnacek = vOblasti.data() + size_t(y) * size_t(sirka); },
-            [&](int32_t x) { radekZnacek[x] = 1; }))
+    if (!projdiOblast(oblast->radky(), sirka, vyska, DolniKroky{progress},
+                      poBodech([&](int32_t y) { radekZnacek = vOblasti.data() + size_t(y) * size_t(sirka); },
+                               [&](int32_t x) { radekZnacek[x] = 1; })))
         return;
 
     if (TFormMessageDoubleProgress::UpperStep(progress, QStringLiteral("Editace obrazu"), sirka * vyska))

@@ -4,9 +4,9 @@
 #include "operations/painting/painting_ops.h"
 
 #include "core/bitmap.h"
-#include "operations/geometry/run_walk.h"
 #include "document/operation_run.h"
 #include "operations/painting/pixel_colour.h"
+#include "operations/region_walk.h"
 #include "regions/region.h"
 
 #include <algorithm>
@@ -42,36 +42,35 @@ void OhranicBarvu(TFravoImage& doc, std::shared_ptr<TOblast>& oblast, TColor bar
     };
 
     const TColor b = barvaOblasti;
-    const detail::KrokyZrusitelne kroky{beh.progress()};
-    const bool dokonceno =
-        detail::projdiUseky(oblast->radky(), sirka, vyska, kroky, [&](int32_t y, int32_t x0, int32_t x1) {
-            const TColor* radek = bmp.radek(y);
-            const bool uOkraje = y == 0 || y == vyska - 1;
-            // Pixels on the picture's edge have a neighbour outside it.
-            const auto naOkraji = [&](int32_t x) {
-                if (radek[x] == b)
-                    znacka(x, y) = 1;
-            };
-            if (uOkraje) {
-                for (int32_t x = x0; x <= x1; ++x)
-                    naOkraji(x);
-                return;
-            }
-            const TColor* nahore = bmp.radek(y - 1);
-            const TColor* dole = bmp.radek(y + 1);
-            int32_t od = x0;
-            int32_t po = x1;
-            if (od == 0)
-                naOkraji(od++);
-            if (po == sirka - 1 && po >= od)
-                naOkraji(po--);
-            if (od > po)
-                return;
-            uint8_t* znackyRadku = &znacka(od, y);
-            for (int32_t x = od; x <= po; ++x)
-                if (radek[x] == b && dotykaJineBarvy(nahore, radek, dole, x, b))
-                    znackyRadku[x - od] = 1;
-        });
+    const KrokyOkna kroky{beh.progress()};
+    const bool dokonceno = projdiOblast(oblast->radky(), sirka, vyska, kroky, [&](int32_t y, int32_t x0, int32_t x1) {
+        const TColor* radek = bmp.radek(y);
+        const bool uOkraje = y == 0 || y == vyska - 1;
+        // Pixels on the picture's edge have a neighbour outside it.
+        const auto naOkraji = [&](int32_t x) {
+            if (radek[x] == b)
+                znacka(x, y) = 1;
+        };
+        if (uOkraje) {
+            for (int32_t x = x0; x <= x1; ++x)
+                naOkraji(x);
+            return;
+        }
+        const TColor* nahore = bmp.radek(y - 1);
+        const TColor* dole = bmp.radek(y + 1);
+        int32_t od = x0;
+        int32_t po = x1;
+        if (od == 0)
+            naOkraji(od++);
+        if (po == sirka - 1 && po >= od)
+            naOkraji(po--);
+        if (od > po)
+            return;
+        uint8_t* znackyRadku = &znacka(od, y);
+        for (int32_t x = od; x <= po; ++x)
+            if (radek[x] == b && dotykaJineBarvy(nahore, radek, dole, x, b))
+                znackyRadku[x - od] = 1;
+    });
     if (!dokonceno)
         return;
 

@@ -7,8 +7,8 @@
 #include "document/operation_run.h"
 #include "neural/pattern.h"
 #include "neural/schema.h"
+#include "operations/region_walk.h"
 #include "operations/schema/difference_blob.h"
-#include "operations/threshold/double_progress_walk.h"
 #include "regions/region.h"
 
 #include <algorithm>
@@ -58,18 +58,20 @@ void AplikovatSchema(TFravoImage& doc, std::shared_ptr<TOblast>& oblast, const T
     TPerceptronova::Pamet pamet;
     schema.getNastroj().pripravPamet(pamet);
     int32_t radekY = 0;
-    const bool dokonceno = projdiBodySDolnimKrokem(
-        oblast->radky(), obraz.width(), obraz.height(), progress, [&](int32_t y) { radekY = y; },
-        [&](int32_t x) {
-            body.clear();
-            skvrnaRozdilu(x, radekY, ref, body, navstiveno, obraz, zasobnik);
-            if (int32_t(body.size()) < GminVelikostSkvrny)
-                return;
-            const TColor barva = jeSkvrnaPravdiva(schema, body, obraz, vstupy, pamet) ? GbarvaSchemaPravda
-                                                                                        : GbarvaSchemaNepravda;
-            for (const TBod& b : body)
-                vysledek.radek(b.Y)[b.X] = barva;
-        });
+    const bool dokonceno = projdiOblast(oblast->radky(), obraz.width(), obraz.height(), DolniKroky{progress},
+                                        poBodech([&](int32_t y) { radekY = y; },
+                                                 [&](int32_t x) {
+                                                     body.clear();
+                                                     skvrnaRozdilu(x, radekY, ref, body, navstiveno, obraz, zasobnik);
+                                                     if (int32_t(body.size()) < GminVelikostSkvrny)
+                                                         return;
+                                                     const TColor barva
+                                                         = jeSkvrnaPravdiva(schema, body, obraz, vstupy, pamet)
+                                                         ? GbarvaSchemaPravda
+                                                         : GbarvaSchemaNepravda;
+                                                     for (const TBod& b : body)
+                                                         vysledek.radek(b.Y)[b.X] = barva;
+                                                 }));
     if (!dokonceno)
         return;
     doc.ui().zobrazObrazek(QStringLiteral("Result"), vysledek);

@@ -4,10 +4,10 @@
 #include "document/fravo_image.h"
 #include "document/operation.h"
 #include "document/operation_run.h"
-#include "operations/filter/old_picture.h"
-#include "operations/threshold/double_progress_walk.h"
-#include "regions/region.h"
 #include "operations/channel_sum.h"
+#include "operations/filter/old_picture.h"
+#include "operations/region_walk.h"
+#include "regions/region.h"
 
 #include <array>
 #include <vector>
@@ -62,19 +62,19 @@ void PodmPrah(TFravoImage& doc, std::shared_ptr<TOblast>& oblast, int P1, int P2
     const TColor* vstup = nullptr;
     TColor* ven = nullptr;
     uint8_t* tridy = nullptr;
-    const bool dokonceno = projdiBodySDolnimKrokem(
-        oblast->radky(), sirka, vyska, progress,
-        [&](int32_t y) {
-            vstup = zdroj.radek(y);
-            ven = cil.radek(y);
-            tridy = trida.data() + size_t(y) * size_t(sirka);
-        },
-        [&](int32_t x) {
-            const TColor c = vstup[x];
-            const size_t S = soucetSlozek(c);
-            tridy[x] = tridaSouctu[S];
-            ven[x] = barvaSouctu[S];
-        });
+    const bool dokonceno = projdiOblast(oblast->radky(), sirka, vyska, DolniKroky{progress},
+                                        poBodech(
+                                            [&](int32_t y) {
+                                                vstup = zdroj.radek(y);
+                                                ven = cil.radek(y);
+                                                tridy = trida.data() + size_t(y) * size_t(sirka);
+                                            },
+                                            [&](int32_t x) {
+                                                const TColor c = vstup[x];
+                                                const size_t S = soucetSlozek(c);
+                                                tridy[x] = tridaSouctu[S];
+                                                ven[x] = barvaSouctu[S];
+                                            }));
     if (!dokonceno)
         return;
 
@@ -86,36 +86,36 @@ void PodmPrah(TFravoImage& doc, std::shared_ptr<TOblast>& oblast, int P1, int P2
     const auto index = [sirka](int32_t x, int32_t y) { return size_t(y) * size_t(sirka) + size_t(x); };
     std::vector<TBod> zasobnik;
     int32_t radekY = 0;
-    projdiBodySDolnimKrokem(
-        oblast->radky(), sirka, vyska, progress, [&](int32_t y) { radekY = y; },
-        [&](int32_t x) {
-            if (trida[index(x, radekY)] != neurcita)
-                return;
-            bool seminko = false;
-            for (int i = 0; i < 8 && !seminko; ++i) {
-                const int32_t sx = x + sousedX[i];
-                const int32_t sy = radekY + sousedY[i];
-                seminko = uvnitr(sx, sy) && trida[index(sx, sy)] == semeno;
-            }
-            if (!seminko)
-                return;
-            trida[index(x, radekY)] = veFronte;
-            zasobnik.push_back(TBod{x, radekY});
-            while (!zasobnik.empty()) {
-                const TBod b = zasobnik.back();
-                zasobnik.pop_back();
-                trida[index(b.X, b.Y)] = semeno;
-                cil.radek(b.Y)[b.X] = barvaSemene;
-                for (int i = 0; i < 8; ++i) {
-                    const int32_t sx = b.X + sousedX[i];
-                    const int32_t sy = b.Y + sousedY[i];
-                    if (uvnitr(sx, sy) && trida[index(sx, sy)] == neurcita) {
-                        trida[index(sx, sy)] = veFronte;
-                        zasobnik.push_back(TBod{sx, sy});
-                    }
-                }
-            }
-        });
+    projdiOblast(oblast->radky(), sirka, vyska, DolniKroky{progress},
+                 poBodech([&](int32_t y) { radekY = y; },
+                          [&](int32_t x) {
+                              if (trida[index(x, radekY)] != neurcita)
+                                  return;
+                              bool seminko = false;
+                              for (int i = 0; i < 8 && !seminko; ++i) {
+                                  const int32_t sx = x + sousedX[i];
+                                  const int32_t sy = radekY + sousedY[i];
+                                  seminko = uvnitr(sx, sy) && trida[index(sx, sy)] == semeno;
+                              }
+                              if (!seminko)
+                                  return;
+                              trida[index(x, radekY)] = veFronte;
+                              zasobnik.push_back(TBod{x, radekY});
+                              while (!zasobnik.empty()) {
+                                  const TBod b = zasobnik.back();
+                                  zasobnik.pop_back();
+                                  trida[index(b.X, b.Y)] = semeno;
+                                  cil.radek(b.Y)[b.X] = barvaSemene;
+                                  for (int i = 0; i < 8; ++i) {
+                                      const int32_t sx = b.X + sousedX[i];
+                                      const int32_t sy = b.Y + sousedY[i];
+                                      if (uvnitr(sx, sy) && trida[index(sx, sy)] == neurcita) {
+                                          trida[index(sx, sy)] = veFronte;
+                                          zasobnik.push_back(TBod{sx, sy});
+                                      }
+                                  }
+                              }
+                          }));
 }
 
 } // namespace

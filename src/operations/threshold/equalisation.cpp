@@ -4,10 +4,10 @@
 #include "document/fravo_image.h"
 #include "document/operation.h"
 #include "document/operation_run.h"
-#include "operations/filter/old_picture.h"
-#include "operations/threshold/double_progress_walk.h"
-#include "regions/region.h"
 #include "operations/channel_sum.h"
+#include "operations/filter/old_picture.h"
+#include "operations/region_walk.h"
+#include "regions/region.h"
 
 #include <algorithm>
 #include <array>
@@ -35,9 +35,9 @@ void Ekvalizace(TFravoImage& doc, std::shared_ptr<TOblast>& oblast)
     // 64 bits: C[S]·765 leaves 32 bits behind on any picture above 2.8 million pixels.
     std::array<int64_t, pocetSouctu> kumulativni{};
     const TColor* vstup = nullptr;
-    if (!projdiBodySDolnimKrokem(
-            oblast->radky(), cil.width(), cil.height(), progress, [&](int32_t y) { vstup = zdroj.radek(y); },
-            [&](int32_t x) { ++kumulativni[soucet(vstup[x])]; }))
+    if (!projdiOblast(
+            oblast->radky(), cil.width(), cil.height(), DolniKroky{progress},
+            poBodech([&](int32_t y) { vstup = zdroj.radek(y); }, [&](int32_t x) { ++kumulativni[soucet(vstup[x])]; })))
         return;
     for (size_t S = 1; S < kumulativni.size(); ++S)
         kumulativni[S] += kumulativni[S - 1];
@@ -56,18 +56,18 @@ void Ekvalizace(TFravoImage& doc, std::shared_ptr<TOblast>& oblast)
             kanaly[S * 256 + size_t(v)] = uint8_t(std::min(zaokrouhli(c * v / double(S)), 255));
     }
     TColor* ven = nullptr;
-    projdiBodySDolnimKrokem(
-        oblast->radky(), cil.width(), cil.height(), progress,
-        [&](int32_t y) {
-            vstup = zdroj.radek(y);
-            ven = cil.radek(y);
-        },
-        [&](int32_t x) {
-            const TColor c = vstup[x];
-            const uint8_t* radek = kanaly.data() + soucet(c) * 256; // S = 0 rows are all black
-            ven[x] = TColor(radek[c & 0xFF]) | (TColor(radek[(c >> 8) & 0xFF]) << 8)
-                     | (TColor(radek[(c >> 16) & 0xFF]) << 16);
-        });
+    projdiOblast(oblast->radky(), cil.width(), cil.height(), DolniKroky{progress},
+                 poBodech(
+                     [&](int32_t y) {
+                         vstup = zdroj.radek(y);
+                         ven = cil.radek(y);
+                     },
+                     [&](int32_t x) {
+                         const TColor c = vstup[x];
+                         const uint8_t* radek = kanaly.data() + soucet(c) * 256; // S = 0 rows are all black
+                         ven[x] = TColor(radek[c & 0xFF]) | (TColor(radek[(c >> 8) & 0xFF]) << 8)
+                             | (TColor(radek[(c >> 16) & 0xFF]) << 16);
+                     }));
 }
 
 } // namespace

@@ -2,9 +2,9 @@
 
 #include "core/colour.h"
 #include "core/rounding.h"
-#include "operations/geometry/run_walk.h"
+#include "operations/region_walk.h"
 #include "operations/tool/tool_evaluation.h"
-#include "operations/tool/tool_walk.h"
+#include "operations/tool/tool_waves.h"
 #include "regions/region.h"
 
 #include <algorithm>
@@ -18,8 +18,10 @@ bool obarvi(const Bitmap& zdroj, Bitmap& cil, const TOblast& oblast, const TFrav
 {
     VyhodnoceniNastroje vyhodnoceni(nastroj, zdroj, vlakna);
     return projdiNastrojem(
-        oblast.radky(), cil.width(), cil.height(), KrokyZrusitelne{progress}, vyhodnoceni,
-        [](int32_t y, int32_t x) { return TBod{x, y}; },
+        oblast.radky(), cil.width(), cil.height(), KrokyOkna{progress}, vyhodnoceni,
+        [](int32_t y, int32_t x) {
+            return TBod{x, y};
+        },
         [&](int32_t y, int32_t x0, int32_t x1, const double* vystupy) {
             TColor* ven = cil.radek(y);
             for (int32_t x = x0; x <= x1; ++x)

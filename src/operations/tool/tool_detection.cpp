@@ -10,7 +10,7 @@
 #include "operations/tool/tool_ops.h"
 #include "operations/tool/tool_patches.h"
 #include "operations/tool/tool_record.h"
-#include "operations/tool/tool_walk.h"
+#include "operations/tool/tool_waves.h"
 #include "regions/region.h"
 
 #include <algorithm>
@@ -18,14 +18,6 @@
 
 namespace fravo {
 namespace {
-
-struct KrokyDole {
-    TFormMessageDoubleProgress* progress = nullptr;
-    int64_t operator()(int64_t n, bool& zruseno) const
-    {
-        return TFormMessageDoubleProgress::LowerSteps(progress, n, zruseno);
-    }
-};
 
 void NastrojovaDetekce(TFravoImage& doc, std::shared_ptr<TOblast>& oblast, const TFravoPerceptronova& nastroj,
                        int32_t aObtainedIndex)
@@ -41,8 +33,10 @@ void NastrojovaDetekce(TFravoImage& doc, std::shared_ptr<TOblast>& oblast, const
         return;
     detail::VyhodnoceniNastroje vyhodnoceni(nastroj, doc.oldBitmap().bmp);
     const bool dokonceno = detail::projdiNastrojem(
-        oblast->radky(), bmp.width(), bmp.height(), KrokyDole{progress}, vyhodnoceni,
-        [](int32_t y, int32_t x) { return TBod{x, y}; },
+        oblast->radky(), bmp.width(), bmp.height(), DolniKroky{progress}, vyhodnoceni,
+        [](int32_t y, int32_t x) {
+            return TBod{x, y};
+        },
         [&](int32_t y, int32_t x0, int32_t x1, const double* vystupy) {
             for (int32_t x = x0; x <= x1; ++x)
                 if (detail::jePravda(vystupy[x - x0]))

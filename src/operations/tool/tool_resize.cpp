@@ -11,12 +11,12 @@
 #include "operations/geometry/operation_target.h"
 #include "operations/geometry/pixel_rounding.h"
 #include "operations/geometry/resize_coverage.h"
-#include "operations/geometry/run_walk.h"
 #include "operations/geometry/smooth_resize_row.h"
+#include "operations/region_walk.h"
 #include "operations/tool/tool_evaluation.h"
 #include "operations/tool/tool_ops.h"
 #include "operations/tool/tool_record.h"
-#include "operations/tool/tool_walk.h"
+#include "operations/tool/tool_waves.h"
 #include "regions/region.h"
 
 #include <algorithm>
@@ -76,8 +76,10 @@ bool roztahnoutNastrojemPixely(const Bitmap& zdroj, Bitmap& cil, const TOblast& 
 
     VyhodnoceniNastroje vyhodnoceni(nastroj, zdroj, vlakna);
     return projdiNastrojem(
-        radky, cil.width(), cil.height(), KrokyZrusitelne{progress}, vyhodnoceni,
-        [&](int32_t y, int32_t x) { return TBod{ostreSloupce[size_t(x - od)], ostryZdroj(y, Q, koefY)}; },
+        radky, cil.width(), cil.height(), KrokyOkna{progress}, vyhodnoceni,
+        [&](int32_t y, int32_t x) {
+            return TBod{ostreSloupce[size_t(x - od)], ostryZdroj(y, Q, koefY)};
+        },
         [&](int32_t y, int32_t x0, int32_t x1, const double* vystupy) {
             pripravRadek(y);
             hladce.resize(size_t(x1 - x0 + 1));
