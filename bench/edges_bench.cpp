@@ -84,11 +84,44 @@ void BM_Bare_CannyStages(benchmark::State& state)
     const RadkyOblasti& radky = celyObraz().radky();
     HranyCanny hrany;
     mer(state, [&] {
-        cannyHrany(obrazek(), radky, true, celyObraz().pocetBodu(), {20, 50, 1.2}, nullptr, hrany);
+        cannyHrany(obrazek(), radky, true, celyObraz().pocetBodu(), {20, 50, 1.2}, nullptr, hrany, 1);
         benchmark::DoNotOptimize(hrany.data());
     });
 }
 BENCHMARK(BM_Bare_CannyStages)->Unit(benchmark::kMillisecond);
+
+// The stages on a 4096 × 4096 picture (the interferogram four times), their rows in
+// bands on /vlakna:n threads: the ratio of /vlakna:1 to /vlakna:2 is the speed-up the
+// second core gives (the trace stays on one).
+void BM_Bare_CannyStages_Threads(benchmark::State& state)
+{
+    static const Bitmap obraz = [] {
+        const Bitmap& m = obrazek();
+        Bitmap v(2 * m.width(), 2 * m.height());
+        for (int y = 0; y < v.height(); ++y)
+            for (int x = 0; x < v.width(); ++x)
+                v.radek(y)[x] = m.radek(y % m.height())[x % m.width()];
+        return v;
+    }();
+    TRodina rodina(QStringLiteral("Celý snímek"), 0, true);
+    const ParametryObdelniku p = parametryObdelniku(0, 0, obraz.width() - 1, obraz.height() - 1);
+    const auto cely =
+        TObdelnikova::create(&rodina, p.pulUhloprickaA, p.pulUhloprickaB, p.stredX, p.stredY, p.sklonA, p.sklonB);
+    const RadkyOblasti& radky = cely->radky();
+    HranyCanny hrany;
+    const int vlakna = int(state.range(0));
+    for (auto _ : state) {
+        cannyHrany(obraz, radky, true, int32_t(cely->pocetBodu()), {20, 50, 1.2}, nullptr, hrany, vlakna);
+        benchmark::DoNotOptimize(hrany.data());
+    }
+}
+BENCHMARK(BM_Bare_CannyStages_Threads)
+    ->ArgName("vlakna")
+    ->Arg(1)
+    ->Arg(2)
+    ->UseRealTime()
+    ->MeasureProcessCPUTime()
+    ->Unit(benchmark::kMillisecond);
 
 void BM_Bare_NeighbourhoodResponse(benchmark::State& state)
 {

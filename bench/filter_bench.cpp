@@ -21,8 +21,9 @@
 #include "regions/family.h"
 #include "regions/rectangle.h"
 
-#include "memory_floor.h"
 #include "grey_interferogram.h"
+#include "memory_floor.h"
+#include "repetitions.h"
 
 #include <benchmark/benchmark.h>
 
@@ -91,7 +92,9 @@ void holaSmycka(benchmark::State& state, const Jadro& jadro)
 
 void BM_Bare_Konvoluce(benchmark::State& state)
 {
-    holaSmycka(state, gradientKonvoluce);
+    holaSmycka(state, [](const RadkyOblasti& r, const Bitmap& z, Bitmap& c, const KrokyBehu& k) {
+        gradientKonvoluce(r, z, c, k, 1);
+    });
 }
 BENCHMARK(BM_Bare_Konvoluce)->Unit(benchmark::kMillisecond);
 
@@ -99,7 +102,7 @@ void BM_Bare_LinearGauss(benchmark::State& state)
 {
     const TMatice m = predvolbyFiltru()[8].matice();
     holaSmycka(state, [&](const RadkyOblasti& r, const Bitmap& z, Bitmap& c, const KrokyBehu& k) {
-        linearniFiltr(r, z, c, m, k);
+        linearniFiltr(r, z, c, m, k, 1);
     });
 }
 BENCHMARK(BM_Bare_LinearGauss)->Unit(benchmark::kMillisecond);
@@ -109,7 +112,7 @@ void BM_Bare_Nonlinear(benchmark::State& state)
     const int typ = int(state.range(0));
     const int32_t r = int32_t(state.range(1));
     holaSmycka(state, [&](const RadkyOblasti& radky, const Bitmap& z, Bitmap& c, const KrokyBehu& k) {
-        nelinearniFiltr(radky, z, c, typ, r, k);
+        nelinearniFiltr(radky, z, c, typ, r, k, 1);
     });
 }
 BENCHMARK(BM_Bare_Nonlinear)
@@ -120,6 +123,73 @@ BENCHMARK(BM_Bare_Nonlinear)
     ->Args({2, 1})
     ->Args({2, 10})
     ->Unit(benchmark::kMillisecond);
+
+// The row bands on several threads over a 4096 × 4096 picture of noise; the ratio of
+// /vlakna:1 to /vlakna:2 is the speed-up the second core gives.
+const Bitmap& velkyObrazek()
+{
+    static const Bitmap b = [] {
+        Bitmap v(4096, 4096);
+        uint32_t h = 12345;
+        for (int y = 0; y < v.height(); ++y)
+            for (int x = 0; x < v.width(); ++x) {
+                h = h * 1664525u + 1013904223u;
+                v.radek(y)[x] = h >> 8;
+            }
+        return v;
+    }();
+    return b;
+}
+
+template <class Jadro>
+void veVlaknech(benchmark::State& state, const Jadro& jadro)
+{
+    const Bitmap& zdroj = velkyObrazek();
+    TRodina rodina(QStringLiteral("Celý snímek"), 0, true);
+    const ParametryObdelniku p = parametryObdelniku(0, 0, zdroj.width() - 1, zdroj.height() - 1);
+    const auto oblast =
+        TObdelnikova::create(&rodina, p.pulUhloprickaA, p.pulUhloprickaB, p.stredX, p.stredY, p.sklonA, p.sklonB);
+    const RadkyOblasti& radky = oblast->radky();
+    Bitmap cil(zdroj.width(), zdroj.height());
+    const KrokyBehu bezProgressu = [](int64_t n, bool& zruseno) {
+        zruseno = false;
+        return n;
+    };
+    const int vlakna = int(state.range(0));
+    for (auto _ : state) {
+        jadro(radky, zdroj, cil, bezProgressu, vlakna);
+        benchmark::ClobberMemory();
+    }
+}
+
+void BM_Bare_LinearGauss_Threads(benchmark::State& state)
+{
+    const TMatice m = predvolbyFiltru()[8].matice();
+    veVlaknech(state, [&](const RadkyOblasti& r, const Bitmap& z, Bitmap& c, const KrokyBehu& k, int v) {
+        linearniFiltr(r, z, c, m, k, v);
+    });
+}
+BENCHMARK(BM_Bare_LinearGauss_Threads)
+    ->ArgName("vlakna")
+    ->Arg(1)
+    ->Arg(2)
+    ->UseRealTime()
+    ->MeasureProcessCPUTime()
+    ->Apply(bench::vMs);
+
+void BM_Bare_Minimum10_Threads(benchmark::State& state)
+{
+    veVlaknech(state, [&](const RadkyOblasti& r, const Bitmap& z, Bitmap& c, const KrokyBehu& k, int v) {
+        nelinearniFiltr(r, z, c, 0, 10, k, v);
+    });
+}
+BENCHMARK(BM_Bare_Minimum10_Threads)
+    ->ArgName("vlakna")
+    ->Arg(1)
+    ->Arg(2)
+    ->UseRealTime()
+    ->MeasureProcessCPUTime()
+    ->Apply(bench::vMs);
 
 template <class Operace>
 void naDokumentu(benchmark::State& state, Operace&& operace)

@@ -2,6 +2,7 @@
 // 2048 × 2048, so that the result, 4095 × 4095, has the same size as the others'
 // sources and memory stays sane), each measured two ways:
 //   Geometry_Kernel/…  the worker's pixel loop alone (detail::…Pixely, no progress);
+//   Geometry_Kernel_Threads/…/vlakna:n  the same loop in row bands on n threads;
 //   Geometry_UV/…      the whole operation on a fresh document: the target region,
 //                      the history state copy, the canvas resize, the loop and its
 //                      progress steps (into a window that shows nothing).
@@ -97,7 +98,7 @@ void Geometry_Memcpy(benchmark::State& state)
     state.SetBytesProcessed(state.iterations() * a.pocetPixelu() * int64_t(sizeof(TColor)));
 }
 
-void Geometry_Kernel(benchmark::State& state, Pripad p)
+void jadro(benchmark::State& state, Pripad p, int vlakna)
 {
     const Bitmap zdroj = zdrojovyObraz(p.strana);
     TRodina rodina(QString(), 0, true);
@@ -116,9 +117,9 @@ void Geometry_Kernel(benchmark::State& state, Pripad p)
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         if (p.druh == Druh::roztahnout)
-            detail::roztahnoutPixely(zdroj, vysledek, *cil, p.zahladit, p.hodnota, p.hodnota, nullptr);
+            detail::roztahnoutPixely(zdroj, vysledek, *cil, p.zahladit, p.hodnota, p.hodnota, nullptr, vlakna);
         else
-            detail::otocitLibPixely(zdroj, vysledek, *cil, p.zahladit, sx, sy, p.hodnota, nullptr);
+            detail::otocitLibPixely(zdroj, vysledek, *cil, p.zahladit, sx, sy, p.hodnota, nullptr, vlakna);
         benchmark::DoNotOptimize(vysledek.radek(0));
         celkem += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     }
@@ -185,6 +186,18 @@ void otoceniPoPixelech(const Bitmap& zdroj, Bitmap& cil, const TOblast& oblast, 
             ven[x] = otoceny.barva(p, X - double(X0), Y - double(Y0));
         }
     }
+}
+
+void Geometry_Kernel(benchmark::State& state, Pripad p)
+{
+    jadro(state, p, 1);
+}
+
+// The row bands on several threads; the ratio of /vlakna:1 to /vlakna:2 is the
+// speed-up the second core gives.
+void Geometry_Kernel_Threads(benchmark::State& state, Pripad p)
+{
+    jadro(state, p, int(state.range(0)));
 }
 
 void Geometry_KernelPerPixel(benchmark::State& state, Pripad p)
@@ -262,6 +275,27 @@ BENCHMARK_CAPTURE(Geometry_KernelPerPixel, smooth_x0_5, hladcePul)->Apply(vMs);
 BENCHMARK_CAPTURE(Geometry_KernelPerPixel, smooth_rotate_0_3, hladceOtoceni)->Apply(vMs);
 BENCHMARK_CAPTURE(Geometry_Kernel, sharp_rotate_0_3, ostreOtoceni)->Apply(vMs);
 BENCHMARK_CAPTURE(Geometry_Kernel, smooth_rotate_0_3, hladceOtoceni)->Apply(vMs);
+BENCHMARK_CAPTURE(Geometry_Kernel_Threads, sharp_x0_5, ostrePul)
+    ->ArgName("vlakna")
+    ->Arg(1)
+    ->Arg(2)
+    ->UseRealTime()
+    ->MeasureProcessCPUTime()
+    ->Apply(vMs);
+BENCHMARK_CAPTURE(Geometry_Kernel_Threads, smooth_x0_5, hladcePul)
+    ->ArgName("vlakna")
+    ->Arg(1)
+    ->Arg(2)
+    ->UseRealTime()
+    ->MeasureProcessCPUTime()
+    ->Apply(vMs);
+BENCHMARK_CAPTURE(Geometry_Kernel_Threads, smooth_rotate_0_3, hladceOtoceni)
+    ->ArgName("vlakna")
+    ->Arg(1)
+    ->Arg(2)
+    ->UseRealTime()
+    ->MeasureProcessCPUTime()
+    ->Apply(vMs);
 BENCHMARK_CAPTURE(Geometry_UV, sharp_x2_from_2048, ostreX2)->Apply(vMs);
 BENCHMARK_CAPTURE(Geometry_UV, smooth_x2_from_2048, hladceX2)->Apply(vMs);
 BENCHMARK_CAPTURE(Geometry_UV, sharp_x0_5, ostrePul)->Apply(vMs);

@@ -154,28 +154,28 @@ void BM_Ours_LinearFilter5x5(benchmark::State& state)
 {
     Bitmap cil(strana, strana);
     const TMatice m = binomicka();
-    porovnej(state, "filter2D", [&] { linearniFiltr(celyObraz(), obrazek(), cil, m, bezProgressu); });
+    porovnej(state, "filter2D", [&] { linearniFiltr(celyObraz(), obrazek(), cil, m, bezProgressu, 1); });
 }
 BENCHMARK(BM_Ours_LinearFilter5x5)->Unit(benchmark::kMillisecond);
 
 void BM_Ours_Minimum3x3(benchmark::State& state)
 {
     Bitmap cil(strana, strana);
-    porovnej(state, "erode3", [&] { nelinearniFiltr(celyObraz(), obrazek(), cil, 0, 1, bezProgressu); });
+    porovnej(state, "erode3", [&] { nelinearniFiltr(celyObraz(), obrazek(), cil, 0, 1, bezProgressu, 1); });
 }
 BENCHMARK(BM_Ours_Minimum3x3)->Unit(benchmark::kMillisecond);
 
 void BM_Ours_Maximum3x3(benchmark::State& state)
 {
     Bitmap cil(strana, strana);
-    porovnej(state, "dilate3", [&] { nelinearniFiltr(celyObraz(), obrazek(), cil, 1, 1, bezProgressu); });
+    porovnej(state, "dilate3", [&] { nelinearniFiltr(celyObraz(), obrazek(), cil, 1, 1, bezProgressu, 1); });
 }
 BENCHMARK(BM_Ours_Maximum3x3)->Unit(benchmark::kMillisecond);
 
 void BM_Ours_Minimum21x21(benchmark::State& state)
 {
     Bitmap cil(strana, strana);
-    porovnej(state, "erode21", [&] { nelinearniFiltr(celyObraz(), obrazek(), cil, 0, 10, bezProgressu); });
+    porovnej(state, "erode21", [&] { nelinearniFiltr(celyObraz(), obrazek(), cil, 0, 10, bezProgressu, 1); });
 }
 BENCHMARK(BM_Ours_Minimum21x21)->Unit(benchmark::kMillisecond);
 
@@ -185,7 +185,7 @@ void BM_Ours_Canny(benchmark::State& state)
     Bitmap cil(strana, strana);
     HranyCanny h;
     porovnej(state, "canny", [&] {
-        cannyHrany(obrazek(), celyObraz(), true, strana * strana, {20, 50, 1.2}, nullptr, h);
+        cannyHrany(obrazek(), celyObraz(), true, strana * strana, {20, 50, 1.2}, nullptr, h, 1);
         for (int y = 0; y < strana; ++y) {
             TColor* ven = cil.radek(y);
             const uint8_t* z = h.data() + h.zacatekRadku(y);
@@ -274,7 +274,7 @@ void BM_Ours_SmoothResizeHalf(benchmark::State& state)
     const Transformace t = transformace(4096, false, 0.5);
     Bitmap cil(t.cil->KoncX() + 1, t.cil->KoncY() + 1);
     porovnej(state, "resize_area_half",
-             [&] { detail::roztahnoutPixely(velky(), cil, *t.cil, true, 0.5, 0.5, nullptr); });
+             [&] { detail::roztahnoutPixely(velky(), cil, *t.cil, true, 0.5, 0.5, nullptr, 1); });
 }
 BENCHMARK(BM_Ours_SmoothResizeHalf)->Apply(vMs);
 
@@ -283,7 +283,7 @@ void BM_Ours_SmoothResizeX2(benchmark::State& state)
     const Transformace t = transformace(2048, false, 2);
     Bitmap cil(t.cil->KoncX() + 1, t.cil->KoncY() + 1);
     porovnej(state, "resize_linear_x2",
-             [&] { detail::roztahnoutPixely(stredni(), cil, *t.cil, true, 2, 2, nullptr); });
+             [&] { detail::roztahnoutPixely(stredni(), cil, *t.cil, true, 2, 2, nullptr, 1); });
 }
 BENCHMARK(BM_Ours_SmoothResizeX2)->Apply(vMs);
 
@@ -292,7 +292,7 @@ void BM_Ours_SmoothRotation(benchmark::State& state)
     const Transformace t = transformace(4096, true, 0.3);
     Bitmap cil(t.cil->KoncX() + 1, t.cil->KoncY() + 1);
     porovnej(state, "warpAffine",
-             [&] { detail::otocitLibPixely(velky(), cil, *t.cil, true, t.sx, t.sy, 0.3, nullptr); });
+             [&] { detail::otocitLibPixely(velky(), cil, *t.cil, true, t.sx, t.sy, 0.3, nullptr, 1); });
 }
 BENCHMARK(BM_Ours_SmoothRotation)->Iterations(1)->Apply(vMs);
 

@@ -133,6 +133,16 @@ bool projdiOblastVPasech(const RadkyOblasti& radky, int32_t sirka, int32_t vyska
     return true;
 }
 
+// The band work of projdiOblastVPasech given per piece: kus(y, od, po) for each.
+template <class Kus>
+auto poKusech(Kus&& kus)
+{
+    return [&kus](int, std::span<const KusRadku> kusy) {
+        for (const KusRadku& k : kusy)
+            kus(k.y, k.od, k.po);
+    };
+}
+
 // Calls bod(x, y) for every point of oblast in the region's own order (outline first
 // for a free-form region, the listed order for a curve, rows for the other shapes),
 // points off the picture included. For walks whose result depends on which point

@@ -56,7 +56,7 @@ enum Smer : uint8_t {
 // (i outer, j inner). The result is the full sum's.
 class Vyhlazeni {
 public:
-    Vyhlazeni(const Bitmap& obraz, int32_t x0, int32_t y0, int32_t x1, int32_t y1, double sigma)
+    Vyhlazeni(const Bitmap& obraz, int32_t x0, int32_t y0, int32_t x1, int32_t y1, double sigma, int vlakna)
         : obraz_(obraz), jadro_(gaussovoJadro(sigma))
     {
         const int32_t W = obraz.width();
@@ -71,11 +71,14 @@ public:
         gy1_ = std::min(y1 + 2, H - 1);
         hotovo_ = gy0_ - 1;
         const size_t delka = size_t(gx1_ - gx0_ + 5);
-        for (auto& r : intenzity_)
-            r.v.assign(delka, 0);
-        for (auto& r : vodorovne_)
-            r.v.assign(delka, 0);
-        vysledek_.assign(delka, 0);
+        zasoby_.resize(size_t(std::max(vlakna, 1)));
+        for (Zasoba& z : zasoby_) {
+            for (auto& r : z.intenzity)
+                r.v.assign(delka, 0);
+            for (auto& r : z.vodorovne)
+                r.v.assign(delka, 0);
+            z.vysledek.assign(delka, 0);
+        }
         for (size_t soucet = 0; soucet < tretiny_.size(); ++soucet)
             tretiny_[soucet] = double(soucet) / 3;
 
@@ -98,12 +101,23 @@ public:
     }
     int32_t sirka() const { return sirka_; }
 
-    // Computes the rows up to y (as far as the margin box reaches).
+    // Computes the rows up to y (as far as the margin box reaches), in row bands on up
+    // to as many threads as the constructor was told.
     void spocitejDo(int32_t y)
     {
-        for (const int32_t konec = std::min(y, gy1_); hotovo_ < konec;)
-            spocitejRadek(++hotovo_);
+        const int32_t od = hotovo_ + 1;
+        const int32_t konec = std::min(y, gy1_);
+        if (konec < od)
+            return;
+        rozdelNaPasy(
+            int64_t(konec) - od + 1, int(zasoby_.size()), [](int64_t) { return int64_t(1); },
+            [&](int cast, int64_t a, int64_t b) {
+                for (int64_t r = a; r < b; ++r)
+                    spocitejRadek(od + int32_t(r), zasoby_[size_t(cast)]);
+            });
+        hotovo_ = konec;
     }
+    int32_t hotovo() const { return hotovo_; }
     int32_t posledniRadek() const { return gy1_; }
 
 private:
@@ -111,11 +125,18 @@ private:
         int64_t y = INT64_MIN; // which picture row the buffer holds
         std::vector<double> v;
     };
+    // The rows one thread works with: the last five rows of intensities and of the
+    // horizontal pass, and one row of sums.
+    struct Zasoba {
+        Radek intenzity[5];
+        Radek vodorovne[5];
+        std::vector<double> vysledek;
+    };
 
     // The intensities of row y for the columns gx0 − 2 … gx1 + 2, 0 off the picture.
-    const std::vector<double>& intenzity(int32_t y)
+    const std::vector<double>& intenzity(int32_t y, Zasoba& z) const
     {
-        Radek& r = intenzity_[size_t(((y % 5) + 5) % 5)];
+        Radek& r = z.intenzity[size_t(((y % 5) + 5) % 5)];
         if (r.y == y)
             return r.v;
         r.y = y;
@@ -135,13 +156,13 @@ private:
     }
 
     // The horizontal 5-tap pass of row y for the columns gx0 … gx1.
-    const std::vector<double>& vodorovne(int32_t y)
+    const std::vector<double>& vodorovne(int32_t y, Zasoba& z) const
     {
-        Radek& r = vodorovne_[size_t(((y % 5) + 5) % 5)];
+        Radek& r = z.vodorovne[size_t(((y % 5) + 5) % 5)];
         if (r.y == y)
             return r.v;
         r.y = y;
-        const double* in = intenzity(y).data();
+        const double* in = intenzity(y, z).data();
         petClenu(in, in + 1, in + 2, in + 3, in + 4, r.v.data(), gx1_ - gx0_ + 1);
         return r.v;
     }
@@ -159,13 +180,13 @@ private:
             o[k] = g0 * a0[k] + g1 * a1[k] + g2 * a2[k] + g3 * a3[k] + g4 * a4[k];
     }
 
-    void spocitejRadek(int32_t y)
+    void spocitejRadek(int32_t y, Zasoba& z)
     {
         const int32_t n = gx1_ - gx0_ + 1;
         uint8_t* ven = S_.data() + size_t(y - py0_) * size_t(sirka_) + size_t(gx0_ - px0_);
         const double* I[5];
         for (int j = 0; j < 5; ++j)
-            I[j] = intenzity(y + j - 2).data() + 2;
+            I[j] = intenzity(y + j - 2, z).data() + 2;
         if (!rychle_) {
             for (int32_t k = 0; k < n; ++k)
                 ven[k] = orez(uplnySoucet(I, k));
@@ -173,8 +194,8 @@ private:
         }
         const double* h[5];
         for (int j = 0; j < 5; ++j)
-            h[j] = vodorovne(y + j - 2).data();
-        double* s = vysledek_.data();
+            h[j] = vodorovne(y + j - 2, z).data();
+        double* s = z.vysledek.data();
         petClenu(h[0], h[1], h[2], h[3], h[4], s, n);
         for (int32_t k = 0; k < n; ++k) {
             // The sums are never negative, so the conversion is the floor.
@@ -208,17 +229,16 @@ private:
     int32_t gx0_ = 0, gx1_ = 0, gy0_ = 0, gy1_ = 0; // its part inside the picture
     int32_t hotovo_ = 0;
     std::vector<uint8_t> S_;
-    Radek intenzity_[5];
-    Radek vodorovne_[5];
-    std::vector<double> vysledek_;
+    std::vector<Zasoba> zasoby_; // one per thread
 };
 
 // Stage 2 over the box and a one-pixel margin within the picture: the squared
 // magnitude (exact: the differences are integers) and the direction class.
 class Gradient {
 public:
-    Gradient(const Vyhlazeni& S, int32_t W, int32_t H, int32_t x0, int32_t y0, int32_t x1, int32_t y1)
+    Gradient(const Vyhlazeni& S, int32_t W, int32_t H, int32_t x0, int32_t y0, int32_t x1, int32_t y1, int vlakna)
         : S_(S)
+        , vlakna_(std::max(vlakna, 1))
     {
         bx0_ = std::max(x0 - 1, 0);
         by0_ = std::max(y0 - 1, 0);
@@ -245,11 +265,22 @@ public:
     const uint8_t* smer() const { return smer_.data(); }
     int32_t sirka() const { return sirka_; }
 
+    // Computes the rows up to y, in row bands.
     void spocitejDo(int32_t y)
     {
-        for (const int32_t konec = std::min(y, by1_); hotovo_ < konec;)
-            spocitejRadek(++hotovo_);
+        const int32_t od = hotovo_ + 1;
+        const int32_t konec = std::min(y, by1_);
+        if (konec < od)
+            return;
+        rozdelNaPasy(
+            int64_t(konec) - od + 1, vlakna_, [](int64_t) { return int64_t(1); },
+            [&](int64_t a, int64_t b) {
+                for (int64_t r = a; r < b; ++r)
+                    spocitejRadek(od + int32_t(r));
+            });
+        hotovo_ = konec;
     }
+    int32_t hotovo() const { return hotovo_; }
     int32_t posledniRadek() const { return by1_; }
 
 private:
@@ -279,6 +310,7 @@ private:
     }
 
     const Vyhlazeni& S_;
+    int vlakna_ = 1;
     int32_t bx0_ = 0, by0_ = 0, bx1_ = 0, by1_ = 0, sirka_ = 0;
     int32_t hotovo_ = 0;
     int64_t tanOsmina_ = 0, tanTriOsminy_ = 0; // scaled by 2^30
@@ -311,7 +343,7 @@ int64_t nejmensiPrah(Test&& projde)
 } // namespace
 
 bool cannyHrany(const Bitmap& obraz, const RadkyOblasti& radky, bool celySnimek, int32_t pocetBodu,
-                const ParametryCanny& par, TFormMessageDoubleProgress* progress, HranyCanny& hrany)
+                const ParametryCanny& par, TFormMessageDoubleProgress* progress, HranyCanny& hrany, int vlakna)
 {
     using P = TFormMessageDoubleProgress;
     const int32_t W = obraz.width();
@@ -324,31 +356,42 @@ bool cannyHrany(const Bitmap& obraz, const RadkyOblasti& radky, bool celySnimek,
         yb = std::min(radky.maxY(), H - 1);
     }
     hrany.nastav(xa, ya, xb, yb);
-    const auto nic = [](int32_t) {};
+    const auto nic = [](int32_t, int32_t, int32_t) {};
 
     if (hrany.prazdne()) {
         // No point in the picture: the stages only count their steps.
         for (const char16_t* faze : {u"Gausova filtrace", u"Sobelova filtrace", u"Maximální gradient"})
             if (P::UpperStep(progress, QString::fromUtf16(faze), pocetBodu)
-                || !projdiOblast(radky, W, H, DolniKroky{progress}, poBodech(nic, nic)))
+                || !projdiOblast(radky, W, H, DolniKroky{progress}, nic))
                 return false;
         if (P::UpperStep(progress, QStringLiteral("Histerzní prahování"), pocetBodu))
             return false;
-        return (celySnimek || projdiOblast(radky, W, H, DolniKroky{progress}, poBodech(nic, nic)))
-            && projdiOblast(radky, W, H, DolniKroky{progress}, poBodech(nic, nic));
+        return (celySnimek || projdiOblast(radky, W, H, DolniKroky{progress}, nic))
+            && projdiOblast(radky, W, H, DolniKroky{progress}, nic);
     }
 
     if (P::UpperStep(progress, QStringLiteral("Gausova filtrace"), pocetBodu))
         return false;
-    Vyhlazeni S(obraz, xa, ya, xb, yb, par.sigma);
-    if (!projdiOblast(radky, W, H, DolniKroky{progress}, poBodech([&](int32_t y) { S.spocitejDo(y); }, nic)))
+    // The smoothing and the gradient are made a stretch of rows at a time (shared among
+    // the threads) as the steps reach them; the results do not depend on the order.
+    const int32_t radkuNaUsek = std::max<int32_t>(16, (int32_t(1) << 18) / std::max(W, 1));
+    Vyhlazeni S(obraz, xa, ya, xb, yb, par.sigma, vlakna);
+    const auto usekS = [&](int32_t y, int32_t, int32_t) {
+        if (y >= S.hotovo() + radkuNaUsek)
+            S.spocitejDo(y);
+    };
+    if (!projdiOblast(radky, W, H, DolniKroky{progress}, usekS))
         return false;
     S.spocitejDo(S.posledniRadek());
 
     if (P::UpperStep(progress, QStringLiteral("Sobelova filtrace"), pocetBodu))
         return false;
-    Gradient G(S, W, H, xa, ya, xb, yb);
-    if (!projdiOblast(radky, W, H, DolniKroky{progress}, poBodech([&](int32_t y) { G.spocitejDo(y); }, nic)))
+    Gradient G(S, W, H, xa, ya, xb, yb, vlakna);
+    const auto usekG = [&](int32_t y, int32_t, int32_t) {
+        if (y >= G.hotovo() + radkuNaUsek)
+            G.spocitejDo(y);
+    };
+    if (!projdiOblast(radky, W, H, DolniKroky{progress}, usekG))
         return false;
     G.spocitejDo(G.posledniRadek());
 
@@ -365,27 +408,23 @@ bool cannyHrany(const Bitmap& obraz, const RadkyOblasti& radky, bool celySnimek,
         const ptrdiff_t w = G.sirka();
         const ptrdiff_t soused[4] = {1, w, w + 1, -w + 1}; // by Smer: the neighbour one way, the other is opposite
         uint8_t* z = hrany.data();
-        ptrdiff_t zZacatek = 0;
-        ptrdiff_t gZacatek = 0;
-        int32_t y = 0;
-        if (!projdiOblast(radky, W, H, DolniKroky{progress},
-                          poBodech(
-                              [&](int32_t radek) {
-                                  y = radek;
-                                  zZacatek = hrany.zacatekRadku(y);
-                                  gZacatek = G.zacatekRadku(y);
-                              },
-                              [&](int32_t x) {
-                                  int64_t m2 = 0; // region points by the picture's border carry no edge
-                                  if (x >= 2 && x <= W - 3 && y >= 2 && y <= H - 3) {
-                                      const ptrdiff_t i = gZacatek + x;
-                                      const ptrdiff_t o = soused[smery[i]];
-                                      if (!(M2[i] < M2[i + o] || M2[i] < M2[i - o]))
-                                          m2 = M2[i];
-                                  }
-                                  z[zZacatek + x] = uint8_t(HranyCanny::bod | (m2 >= silnyOd ? HranyCanny::silny : 0)
-                                                            | (m2 >= slabyOd ? HranyCanny::slaby : 0));
-                              })))
+        // Each point writes its own mark from the gradient alone: the points go in row bands.
+        const auto usek = [&](int32_t y, int32_t od, int32_t po) {
+            const ptrdiff_t zZacatek = hrany.zacatekRadku(y);
+            const ptrdiff_t gZacatek = G.zacatekRadku(y);
+            for (int32_t x = od; x <= po; ++x) {
+                int64_t m2 = 0; // region points by the picture's border carry no edge
+                if (x >= 2 && x <= W - 3 && y >= 2 && y <= H - 3) {
+                    const ptrdiff_t i = gZacatek + x;
+                    const ptrdiff_t o = soused[smery[i]];
+                    if (!(M2[i] < M2[i + o] || M2[i] < M2[i - o]))
+                        m2 = M2[i];
+                }
+                z[zZacatek + x] = uint8_t(HranyCanny::bod | (m2 >= silnyOd ? HranyCanny::silny : 0)
+                                          | (m2 >= slabyOd ? HranyCanny::slaby : 0));
+            }
+        };
+        if (!projdiOblastVPasech(radky, W, H, DolniKroky{progress}, vlakna, poKusech(usek)))
             return false;
     }
 
@@ -393,7 +432,7 @@ bool cannyHrany(const Bitmap& obraz, const RadkyOblasti& radky, bool celySnimek,
         return false;
     // Unless the region is the whole picture the trace is fenced into it, which takes a
     // round of steps, one per point; the marks already tell its points from the rest.
-    if (!celySnimek && !projdiOblast(radky, W, H, DolniKroky{progress}, poBodech(nic, nic)))
+    if (!celySnimek && !projdiOblast(radky, W, H, DolniKroky{progress}, nic))
         return false;
     // The trace writes 255, which is white only when 255 ≥ hI.
     const bool kresli = 255 >= par.hI;

@@ -14,6 +14,7 @@
 #pragma once
 
 #include "core/bitmap.h"
+#include "core/parallel_bands.h"
 #include "core/progress.h"
 #include "regions/row_spans.h"
 
@@ -85,7 +86,12 @@ private:
 //
 // A pixel is marked hrana when it is silny, or slaby and 8-connected through slaby
 // points of the region to a silny one, and hI ≤ 255 (the trace writes 255).
+//
+// The smoothing, the gradient and the suppression share their rows among vlakna
+// threads; the trace follows the points in order on this thread. The marks are the
+// same for any number of threads.
 bool cannyHrany(const Bitmap& obraz, const RadkyOblasti& radky, bool celySnimek, int32_t pocetBodu,
-                const ParametryCanny& par, TFormMessageDoubleProgress* progress, HranyCanny& hrany);
+                const ParametryCanny& par, TFormMessageDoubleProgress* progress, HranyCanny& hrany,
+                int vlakna = vlaknaProPixely());
 
 } // namespace fravo

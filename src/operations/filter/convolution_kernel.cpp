@@ -10,7 +10,7 @@
 
 namespace fravo {
 
-bool gradientKonvoluce(const RadkyOblasti& radky, const Bitmap& zdroj, Bitmap& cil, const KrokyBehu& kroky)
+bool gradientKonvoluce(const RadkyOblasti& radky, const Bitmap& zdroj, Bitmap& cil, const KrokyBehu& kroky, int vlakna)
 {
     assert(zdroj.width() == cil.width() && zdroj.height() == cil.height());
     const int32_t sirka = cil.width();
@@ -22,7 +22,7 @@ bool gradientKonvoluce(const RadkyOblasti& radky, const Bitmap& zdroj, Bitmap& c
     const auto v = [&seda](TColor c) { return seda[soucetSlozek(c)]; };
     const double s = std::sqrt(2.0);
 
-    return projdiOblast(radky, sirka, vyska, kroky, [&](int32_t y, int32_t od, int32_t po) {
+    const auto usek = [&](int32_t y, int32_t od, int32_t po) {
         TColor* ven = cil.radek(y);
         if (y == 0 || y == vyska - 1) {
             std::fill(ven + od, ven + po + 1, TColor(0));
@@ -45,6 +45,10 @@ bool gradientKonvoluce(const RadkyOblasti& radky, const Bitmap& zdroj, Bitmap& c
         }
         for (; x <= po; ++x)
             ven[x] = 0;
+    };
+    return projdiOblastVPasech(radky, sirka, vyska, kroky, vlakna, [&](int, std::span<const KusRadku> kusy) {
+        for (const KusRadku& k : kusy)
+            usek(k.y, k.od, k.po);
     });
 }
 

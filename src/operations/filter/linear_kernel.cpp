@@ -192,7 +192,7 @@ private:
 } // namespace
 
 bool linearniFiltr(const RadkyOblasti& radky, const Bitmap& zdroj, Bitmap& cil, const TMatice& matice,
-                   const KrokyBehu& kroky)
+                   const KrokyBehu& kroky, int vlakna)
 {
     assert(zdroj.width() == cil.width() && zdroj.height() == cil.height());
     const int32_t sirka = cil.width();
@@ -239,28 +239,35 @@ bool linearniFiltr(const RadkyOblasti& radky, const Bitmap& zdroj, Bitmap& cil, 
     // the picture has them.
     const int32_t odSloupce = std::max(0, std::min(radky.minX(), sirka - 1) - 2);
     const int32_t poSloupec = std::min(sirka - 1, std::max(radky.maxX(), 0) + 2);
-    RadkyKanalu kanaly(zdroj, odSloupce, std::max(odSloupce, poSloupec));
     const VnitrekFn spocitejVnitrek = vyberVnitrek();
+    // Each thread keeps its own five rows of channels.
+    std::vector<std::unique_ptr<RadkyKanalu>> kanalyVlaken(size_t(std::max(vlakna, 1)));
 
-    return projdiOblast(radky, sirka, vyska, kroky, [&](int32_t y, int32_t od, int32_t po) {
-        TColor* ven = cil.radek(y);
-        int32_t x = od;
-        if (y >= 2 && y + 2 < vyska) {
-            for (; x <= po && x < 2; ++x)
-                ven[x] = okrajovy(x, y);
-            const int32_t poVnitrku = std::min(po, sirka - 3);
-            if (x <= poVnitrku) {
-                const size_t sloupec = size_t(x - 2 - odSloupce);
-                VnitrekRadku v;
-                for (int k = 0; k < 3; ++k)
-                    for (int dy = 0; dy < 5; ++dy)
-                        v.kanal[k][dy] = kanaly.kanal(y + dy - 2, k) + sloupec;
-                spocitejVnitrek(v, poVnitrku - x + 1, cleny.data(), cleny.size(), ven + x);
-                x = poVnitrku + 1;
+    return projdiOblastVPasech(radky, sirka, vyska, kroky, vlakna, [&](int cast, std::span<const KusRadku> kusy) {
+        std::unique_ptr<RadkyKanalu>& mojeKanaly = kanalyVlaken[size_t(cast)];
+        if (!mojeKanaly)
+            mojeKanaly = std::make_unique<RadkyKanalu>(zdroj, odSloupce, std::max(odSloupce, poSloupec));
+        RadkyKanalu& kanaly = *mojeKanaly;
+        for (const auto& [y, od, po] : kusy) {
+            TColor* ven = cil.radek(y);
+            int32_t x = od;
+            if (y >= 2 && y + 2 < vyska) {
+                for (; x <= po && x < 2; ++x)
+                    ven[x] = okrajovy(x, y);
+                const int32_t poVnitrku = std::min(po, sirka - 3);
+                if (x <= poVnitrku) {
+                    const size_t sloupec = size_t(x - 2 - odSloupce);
+                    VnitrekRadku v;
+                    for (int k = 0; k < 3; ++k)
+                        for (int dy = 0; dy < 5; ++dy)
+                            v.kanal[k][dy] = kanaly.kanal(y + dy - 2, k) + sloupec;
+                    spocitejVnitrek(v, poVnitrku - x + 1, cleny.data(), cleny.size(), ven + x);
+                    x = poVnitrku + 1;
+                }
             }
+            for (; x <= po; ++x)
+                ven[x] = okrajovy(x, y);
         }
-        for (; x <= po; ++x)
-            ven[x] = okrajovy(x, y);
     });
 }
 

@@ -3,6 +3,9 @@
 
 #include <algorithm>
 #include <cassert>
+#include <climits>
+#include <memory>
+#include <span>
 #include <vector>
 
 namespace fravo {
@@ -164,10 +167,65 @@ void slozRadek(const uint8_t* __restrict k0, const uint8_t* __restrict k1, const
         ven[i] = TColor(k0[i]) | (TColor(k1[i]) << 8) | (TColor(k2[i]) << 16);
 }
 
+// The results of a stripe of output rows: per channel the minima (or the mid-ranges)
+// and the maxima. One per thread.
+class Pruh {
+public:
+    Pruh(const Ramec& f, int32_t vyskaPasu, bool minimum, bool maximum)
+        : f_(f)
+        , krok_(f.krok())
+        , plocha_(size_t(vyskaPasu) * krok_)
+        , minimum_(minimum)
+        , maximum_(maximum)
+        , minima_(minimum ? 3 * plocha_ : 0)
+        , maxima_(maximum ? 3 * plocha_ : 0)
+        , kanal_(f)
+    {
+    }
+
+    // The last row the stripe holds (below the first before the first stripe).
+    int32_t po() const { return po_; }
+
+    // Makes the stripe rows od … po (at most vyskaPasu of them, po ≤ yb).
+    void spocitej(const Bitmap& zdroj, int32_t od, int32_t po)
+    {
+        od_ = od;
+        po_ = std::min(f_.yb, po);
+        for (size_t k = 0; k < 3; ++k) {
+            const int posun = int(8 * k);
+            if (minimum_)
+                kanal_.spocitej<Minimum>(zdroj, posun, od_, po_, radky_, minima_.data() + k * plocha_);
+            if (maximum_)
+                kanal_.spocitej<Maximum>(zdroj, posun, od_, po_, radky_, maxima_.data() + k * plocha_);
+            if (minimum_ && maximum_)
+                prumer(minima_.data() + k * plocha_, maxima_.data() + k * plocha_,
+                       plocha_ - krok_ + f_.sirkaVysledku());
+        }
+    }
+
+    // The result pixels of kus (within the stripe) into ven.
+    void sloz(const KusRadku& kus, TColor* ven) const
+    {
+        const uint8_t* vysledek = minimum_ ? minima_.data() : maxima_.data();
+        const size_t zacatek = size_t(kus.y - od_) * krok_ + size_t(kus.od - f_.xa);
+        slozRadek(vysledek + zacatek, vysledek + plocha_ + zacatek, vysledek + 2 * plocha_ + zacatek,
+                  size_t(kus.po - kus.od + 1), ven);
+    }
+
+private:
+    const Ramec& f_;
+    size_t krok_, plocha_;
+    bool minimum_, maximum_;
+    std::vector<uint8_t> minima_, maxima_, radky_;
+    Kanal kanal_;
+    int32_t od_ = 0;
+    int32_t po_ = INT32_MIN;
+};
+
 } // namespace
 
 bool nelinearniFiltr(const RadkyOblasti& radky, const Bitmap& zdroj, Bitmap& cil, int typ, int32_t r,
-                     const KrokyBehu& kroky)
+                     const KrokyBehu& kroky, int vlakna)
 {
     assert(zdroj.width() == cil.width() && zdroj.height() == cil.height());
     const int32_t sirka = cil.width();
@@ -196,39 +254,21 @@ bool nelinearniFiltr(const RadkyOblasti& radky, const Bitmap& zdroj, Bitmap& cil
     // The results are made a stripe of rows at a time, just before the walk reaches
     // them: the buffers stay small and warm, and a cancel leaves the rest undone. A
     // stripe reads ry rows above and below it again, so it is at least 4·ry rows high.
+    // Each thread keeps stripes of its own; a stripe ends with its thread's band.
     const int32_t vyskaPasu = std::min(std::max(128, 4 * f.ry), f.yb - f.ya + 1);
-    const size_t krok = f.krok();
-    const size_t plocha = size_t(vyskaPasu) * krok;
     const bool minimum = typ != 1;
     const bool maximum = typ != 0;
-    // Per channel: the minima (or the mid-ranges) and the maxima of the stripe.
-    std::vector<uint8_t> minima(minimum ? 3 * plocha : 0);
-    std::vector<uint8_t> maxima(maximum ? 3 * plocha : 0);
-    std::vector<uint8_t> radkyPasu;
-    Kanal kanal(f);
-    int32_t pasOd = 0;
-    int32_t pasPo = -1; // no stripe yet
-    const auto spocitejPas = [&](int32_t y) {
-        pasOd = y;
-        pasPo = std::min(f.yb, y + vyskaPasu - 1);
-        for (size_t k = 0; k < 3; ++k) {
-            const int posun = int(8 * k);
-            if (minimum)
-                kanal.spocitej<Minimum>(zdroj, posun, pasOd, pasPo, radkyPasu, minima.data() + k * plocha);
-            if (maximum)
-                kanal.spocitej<Maximum>(zdroj, posun, pasOd, pasPo, radkyPasu, maxima.data() + k * plocha);
-            if (minimum && maximum)
-                prumer(minima.data() + k * plocha, maxima.data() + k * plocha, plocha - krok + f.sirkaVysledku());
+    std::vector<std::unique_ptr<Pruh>> pruhy(size_t(std::max(vlakna, 1)));
+    return projdiOblastVPasech(radky, sirka, vyska, kroky, vlakna, [&](int cast, std::span<const KusRadku> kusy) {
+        std::unique_ptr<Pruh>& pruh = pruhy[size_t(cast)];
+        if (!pruh)
+            pruh = std::make_unique<Pruh>(f, vyskaPasu, minimum, maximum);
+        const int32_t konec = kusy.back().y;
+        for (const KusRadku& k : kusy) {
+            if (k.y > pruh->po())
+                pruh->spocitej(zdroj, k.y, std::min(konec, k.y + vyskaPasu - 1));
+            pruh->sloz(k, cil.radek(k.y) + k.od);
         }
-    };
-    const uint8_t* vysledek = minimum ? minima.data() : maxima.data();
-
-    return projdiOblast(radky, sirka, vyska, kroky, [&](int32_t y, int32_t od, int32_t po) {
-        if (y > pasPo)
-            spocitejPas(y);
-        const size_t zacatek = size_t(y - pasOd) * krok + size_t(od - f.xa);
-        slozRadek(vysledek + zacatek, vysledek + plocha + zacatek, vysledek + 2 * plocha + zacatek, size_t(po - od + 1),
-                  cil.radek(y) + od);
     });
 }
 

@@ -37,50 +37,51 @@ struct KrokyBezZruseni {
 } // namespace
 
 bool preklopitPixely(const Bitmap& zdroj, Bitmap& cil, const TOblast& oblast, bool vodorovnaOsa,
-                     TFormMessageProgress* progress)
+                     TFormMessageProgress* progress, int vlakna)
 {
     const int64_t sirkaZdroje = zdroj.width();
     const int64_t vyskaZdroje = zdroj.height();
 
     if (vodorovnaOsa) {
         const int64_t osaY = int64_t(oblast.PocY()) + oblast.KoncY();
-        return projdiOblast(
-            oblast.radky(), cil.width(), cil.height(), KrokyOkna{progress}, [&](int32_t y, int32_t x0, int32_t x1) {
-                TColor* ven = cil.radek(y);
-                const int64_t j = osaY - y;
-                const int32_t po = int32_t(std::min<int64_t>(x1, sirkaZdroje - 1));
-                int32_t x = x0;
-                if (j >= 0 && j < vyskaZdroje && x0 <= po) {
-                    std::memcpy(ven + x0, zdroj.radek(int32_t(j)) + x0, size_t(po - x0 + 1) * sizeof(TColor));
-                    x = po + 1;
-                }
-                std::fill(ven + x, ven + x1 + 1, TColor(0));
-            });
+        return projdiOblastVPasech(oblast.radky(), cil.width(), cil.height(), KrokyOkna{progress}, vlakna,
+                                   poKusech([&](int32_t y, int32_t x0, int32_t x1) {
+                                       TColor* ven = cil.radek(y);
+                                       const int64_t j = osaY - y;
+                                       const int32_t po = int32_t(std::min<int64_t>(x1, sirkaZdroje - 1));
+                                       int32_t x = x0;
+                                       if (j >= 0 && j < vyskaZdroje && x0 <= po) {
+                                           std::memcpy(ven + x0, zdroj.radek(int32_t(j)) + x0,
+                                                       size_t(po - x0 + 1) * sizeof(TColor));
+                                           x = po + 1;
+                                       }
+                                       std::fill(ven + x, ven + x1 + 1, TColor(0));
+                                   }));
     }
 
     // The target column x takes the source column osaX − x, which lies in the source
     // for x from osaX − (sirkaZdroje − 1) to osaX.
     const int64_t osaX = int64_t(oblast.PocX()) + oblast.KoncX();
-    return projdiOblast(oblast.radky(), cil.width(), cil.height(), KrokyBezZruseni{progress},
-                        [&](int32_t y, int32_t x0, int32_t x1) {
-                            TColor* ven = cil.radek(y);
-                            if (y >= vyskaZdroje) {
-                                std::fill(ven + x0, ven + x1 + 1, TColor(0));
-                                return;
-                            }
-                            const TColor* vstup = zdroj.radek(y);
-                            const int64_t od = std::max<int64_t>(x0, osaX - (sirkaZdroje - 1));
-                            const int64_t po = std::min<int64_t>(x1, osaX);
-                            if (od > po) {
-                                std::fill(ven + x0, ven + x1 + 1, TColor(0));
-                                return;
-                            }
-                            std::fill(ven + x0, ven + od, TColor(0));
-                            const TColor* odraz = vstup + (osaX - od);
-                            for (int64_t x = od; x <= po; ++x)
-                                ven[x] = *odraz--;
-                            std::fill(ven + po + 1, ven + x1 + 1, TColor(0));
-                        });
+    return projdiOblastVPasech(oblast.radky(), cil.width(), cil.height(), KrokyBezZruseni{progress}, vlakna,
+                               poKusech([&](int32_t y, int32_t x0, int32_t x1) {
+                                   TColor* ven = cil.radek(y);
+                                   if (y >= vyskaZdroje) {
+                                       std::fill(ven + x0, ven + x1 + 1, TColor(0));
+                                       return;
+                                   }
+                                   const TColor* vstup = zdroj.radek(y);
+                                   const int64_t od = std::max<int64_t>(x0, osaX - (sirkaZdroje - 1));
+                                   const int64_t po = std::min<int64_t>(x1, osaX);
+                                   if (od > po) {
+                                       std::fill(ven + x0, ven + x1 + 1, TColor(0));
+                                       return;
+                                   }
+                                   std::fill(ven + x0, ven + od, TColor(0));
+                                   const TColor* odraz = vstup + (osaX - od);
+                                   for (int64_t x = od; x <= po; ++x)
+                                       ven[x] = *odraz--;
+                                   std::fill(ven + po + 1, ven + x1 + 1, TColor(0));
+                               }));
 }
 
 } // namespace detail

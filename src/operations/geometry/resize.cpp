@@ -15,6 +15,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <span>
 #include <vector>
 
 namespace fravo {
@@ -23,7 +25,7 @@ namespace detail {
 namespace {
 
 bool roztahnoutOstre(const Bitmap& zdroj, Bitmap& cil, const TOblast& oblast, double koefX, double koefY,
-                     TFormMessageProgress* progress)
+                     TFormMessageProgress* progress, int vlakna)
 {
     const RadkyOblasti& radky = oblast.radky();
     const int32_t P = oblast.PocX();
@@ -41,23 +43,24 @@ bool roztahnoutOstre(const Bitmap& zdroj, Bitmap& cil, const TOblast& oblast, do
     }
     const int32_t* sloupec = sloupce.data() - od;
 
-    return projdiOblast(radky, cil.width(), cil.height(), KrokyOkna{progress}, [&](int32_t y, int32_t x0, int32_t x1) {
-        TColor* ven = cil.radek(y);
-        const int64_t j = int64_t(Q) + orizni(double(int64_t(y) - Q) / koefY);
-        if (j < 0 || j >= vyskaZdroje) {
-            std::fill(ven + x0, ven + x1 + 1, TColor(0));
-            return;
-        }
-        const TColor* vstup = zdroj.radek(int32_t(j));
-        for (int32_t x = x0; x <= x1; ++x) {
-            const int32_t i = sloupec[x];
-            ven[x] = i >= 0 ? vstup[i] : TColor(0);
-        }
-    });
+    return projdiOblastVPasech(radky, cil.width(), cil.height(), KrokyOkna{progress}, vlakna,
+                               poKusech([&](int32_t y, int32_t x0, int32_t x1) {
+                                   TColor* ven = cil.radek(y);
+                                   const int64_t j = int64_t(Q) + orizni(double(int64_t(y) - Q) / koefY);
+                                   if (j < 0 || j >= vyskaZdroje) {
+                                       std::fill(ven + x0, ven + x1 + 1, TColor(0));
+                                       return;
+                                   }
+                                   const TColor* vstup = zdroj.radek(int32_t(j));
+                                   for (int32_t x = x0; x <= x1; ++x) {
+                                       const int32_t i = sloupec[x];
+                                       ven[x] = i >= 0 ? vstup[i] : TColor(0);
+                                   }
+                               }));
 }
 
 bool roztahnoutHladce(const Bitmap& zdroj, Bitmap& cil, const TOblast& oblast, double koefX, double koefY,
-                      TFormMessageProgress* progress)
+                      TFormMessageProgress* progress, int vlakna)
 {
     const RadkyOblasti& radky = oblast.radky();
     const int32_t P = oblast.PocX();
@@ -72,21 +75,32 @@ bool roztahnoutHladce(const Bitmap& zdroj, Bitmap& cil, const TOblast& oblast, d
         sloupce.pridej(x, P, koefX, dx, zdroj.width());
     const HladkyRadek hladky(sloupce, zdroj.width(), dx, dy);
 
-    RadkyPodCilovym radek;
-    return projdiOblast(radky, cil.width(), cil.height(), KrokyOkna{progress}, [&](int32_t y, int32_t x0, int32_t x1) {
-        radek.priprav(zdroj, y, Q, koefY, dy);
-        hladky(radek.vstupy.data(), radek.pokryti.vaha.data(), radek.vstupy.size(), size_t(x0 - od), size_t(x1 - od),
-               cil.radek(y) + x0);
-    });
+    // A row kernel and its source rows serve one thread: each thread takes copies.
+    struct Scratch {
+        HladkyRadek hladky;
+        RadkyPodCilovym radek;
+    };
+    std::vector<std::optional<Scratch>> vlastni(size_t(std::max(vlakna, 1)));
+    return projdiOblastVPasech(
+        radky, cil.width(), cil.height(), KrokyOkna{progress}, vlakna, [&](int cast, std::span<const KusRadku> kusy) {
+            std::optional<Scratch>& s = vlastni[size_t(cast)];
+            if (!s)
+                s.emplace(Scratch{hladky, {}});
+            for (const auto& [y, x0, x1] : kusy) {
+                s->radek.priprav(zdroj, y, Q, koefY, dy);
+                s->hladky(s->radek.vstupy.data(), s->radek.pokryti.vaha.data(), s->radek.vstupy.size(), size_t(x0 - od),
+                          size_t(x1 - od), cil.radek(y) + x0);
+            }
+        });
 }
 
 } // namespace
 
 bool roztahnoutPixely(const Bitmap& zdroj, Bitmap& cil, const TOblast& oblast, bool zahladit, double koefX,
-                      double koefY, TFormMessageProgress* progress)
+                      double koefY, TFormMessageProgress* progress, int vlakna)
 {
-    return zahladit ? roztahnoutHladce(zdroj, cil, oblast, koefX, koefY, progress)
-                    : roztahnoutOstre(zdroj, cil, oblast, koefX, koefY, progress);
+    return zahladit ? roztahnoutHladce(zdroj, cil, oblast, koefX, koefY, progress, vlakna)
+                    : roztahnoutOstre(zdroj, cil, oblast, koefX, koefY, progress, vlakna);
 }
 
 } // namespace detail

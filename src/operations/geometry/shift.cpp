@@ -15,7 +15,7 @@ namespace fravo {
 namespace detail {
 
 bool posunoutPixely(const Bitmap& zdroj, Bitmap& cil, const TOblast& oblast, int32_t posunX, int32_t posunY,
-                    TFormMessageProgress* progress)
+                    TFormMessageProgress* progress, int vlakna)
 {
     const int64_t sirkaZdroje = zdroj.width();
     const int64_t vyskaZdroje = zdroj.height();
@@ -23,20 +23,21 @@ bool posunoutPixely(const Bitmap& zdroj, Bitmap& cil, const TOblast& oblast, int
     const int64_t prvniX = posunX;
     const int64_t posledniX = int64_t(posunX) + sirkaZdroje - 1;
 
-    return projdiOblast(
-        oblast.radky(), cil.width(), cil.height(), KrokyOkna{progress}, [&](int32_t y, int32_t x0, int32_t x1) {
-            TColor* ven = cil.radek(y);
-            const int64_t j = int64_t(y) - posunY;
-            const int64_t od = std::max<int64_t>(x0, prvniX);
-            const int64_t po = std::min<int64_t>(x1, posledniX);
-            if (j < 0 || j >= vyskaZdroje || od > po) {
-                std::fill(ven + x0, ven + x1 + 1, TColor(0));
-                return;
-            }
-            std::fill(ven + x0, ven + od, TColor(0));
-            std::memcpy(ven + od, zdroj.radek(int32_t(j)) + (od - posunX), size_t(po - od + 1) * sizeof(TColor));
-            std::fill(ven + po + 1, ven + x1 + 1, TColor(0));
-        });
+    return projdiOblastVPasech(oblast.radky(), cil.width(), cil.height(), KrokyOkna{progress}, vlakna,
+                               poKusech([&](int32_t y, int32_t x0, int32_t x1) {
+                                   TColor* ven = cil.radek(y);
+                                   const int64_t j = int64_t(y) - posunY;
+                                   const int64_t od = std::max<int64_t>(x0, prvniX);
+                                   const int64_t po = std::min<int64_t>(x1, posledniX);
+                                   if (j < 0 || j >= vyskaZdroje || od > po) {
+                                       std::fill(ven + x0, ven + x1 + 1, TColor(0));
+                                       return;
+                                   }
+                                   std::fill(ven + x0, ven + od, TColor(0));
+                                   std::memcpy(ven + od, zdroj.radek(int32_t(j)) + (od - posunX),
+                                               size_t(po - od + 1) * sizeof(TColor));
+                                   std::fill(ven + po + 1, ven + x1 + 1, TColor(0));
+                               }));
 }
 
 } // namespace detail
