@@ -240,14 +240,16 @@ bool linearniFiltr(const RadkyOblasti& radky, const Bitmap& zdroj, Bitmap& cil, 
     const int32_t odSloupce = std::max(0, std::min(radky.minX(), sirka - 1) - 2);
     const int32_t poSloupec = std::min(sirka - 1, std::max(radky.maxX(), 0) + 2);
     const VnitrekFn spocitejVnitrek = vyberVnitrek();
-    // Each thread keeps its own five rows of channels.
-    std::vector<std::unique_ptr<RadkyKanalu>> kanalyVlaken(size_t(std::max(vlakna, 1)));
+    // Each thread keeps its own five rows of channels, made here so that a failed
+    // allocation reaches the caller and not a helper thread.
+    vlakna = std::max(vlakna, 1);
+    std::vector<RadkyKanalu> kanalyVlaken;
+    kanalyVlaken.reserve(size_t(vlakna));
+    for (int i = 0; i < vlakna; ++i)
+        kanalyVlaken.emplace_back(zdroj, odSloupce, std::max(odSloupce, poSloupec));
 
     return projdiOblastVPasech(radky, sirka, vyska, kroky, vlakna, [&](int cast, std::span<const KusRadku> kusy) {
-        std::unique_ptr<RadkyKanalu>& mojeKanaly = kanalyVlaken[size_t(cast)];
-        if (!mojeKanaly)
-            mojeKanaly = std::make_unique<RadkyKanalu>(zdroj, odSloupce, std::max(odSloupce, poSloupec));
-        RadkyKanalu& kanaly = *mojeKanaly;
+        RadkyKanalu& kanaly = kanalyVlaken[size_t(cast)];
         for (const auto& [y, od, po] : kusy) {
             TColor* ven = cil.radek(y);
             int32_t x = od;

@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cassert>
 #include <climits>
-#include <memory>
 #include <span>
 #include <vector>
 
@@ -258,11 +257,18 @@ bool nelinearniFiltr(const RadkyOblasti& radky, const Bitmap& zdroj, Bitmap& cil
     const int32_t vyskaPasu = std::min(std::max(128, 4 * f.ry), f.yb - f.ya + 1);
     const bool minimum = typ != 1;
     const bool maximum = typ != 0;
-    std::vector<std::unique_ptr<Pruh>> pruhy(size_t(std::max(vlakna, 1)));
+    // A stripe of a large radius is large: the threads' stripes together stay within
+    // what one thread's took, or within 256 MiB.
+    const int64_t pametPruhu = int64_t(vyskaPasu) * int64_t(f.krok()) * 3 * ((minimum ? 1 : 0) + (maximum ? 1 : 0));
+    constexpr int64_t pametVlaken = int64_t(256) << 20;
+    vlakna = int(std::clamp<int64_t>(pametVlaken / std::max<int64_t>(pametPruhu, 1), 1, std::max(vlakna, 1)));
+    // Made here, so that a failed allocation reaches the caller and not a helper thread.
+    std::vector<Pruh> pruhy;
+    pruhy.reserve(size_t(vlakna));
+    for (int i = 0; i < vlakna; ++i)
+        pruhy.emplace_back(f, vyskaPasu, minimum, maximum);
     return projdiOblastVPasech(radky, sirka, vyska, kroky, vlakna, [&](int cast, std::span<const KusRadku> kusy) {
-        std::unique_ptr<Pruh>& pruh = pruhy[size_t(cast)];
-        if (!pruh)
-            pruh = std::make_unique<Pruh>(f, vyskaPasu, minimum, maximum);
+        Pruh* pruh = &pruhy[size_t(cast)];
         const int32_t konec = kusy.back().y;
         for (const KusRadku& k : kusy) {
             if (k.y > pruh->po())

@@ -15,7 +15,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <optional>
 #include <span>
 #include <vector>
 
@@ -75,17 +74,16 @@ bool roztahnoutHladce(const Bitmap& zdroj, Bitmap& cil, const TOblast& oblast, d
         sloupce.pridej(x, P, koefX, dx, zdroj.width());
     const HladkyRadek hladky(sloupce, zdroj.width(), dx, dy);
 
-    // A row kernel and its source rows serve one thread: each thread takes copies.
-    struct Scratch {
+    // A row kernel and its source rows serve one thread: each thread takes copies,
+    // made here so that a failed allocation reaches the caller and not a helper thread.
+    struct PraceVlakna {
         HladkyRadek hladky;
         RadkyPodCilovym radek;
     };
-    std::vector<std::optional<Scratch>> vlastni(size_t(std::max(vlakna, 1)));
+    std::vector<PraceVlakna> vlastni(size_t(std::max(vlakna, 1)), PraceVlakna{hladky, {}});
     return projdiOblastVPasech(
         radky, cil.width(), cil.height(), KrokyOkna{progress}, vlakna, [&](int cast, std::span<const KusRadku> kusy) {
-            std::optional<Scratch>& s = vlastni[size_t(cast)];
-            if (!s)
-                s.emplace(Scratch{hladky, {}});
+            PraceVlakna* s = &vlastni[size_t(cast)];
             for (const auto& [y, x0, x1] : kusy) {
                 s->radek.priprav(zdroj, y, Q, koefY, dy);
                 s->hladky(s->radek.vstupy.data(), s->radek.pokryti.vaha.data(), s->radek.vstupy.size(), size_t(x0 - od),
