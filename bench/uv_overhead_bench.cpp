@@ -439,6 +439,23 @@ void Overhead_merge(benchmark::State& state)
 }
 BENCHMARK(Overhead_merge)->Name("Overhead/merge/fresh")->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
+// The rotation's target region and its rows, which the whole call builds and the
+// kernel above is handed ready: part of what the rotation's overhead is made of.
+void Overhead_rotated_region(benchmark::State& state)
+{
+    const auto cel = celyObraz(int(state.range(0)), int(state.range(0)));
+    for (auto _ : state) {
+        const double t = zmer([&] {
+            double sx = -1, sy = -1;
+            const std::shared_ptr<TOblast> oblast = cel->newOblastOtocenaLib(0.3, sx, sy, false);
+            benchmark::DoNotOptimize(oblast->radky().pocetPixelu());
+        });
+        state.SetIterationTime(t);
+    }
+}
+BENCHMARK(Overhead_rotated_region)->Name("Overhead/rotated_region")->Arg(2048)->Arg(4096)->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
 const bool registrovano = [] {
     static const std::map<std::string, Pripad> vsechny = pripady();
     for (const auto& [nazev, p] : vsechny)
