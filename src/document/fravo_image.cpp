@@ -20,6 +20,7 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <optional>
 
 namespace fravo {
 namespace {
@@ -30,18 +31,44 @@ std::shared_ptr<TOblast> oblastCelehoSnimku(TRodina* rodina, int sirka, int vysk
     return TObdelnikova::create(rodina, p.pulUhloprickaA, p.pulUhloprickaB, p.stredX, p.stredY, p.sklonA, p.sklonB);
 }
 
-// Keeps the existing pixels where they are; the added area is black, like a freshly
-// made bitmap.
+// bmp at another size: its pixels where they are, the added area black, like a
+// freshly made bitmap.
+Bitmap veVelikosti(const Bitmap& bmp, int sirka, int vyska)
+{
+    Bitmap nova(sirka, vyska);
+    const int w = std::min(sirka, bmp.width());
+    const int h = std::min(vyska, bmp.height());
+    for (int y = 0; y < h && w > 0; ++y)
+        std::memcpy(nova.radek(y), bmp.radek(y), size_t(w) * sizeof(TColor));
+    return nova;
+}
+
 void zmenVelikost(Bitmap& bmp, int sirka, int vyska)
 {
     if (bmp.width() == sirka && bmp.height() == vyska)
         return;
-    Bitmap nova(sirka, vyska);
-    const int w = std::min(sirka, bmp.width());
-    const int h = std::min(vyska, bmp.height());
-    for (int y = 0; y < h; ++y)
-        std::memcpy(nova.radek(y), bmp.radek(y), size_t(w) * sizeof(TColor));
-    bmp = std::move(nova);
+    bmp = veVelikosti(bmp, sirka, vyska);
+}
+
+struct Velikost {
+    int sirka = 0;
+    int vyska = 0;
+};
+
+// The size pripravOblast gives a picture of bmp's size for a worker in oblast; none
+// where that is no picture a document can hold (the worker's preparation then
+// reports it, as for any other operation).
+std::optional<Velikost> velikostPro(const Bitmap& bmp, const TOblast& oblast)
+{
+    int64_t sirka = int64_t(oblast.KoncX()) + 1;
+    int64_t vyska = int64_t(oblast.KoncY()) + 1;
+    if (!oblast.rodina()->celySnimek()) {
+        sirka = std::max<int64_t>(bmp.width(), sirka);
+        vyska = std::max<int64_t>(bmp.height(), vyska);
+    }
+    if (sirka < 1 || vyska < 1 || sirka * vyska > GmaxPixelu)
+        return std::nullopt;
+    return Velikost{int(sirka), int(vyska)};
 }
 
 // Refuses, before anything is recorded, a replayed region the picture could not
@@ -65,6 +92,47 @@ void overVelikostCile(const Bitmap& bmp, const TOblast& cil)
                                  .arg(sirka)
                                  .arg(vyska)
                                  .arg(GmaxPixelu));
+}
+
+// The picture a new state of operace starts as: a copy of stary, or for a geometric
+// transform stary already at its target's size. pujceny lends its pages.
+Bitmap obrazNovehoStavu(const Bitmap& stary, const TFravoOperace& operace, Bitmap pujceny)
+{
+    // A geometric transform's worker resizes the state to its target before it writes
+    // every pixel the target region holds: the state starts at that size, with only
+    // the part of the old picture that survives the resize copied.
+    const PopisTypu& popis = popisTypu(operace.typOperace);
+    const std::optional<Velikost> cil =
+        popis.prevod && operace.oblast ? velikostPro(stary, *operace.oblast) : std::nullopt;
+    if (!cil || (cil->sirka == stary.width() && cil->vyska == stary.height())) {
+        pujceny = stary; // into the lent pages where their size fits
+        return pujceny;
+    }
+    pujceny = Bitmap(); // its pages back to the reserve, where the new size may find them
+    return veVelikosti(stary, cil->sirka, cil->vyska);
+}
+
+// Gives cil the regions of zdroj's families it lacks; a whole-image transform's
+// regions are moved through the type's history rule against a sirka × vyska picture.
+void prenesOblastiDo(const TFravoBitmap& zdroj, TFravoBitmap& cil, bool vpred, const TFravoOperace* operace, int sirka,
+                     int vyska)
+{
+    const bool celySnimek = operace && operace->oblast && operace->oblast->rodina()->celySnimek();
+    for (const auto& R : zdroj.listOblasti) {
+        const bool maRodinu = std::any_of(cil.listOblasti.begin(), cil.listOblasti.end(),
+                                          [&](const auto& o) { return o->rodina() == R->rodina(); });
+        if (maRodinu)
+            continue;
+        if (!celySnimek) {
+            cil.addOblast(R);
+            continue;
+        }
+        const PrevodOblasti* prevod = popisTypu(operace->typOperace).prevod;
+        if (prevod && prevod->historie)
+            cil.addOblast(prevod->historie(*R, operace->par, vpred, sirka, vyska));
+        else
+            cil.addOblast(R);
+    }
 }
 
 } // namespace
@@ -186,7 +254,7 @@ TFravoOperace* TFravoImage::zaznamenejOperaci(std::unique_ptr<TFravoOperace> ope
             novy->bmp = std::move(stavy_.front()->bmp);
             smazNejstarsiStav();
         }
-        novy->bmp = stavy_[stary_]->bmp;
+        novy->bmp = obrazNovehoStavu(stavy_[stary_]->bmp, *operace, std::move(novy->bmp));
         novy->OperaceVzniku = operace;
         if (operace->oblast)
             novy->addOblast(operace->oblast);
@@ -210,29 +278,18 @@ TFravoOperace* TFravoImage::zaznamenejOperaci(std::unique_ptr<TFravoOperace> ope
             list.push_back(std::move(vetsi));
     }
 
-    if (stary_ != aktivni_)
-        prenesOblasti(*stavy_[stary_], aktivBitmap(), true, operace);
+    // Regions carried into the new state are placed against the picture the operation
+    // starts from, whatever size the state already has.
+    if (stary_ != aktivni_) {
+        const Bitmap& stary = stavy_[stary_]->bmp;
+        prenesOblastiDo(*stavy_[stary_], aktivBitmap(), true, operace, stary.width(), stary.height());
+    }
     return operace;
 }
 
 void TFravoImage::prenesOblasti(const TFravoBitmap& zdroj, TFravoBitmap& cil, bool vpred, const TFravoOperace* operace)
 {
-    const bool celySnimek = operace && operace->oblast && operace->oblast->rodina()->celySnimek();
-    for (const auto& R : zdroj.listOblasti) {
-        const bool maRodinu = std::any_of(cil.listOblasti.begin(), cil.listOblasti.end(),
-                                          [&](const auto& o) { return o->rodina() == R->rodina(); });
-        if (maRodinu)
-            continue;
-        if (!celySnimek) {
-            cil.addOblast(R);
-            continue;
-        }
-        const PrevodOblasti* prevod = popisTypu(operace->typOperace).prevod;
-        if (prevod && prevod->historie)
-            cil.addOblast(prevod->historie(*R, operace->par, vpred, cil.bmp.width(), cil.bmp.height()));
-        else
-            cil.addOblast(R);
-    }
+    prenesOblastiDo(zdroj, cil, vpred, operace, cil.bmp.width(), cil.bmp.height());
 }
 
 void TFravoImage::zrusVetevVpred()
