@@ -60,7 +60,9 @@ TEST(OblastiPosunu, KeptLanesRoundToBarvaAndFewGoBack)
         const double a = pokus < int(std::size(pevne)) ? pevne[pokus] : uhel(rng);
         SCOPED_TRACE(a);
         const OtocenyPixel otoceny(a);
-        const OblastiPosunu oblasti(otoceny);
+        // Every other angle looks the regions up on a grid first.
+        const OblastiPosunu oblasti(otoceny, pokus % 2 ? 64 : 0);
+        const OblastiPosunu bezMrizky(otoceny);
         const double kOsam = std::min(std::fabs(std::sin(a)), std::fabs(std::cos(a)));
         if (!oblasti.platne()) {
             EXPECT_LT(kOsam, 0.0102);
@@ -76,8 +78,12 @@ TEST(OblastiPosunu, KeptLanesRoundToBarvaAndFewGoBack)
                 fx[k] = std::clamp(fx[0] + blizko(rng), -0.5, 0.5);
                 fy[k] = std::clamp(fy[0] + blizko(rng), -0.5, 0.5);
             }
-            int32_t kde[4];
+            int32_t kde[4], presne[4];
             oblasti.najdi(fx, fy, kde);
+            bezMrizky.najdi(fx, fy, presne);
+            for (size_t k = 0; k < 4; ++k)
+                if (presne[k] != OblastiPosunu::kZadna)
+                    ASSERT_EQ(kde[k], presne[k]) << "offset " << fx[k] << ", " << fy[k];
             if (kde[0] == OblastiPosunu::kZadna)
                 continue;
             const int druh = druhy(rng);

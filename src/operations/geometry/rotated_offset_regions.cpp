@@ -250,7 +250,7 @@ bool maAvx2Fma()
 
 } // namespace
 
-OblastiPosunu::OblastiPosunu(const OtocenyPixel& otoceny)
+OblastiPosunu::OblastiPosunu(const OtocenyPixel& otoceny, int jemnost)
 {
     const std::array<double, 4>& rx = otoceny.rohX();
     const std::array<double, 4>& ry = otoceny.rohY();
@@ -357,11 +357,67 @@ OblastiPosunu::OblastiPosunu(const OtocenyPixel& otoceny)
         }
     };
     projdi(projdi, 0);
+    // Region numbers must fit the grid's cells.
+    if (jemnost > 0 && oblasti_.size() < 30000)
+        postavMrizku(jemnost);
+}
+
+void OblastiPosunu::postavMrizku(int jemnost)
+{
+    jemnost_ = jemnost;
+    mrizka_.assign(size_t(jemnost) * size_t(jemnost), kNaHranici);
+    const double krok = 1.0 / jemnost;
+    for (int gy = 0; gy < jemnost; ++gy) {
+        const double y0 = -0.5 + gy * krok, y1 = y0 + krok;
+        for (int gx = 0; gx < jemnost; ++gx) {
+            const double x0 = -0.5 + gx * krok, x1 = x0 + krok;
+            int32_t kde = 0;
+            bool cista = true;
+            for (const Rodina& r : rodiny_) {
+                const double lo = r.nx * (r.nx > 0 ? x0 : x1) + r.ny * (r.ny > 0 ? y0 : y1) - 2 * kOkraj;
+                const double hi = r.nx * (r.nx > 0 ? x1 : x0) + r.ny * (r.ny > 0 ? y1 : y0) + 2 * kOkraj;
+                const auto pod = std::lower_bound(r.prahy.begin(), r.prahy.end(), lo);
+                if (pod != std::lower_bound(pod, r.prahy.end(), hi)) {
+                    cista = false;
+                    break;
+                }
+                kde += int32_t(pod - r.prahy.begin()) * r.krok;
+            }
+            if (cista)
+                mrizka_[size_t(gy) * size_t(jemnost) + size_t(gx)] = int16_t(index_[size_t(kde)]);
+        }
+    }
 }
 
 #ifdef FRAVO_AVX2_OBLASTI
 
 __attribute__((target("avx2"))) void OblastiPosunu::najdi(const double* fxs, const double* fys, int32_t* ven) const
+{
+    if (jemnost_ > 0) {
+        const __m256d n = _mm256_set1_pd(double(jemnost_));
+        const __m256d pul = _mm256_set1_pd(0.5);
+        const __m128i nejvic = _mm_set1_epi32(jemnost_ - 1);
+        // Offsets lie within ±0.5; 0.5 itself belongs to the last cell.
+        const __m128i gx = _mm_min_epi32(
+            _mm256_cvttpd_epi32(_mm256_mul_pd(_mm256_add_pd(_mm256_loadu_pd(fxs), pul), n)), nejvic);
+        const __m128i gy = _mm_min_epi32(
+            _mm256_cvttpd_epi32(_mm256_mul_pd(_mm256_add_pd(_mm256_loadu_pd(fys), pul), n)), nejvic);
+        alignas(16) int32_t bunky[4];
+        _mm_store_si128(reinterpret_cast<__m128i*>(bunky),
+                        _mm_add_epi32(_mm_mullo_epi32(gy, _mm_set1_epi32(jemnost_)), gx));
+        bool vsechny = true;
+        for (int k = 0; k < 4; ++k) {
+            ven[k] = mrizka_[size_t(bunky[k])];
+            vsechny = vsechny && ven[k] != kNaHranici;
+        }
+        if (vsechny)
+            return;
+    }
+    najdiPresne(fxs, fys, ven);
+}
+
+__attribute__((target("avx2"))) void OblastiPosunu::najdiPresne(const double* fxs, const double* fys,
+                                                               int32_t* ven) const
 {
     const __m256d fx = _mm256_loadu_pd(fxs);
     const __m256d fy = _mm256_loadu_pd(fys);
@@ -433,6 +489,8 @@ __attribute__((target("avx2,fma"))) int OblastiPosunu::ctyriBarvy(int32_t r, con
 }
 
 #else
+
+void OblastiPosunu::najdiPresne(const double*, const double*, int32_t*) const {}
 
 void OblastiPosunu::najdi(const double*, const double*, int32_t* ven) const
 {

@@ -30,7 +30,12 @@ public:
     // No region (platne() false) for a turn within 0.01 of a quarter turn or without
     // AVX2 and FMA: there an edge runs almost along the borders and its crossings are
     // far too sensitive for the polynomials' margin.
-    explicit OblastiPosunu(const OtocenyPixel& otoceny);
+    //
+    // With jemnost > 0 the regions are also laid out on a jemnost × jemnost grid of
+    // offsets: a grid cell inside one region (clear of its borders) gives it with one
+    // look-up. Building the grid costs about jemnost² border tests, worth it for
+    // large pictures only.
+    explicit OblastiPosunu(const OtocenyPixel& otoceny, int jemnost = 0);
 
     bool platne() const { return !oblasti_.empty(); }
     int32_t pocet() const { return int32_t(oblasti_.size()); }
@@ -65,10 +70,17 @@ public:
     };
 
 private:
+    void najdiPresne(const double* fx, const double* fy, int32_t* ven) const;
+    void postavMrizku(int jemnost);
+
     std::array<Rodina, 4> rodiny_;
     // Region of each combination of the four families' intervals, kZadna for none.
     std::vector<int32_t> index_;
     std::vector<Oblast> oblasti_;
+    // The grid: a region, kZadna, or kNaHranici for a cell a border crosses.
+    static constexpr int16_t kNaHranici = -2;
+    int jemnost_ = 0;
+    std::vector<int16_t> mrizka_;
 };
 
 } // namespace fravo::detail

@@ -40,7 +40,8 @@ struct OtoceneRadky::Ctverice {
 
 OtoceneRadky::OtoceneRadky(const Bitmap& zdroj, double sx, double sy, double uhel)
     : pixely_(zdroj.prazdna() ? nullptr : zdroj.radek(0)), sirka_(zdroj.width()), vyska_(zdroj.height()), sx_(sx),
-      sy_(sy), c_(std::cos(-uhel)), s_(std::sin(-uhel)), otoceny_(-uhel), oblasti_(otoceny_)
+      sy_(sy), c_(std::cos(-uhel)), s_(std::sin(-uhel)), otoceny_(-uhel),
+      oblasti_(otoceny_, zdroj.pocetPixelu() >= (int64_t(1) << 20) ? 256 : 0)
 {
 }
 
