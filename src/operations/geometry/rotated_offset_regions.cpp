@@ -75,9 +75,18 @@ struct Prusecik {
 
 // barva's weights at the offset (fx, fy) traced as functions of the offset: the same
 // crossings, cells, cases and corners, each coordinate affine in the offset and each
-// weight a polynomial of degree two. Valid wherever barva takes the same cases;
-// nothing where a cell's weight is no such polynomial.
-std::optional<std::array<Kvadr, 9>> vahyKolem(const std::array<double, 4>& rx, const std::array<double, 4>& ry,
+// weight a polynomial of degree two (one cell may add a square root). Valid wherever
+// barva takes the same cases; nothing where a cell's weight has another form.
+// Weights of the nine cells; cell odmocninaBunka (if any) adds and the centre takes
+// away cinitel · √podOdmocninou.
+struct VahyOblasti {
+    std::array<Kvadr, 9> vahy{};
+    int odmocninaBunka = -1;
+    Afinni cinitel;
+    Kvadr podOdmocninou{};
+};
+
+std::optional<VahyOblasti> vahyKolem(const std::array<double, 4>& rx, const std::array<double, 4>& ry,
                                               double fx, double fy)
 {
     const auto kladne = [&](const Afinni& a) { return a.v(fx, fy) < 0 ? -1.0 * a : a; };
@@ -107,7 +116,7 @@ std::optional<std::array<Kvadr, 9>> vahyKolem(const std::array<double, 4>& rx, c
         }
     }
 
-    std::array<Kvadr, 9> vahy{};
+    VahyOblasti vysledek;
     Kvadr soucet{};
     for (int i = -1; i <= 1; ++i) {
         for (int j = -1; j <= 1; ++j) {
@@ -162,27 +171,41 @@ std::optional<std::array<Kvadr, 9>> vahyKolem(const std::array<double, 4>& rx, c
                 const double cx = fx + rx[k], cy = fy + ry[k];
                 if (!(cx > xOd && cx < xDo && cy > yOd && cy < yDo))
                     continue;
-                // The corner's two legs run along its own edges; a crossing on another
-                // edge (a second corner in the cell) gives no polynomial.
+                // A leg along the corner's own edge is affine in the offset. With a
+                // second corner in the cell one crossing lies on another edge, at
+                // least a side's length away: that leg is the root of a quadratic.
                 Afinni noha[2];
+                int odmocnina = -1;
                 for (int s = 0; s < 2; ++s) {
                     const Prusecik& P = s == 0 ? *P0 : *P1;
                     const size_t e = size_t(P.hrana);
-                    if (e != k && ((e + 1) & 3) != k)
-                        return std::nullopt;
+                    const Afinni dx = P.x - rohX[k], dy = P.y - rohY[k];
+                    if (e != k && ((e + 1) & 3) != k) {
+                        if (odmocnina >= 0 || vysledek.odmocninaBunka >= 0)
+                            return std::nullopt;
+                        odmocnina = s;
+                        vysledek.podOdmocninou = soucin(dx, dx);
+                        vysledek.podOdmocninou += soucin(dy, dy);
+                        continue;
+                    }
                     const double ex = rx[(e + 1) & 3] - rx[e], ey = ry[(e + 1) & 3] - ry[e];
-                    noha[s] = (1 / std::hypot(ex, ey)) * kladne(ex * (P.x - rohX[k]) + ey * (P.y - rohY[k]));
+                    noha[s] = (1 / std::hypot(ex, ey)) * kladne(ex * dx + ey * dy);
                 }
-                H += 0.5 * soucin(noha[0], noha[1]);
+                if (odmocnina >= 0) {
+                    vysledek.odmocninaBunka = (i + 1) * 3 + j + 1;
+                    vysledek.cinitel = 0.5 * noha[1 - odmocnina];
+                } else {
+                    H += 0.5 * soucin(noha[0], noha[1]);
+                }
                 break;
             }
-            vahy[size_t((i + 1) * 3 + j + 1)] = H;
+            vysledek.vahy[size_t((i + 1) * 3 + j + 1)] = H;
             soucet += H;
         }
     }
-    vahy[4] = kvadr(konstanta(1));
-    vahy[4] += -1.0 * soucet;
-    return vahy;
+    vysledek.vahy[4] = kvadr(konstanta(1));
+    vysledek.vahy[4] += -1.0 * soucet;
+    return vysledek;
 }
 
 struct Bod2 {
@@ -323,26 +346,37 @@ OblastiPosunu::OblastiPosunu(const OtocenyPixel& otoceny, int jemnost)
             // Too thin a region holds no offset clear of its borders.
             if (nejblize < 1e-8)
                 return;
-            const std::optional<std::array<Kvadr, 9>> vahy = vahyKolem(rx, ry, t->x, t->y);
+            const std::optional<VahyOblasti> vahy = vahyKolem(rx, ry, t->x, t->y);
             if (!vahy)
                 return;
             Oblast o;
             o.x0 = t->x;
             o.y0 = t->y;
-            for (size_t b = 0; b < 9; ++b) {
-                const Kvadr& k = (*vahy)[b];
-                if (b != 4 && std::all_of(k.begin(), k.end(), [](double c) { return c == 0; }))
-                    continue;
-                // About the centroid, so that the terms stay small.
+            // About the centroid, so that the terms stay small.
+            const auto kolemTeziste = [&](const Kvadr& k) -> std::array<double, 6> {
                 const double x = o.x0, y = o.y0;
+                return {k[0] + k[1] * x + k[2] * y + k[3] * x * x + k[4] * x * y + k[5] * y * y,
+                        k[1] + 2 * k[3] * x + k[4] * y,
+                        k[2] + k[4] * x + 2 * k[5] * y,
+                        k[3],
+                        k[4],
+                        k[5]};
+            };
+            for (size_t b = 0; b < 9; ++b) {
+                const Kvadr& k = vahy->vahy[b];
+                const bool odmocnina = vahy->odmocninaBunka == int(b);
+                if (b != 4 && !odmocnina && std::all_of(k.begin(), k.end(), [](double c) { return c == 0; }))
+                    continue;
                 o.bunka[size_t(o.pocet)] = uint8_t(b);
-                o.k[size_t(o.pocet)] = {k[0] + k[1] * x + k[2] * y + k[3] * x * x + k[4] * x * y + k[5] * y * y,
-                                        k[1] + 2 * k[3] * x + k[4] * y,
-                                        k[2] + k[4] * x + 2 * k[5] * y,
-                                        k[3],
-                                        k[4],
-                                        k[5]};
+                o.k[size_t(o.pocet)] = kolemTeziste(k);
+                o.znamenko[size_t(o.pocet)] = odmocnina ? 1 : b == 4 && vahy->odmocninaBunka >= 0 ? -1 : 0;
                 ++o.pocet;
+            }
+            if (vahy->odmocninaBunka >= 0) {
+                o.odmocnina = true;
+                const std::array<double, 6> c = kolemTeziste(kvadr(vahy->cinitel));
+                o.cinitel = {c[0], c[1], c[2]};
+                o.podOdmocninou = kolemTeziste(vahy->podOdmocninou);
             }
             index_[size_t(kde)] = int32_t(oblasti_.size());
             oblasti_.push_back(o);
@@ -445,6 +479,20 @@ __attribute__((target("avx2"))) void OblastiPosunu::najdiPresne(const double* fx
         ven[k] = blizkoMaska & (1 << k) ? kZadna : index_[size_t(indexy[k])];
 }
 
+namespace {
+
+[[gnu::always_inline]] __attribute__((target("avx2,fma"))) inline __m256d
+polynomVBodech(const std::array<double, 6>& k, __m256d X, __m256d Y, __m256d XX, __m256d XY, __m256d YY)
+{
+    __m256d w = _mm256_fmadd_pd(_mm256_set1_pd(k[1]), X, _mm256_set1_pd(k[0]));
+    w = _mm256_fmadd_pd(_mm256_set1_pd(k[2]), Y, w);
+    w = _mm256_fmadd_pd(_mm256_set1_pd(k[3]), XX, w);
+    w = _mm256_fmadd_pd(_mm256_set1_pd(k[4]), XY, w);
+    return _mm256_fmadd_pd(_mm256_set1_pd(k[5]), YY, w);
+}
+
+} // namespace
+
 // Lanes may use fused multiply-adds: the margins above cover any rounding.
 __attribute__((target("avx2,fma"))) int OblastiPosunu::ctyriBarvy(int32_t r, const OkoliCtyr& p, const double* fxs,
                                                                 const double* fys, TColor* ven) const
@@ -456,13 +504,17 @@ __attribute__((target("avx2,fma"))) int OblastiPosunu::ctyriBarvy(int32_t r, con
     const __m128i bajt = _mm_set1_epi32(0xFF);
     __m256d soucet[3] = {_mm256_setzero_pd(), _mm256_setzero_pd(), _mm256_setzero_pd()};
     __m128i horni = _mm_setzero_si128();
+    __m256d koren = _mm256_setzero_pd();
+    if (o.odmocnina) {
+        const __m256d c = _mm256_fmadd_pd(_mm256_set1_pd(o.cinitel[2]), Y,
+                                          _mm256_fmadd_pd(_mm256_set1_pd(o.cinitel[1]), X,
+                                                          _mm256_set1_pd(o.cinitel[0])));
+        koren = _mm256_mul_pd(c, _mm256_sqrt_pd(polynomVBodech(o.podOdmocninou, X, Y, XX, XY, YY)));
+    }
     for (int b = 0; b < o.pocet; ++b) {
-        const std::array<double, 6>& k = o.k[size_t(b)];
-        __m256d w = _mm256_fmadd_pd(_mm256_set1_pd(k[1]), X, _mm256_set1_pd(k[0]));
-        w = _mm256_fmadd_pd(_mm256_set1_pd(k[2]), Y, w);
-        w = _mm256_fmadd_pd(_mm256_set1_pd(k[3]), XX, w);
-        w = _mm256_fmadd_pd(_mm256_set1_pd(k[4]), XY, w);
-        w = _mm256_fmadd_pd(_mm256_set1_pd(k[5]), YY, w);
+        __m256d w = polynomVBodech(o.k[size_t(b)], X, Y, XX, XY, YY);
+        if (o.odmocnina)
+            w = _mm256_fmadd_pd(_mm256_set1_pd(o.znamenko[size_t(b)]), koren, w);
         const __m128i pixely = _mm_load_si128(reinterpret_cast<const __m128i*>(p.p[o.bunka[size_t(b)]].data()));
         horni = _mm_or_si128(horni, pixely);
         soucet[0] = _mm256_fmadd_pd(w, _mm256_cvtepi32_pd(_mm_and_si128(pixely, bajt)), soucet[0]);

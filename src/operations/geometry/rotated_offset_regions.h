@@ -6,14 +6,15 @@
 // takes and which corner lies in it change only where a corner meets a border line or
 // an edge passes through a cell corner or the middle of a cell side: lines in the
 // (fx, fy) square, in four directions. Between them every one of barva's nine weights
-// is a polynomial of degree two in (fx, fy). The regions are looked up from four
+// is a polynomial of degree two in (fx, fy), but for a cell holding two corners,
+// which adds a polynomial's square root. The regions are looked up from four
 // coordinates (fx, fy and the offset across each pair of parallel edges) and the
 // polynomials are evaluated four pixels at a time.
 //
 // The polynomials give barva's weights only up to rounding, so a channel sum lying
 // close to a half, an offset close to a region border and a region whose weights
-// are not such polynomials (two corners in one cell, a line without crossings where
-// barva looks for the farthest) go back to barva; every other pixel rounds to barva's colour.
+// have another form (a line without crossings where barva looks for the farthest one,
+// two cells with two corners each) go back to barva; every other pixel rounds to barva's colour.
 #pragma once
 
 #include "core/types.h"
@@ -60,13 +61,19 @@ public:
     };
 
     // A region's weights: cell bunka[b] (an index into OkoliCtyr::p) weighs by
-    // k[b] · (1, X, Y, X², XY, Y²) with X = fx − x0, Y = fy − y0.
+    // k[b] · (1, X, Y, X², XY, Y²) with X = fx − x0, Y = fy − y0, plus, where the
+    // region has the root term, znamenko[b] · (cinitel · (1, X, Y)) · √(podOdmocninou
+    // · (1, X, Y, X², XY, Y²)): the corner term of a cell holding two corners.
     struct Oblast {
         double x0 = 0;
         double y0 = 0;
         int pocet = 0;
         std::array<uint8_t, 9> bunka{};
         std::array<std::array<double, 6>, 9> k{};
+        bool odmocnina = false;
+        std::array<double, 9> znamenko{};
+        std::array<double, 3> cinitel{};
+        std::array<double, 6> podOdmocninou{};
     };
 
 private:
