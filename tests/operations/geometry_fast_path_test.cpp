@@ -257,7 +257,7 @@ TEST(HladkeTransformace, RotationGivesThePlainPerPixelResultToTheBit)
     std::mt19937 rng(20261216);
     std::uniform_int_distribution<int> strana(1, 29);
     std::uniform_real_distribution<double> uhel(-7, 7);
-    const double presne[] = {0, M_PI / 2, M_PI, -M_PI / 2, 0.3, 2 * M_PI};
+    const double presne[] = {0, M_PI / 2, M_PI, -M_PI / 2, 0.3, 2 * M_PI, 0.0101, -M_PI / 2 - 0.0101};
     for (int pokus = 0; pokus < 200; ++pokus) {
         SCOPED_TRACE(pokus);
         // Now and then a row long enough that the pixels waiting to be weighed fill
@@ -276,6 +276,34 @@ TEST(HladkeTransformace, RotationGivesThePlainPerPixelResultToTheBit)
         hladkeOtoceni(zdroj, ocekavany, *oblast, sx, sy, a);
         EXPECT_TRUE(detail::otocitLibPixely(zdroj, skutecny, *oblast, true, sx, sy, a, nullptr));
         ASSERT_TRUE(skutecny == ocekavany) << sirka << " x " << vyska << ", angle " << a;
+    }
+}
+
+// A picture large enough for the offset regions' grid, colours without a top byte
+// (so that the region polynomials, not barva, weigh them): random ones in the upper
+// half, a slow grey ramp in the lower, whose sums land near halves all the time.
+TEST(HladkeTransformace, LargeRotationGivesThePlainPerPixelResultToTheBit)
+{
+    std::mt19937 rng(20261218);
+    const int sirka = 1031, vyska = 1021;
+    Bitmap zdroj(sirka, vyska);
+    std::uniform_int_distribution<uint32_t> barva;
+    for (int y = 0; y < vyska; ++y)
+        for (int x = 0; x < sirka; ++x)
+            zdroj.radek(y)[x] = y < vyska / 2 ? barva(rng) & 0xFFFFFFu : 0x010101u * uint32_t((x + y) / 9 % 256);
+    TRodina rodina(QString(), 0, false);
+    for (const double a : {0.3, -2.2, 0.0102}) {
+        const ParametryObdelniku r = parametryObdelniku(-40, 3, sirka + 30, vyska - 9);
+        const auto puvodni = TObdelnikova::create(&rodina, r.pulUhloprickaA, r.pulUhloprickaB, r.stredX, r.stredY,
+                                                  r.sklonA, r.sklonB);
+        double sx = -1, sy = -1;
+        const auto oblast = puvodni->newOblastOtocenaLib(a, sx, sy, false);
+        const int cilSirka = oblast->KoncX() + 1, cilVyska = oblast->KoncY() + 1;
+        Bitmap ocekavany(cilSirka, cilVyska, 0xABCDEF);
+        Bitmap skutecny(cilSirka, cilVyska, 0xABCDEF);
+        hladkeOtoceni(zdroj, ocekavany, *oblast, sx, sy, a);
+        EXPECT_TRUE(detail::otocitLibPixely(zdroj, skutecny, *oblast, true, sx, sy, a, nullptr));
+        ASSERT_TRUE(skutecny == ocekavany) << "angle " << a;
     }
 }
 
