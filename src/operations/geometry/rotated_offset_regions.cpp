@@ -392,7 +392,7 @@ OblastiPosunu::OblastiPosunu(const OtocenyPixel& otoceny, int jemnost)
     };
     projdi(projdi, 0);
     // Region numbers must fit the grid's cells.
-    if (jemnost > 0 && oblasti_.size() < 30000)
+    if (jemnost > 0 && oblasti_.size() < kNaHranici - 1)
         postavMrizku(jemnost);
 }
 
@@ -418,7 +418,7 @@ void OblastiPosunu::postavMrizku(int jemnost)
                 kde += int32_t(pod - r.prahy.begin()) * r.krok;
             }
             if (cista)
-                mrizka_[size_t(gy) * size_t(jemnost) + size_t(gx)] = int16_t(index_[size_t(kde)]);
+                mrizka_[size_t(gy) * size_t(jemnost) + size_t(gx)] = uint8_t(index_[size_t(kde)] + 1);
         }
     }
 }
@@ -441,8 +441,9 @@ __attribute__((target("avx2"))) void OblastiPosunu::najdi(const double* fxs, con
                         _mm_add_epi32(_mm_mullo_epi32(gy, _mm_set1_epi32(jemnost_)), gx));
         bool vsechny = true;
         for (int k = 0; k < 4; ++k) {
-            ven[k] = mrizka_[size_t(bunky[k])];
-            vsechny = vsechny && ven[k] != kNaHranici;
+            const uint8_t m = mrizka_[size_t(bunky[k])];
+            ven[k] = int32_t(m) - 1;
+            vsechny = vsechny && m != kNaHranici;
         }
         if (vsechny)
             return;

@@ -84,10 +84,11 @@ private:
     // Region of each combination of the four families' intervals, kZadna for none.
     std::vector<int32_t> index_;
     std::vector<Oblast> oblasti_;
-    // The grid: a region, kZadna, or kNaHranici for a cell a border crosses.
-    static constexpr int16_t kNaHranici = -2;
+    // The grid: one more than a region or kZadna, or kNaHranici for a cell a border
+    // crosses. A byte a cell keeps the grid in the processor's caches.
+    static constexpr uint8_t kNaHranici = 255;
     int jemnost_ = 0;
-    std::vector<int16_t> mrizka_;
+    std::vector<uint8_t> mrizka_;
 };
 
 } // namespace fravo::detail
