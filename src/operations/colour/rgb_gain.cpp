@@ -9,6 +9,7 @@
 #include "operations/point_operation.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace fravo {
 
@@ -37,6 +38,16 @@ ZmenaRGB::ZmenaRGB(const ParametryZmenyRGB& p)
             zisky8Bit_ = zisky8Bit_ && h >= 0 && h <= 255;
             bezZisku_[size_t(c)] = bezZisku_[size_t(c)] && h == v;
         }
+    }
+    for (int c = 0; c < 3; ++c) {
+        if (!(std::fabs(k[c]) < 128))
+            continue;
+        const int32_t K = int32_t(std::lround(k[c] * 65536));
+        bool shoda = true;
+        for (int32_t v = 0; v < 256 && shoda; ++v)
+            shoda = std::min((v * K + 32768) >> 16, 255) == hodnota_[size_t(c)][size_t(v)];
+        nasobek_[size_t(c)] = K;
+        nasobkem_[size_t(c)] = shoda;
     }
     if (p.zI)
         rezim_ = pocetZmenenych_ == 2 ? Rezim::dopocetTretiho : Rezim::vyrovnaniDvou;
@@ -167,16 +178,23 @@ struct ZmenaRGB::Avx2Cele {
         const I nula = _mm256_setzero_si256();
         const I max = _mm256_set1_epi32(255);
         const I jedna = _mm256_set1_epi32(1);
-        // Each slot's channel by its bit position; a gain of one needs no look-up.
+        // Each slot's channel by its bit position; a gain of one needs no look-up, and
+        // one a fixed-point product gives for every value needs none either (a gather
+        // costs more than the product).
         __m128i posun[3];
         const int32_t* tabulka[3];
         bool primo[3];
+        bool nasobkem[3];
+        I nasobek[3];
         for (int s = 0; s < 3; ++s) {
             const int c = z.kanalSlotu_[size_t(s)];
             posun[s] = _mm_cvtsi32_si128(8 * c);
             tabulka[s] = z.hodnota_[size_t(c)].data();
             primo[s] = z.bezZisku_[size_t(c)];
+            nasobkem[s] = z.nasobkem_[size_t(c)];
+            nasobek[s] = _mm256_set1_epi32(z.nasobek_[size_t(c)]);
         }
+        const I pulJednotky = _mm256_set1_epi32(32768);
         size_t i = 0;
         for (; i + 8 <= n; i += 8) {
             const I p = _mm256_loadu_si256(reinterpret_cast<const I*>(vstup + i));
@@ -187,7 +205,13 @@ struct ZmenaRGB::Avx2Cele {
 #pragma GCC unroll 3
             for (int s = 0; s < 3; ++s) {
                 const I v = _mm256_and_si256(_mm256_srl_epi32(p, posun[s]), bajt);
-                w[s] = primo[s] ? v : _mm256_i32gather_epi32(tabulka[s], v, 4);
+                if (primo[s])
+                    w[s] = v;
+                else if (nasobkem[s])
+                    w[s] = _mm256_min_epi32(
+                        _mm256_srai_epi32(_mm256_add_epi32(_mm256_mullo_epi32(v, nasobek[s]), pulJednotky), 16), max);
+                else
+                    w[s] = _mm256_i32gather_epi32(tabulka[s], v, 4);
             }
             const I zbytek = _mm256_sub_epi32(S, w[0]);
             if (z.rezim_ == Rezim::dopocetTretiho) {
