@@ -260,8 +260,7 @@ TEST(HladkeTransformace, RotationGivesThePlainPerPixelResultToTheBit)
     const double presne[] = {0, M_PI / 2, M_PI, -M_PI / 2, 0.3, 2 * M_PI, 0.0101, -M_PI / 2 - 0.0101};
     for (int pokus = 0; pokus < 200; ++pokus) {
         SCOPED_TRACE(pokus);
-        // Now and then a row long enough that the pixels waiting to be weighed fill
-        // their queue more than once.
+        // Now and then a longer row.
         const int sirka = pokus % 100 == 7 ? 700 + strana(rng) : strana(rng), vyska = strana(rng);
         const Bitmap zdroj = nahodnyObraz(rng, sirka, vyska);
         TRodina rodina(QString(), 0, false);
@@ -279,13 +278,14 @@ TEST(HladkeTransformace, RotationGivesThePlainPerPixelResultToTheBit)
     }
 }
 
-// A picture large enough for the offset regions' grid, colours without a top byte
-// (so that the region polynomials, not barva, weigh them): random ones in the upper
-// half, a slow grey ramp in the lower, whose sums land near halves all the time.
+// A picture large enough for the offset regions' grid, with rows long enough that the
+// pixels waiting to be weighed fill their queue more than once, and colours without a
+// top byte (so that the region polynomials, not barva, weigh them): random ones in the
+// upper half, a slow grey ramp in the lower, whose sums land near halves all the time.
 TEST(HladkeTransformace, LargeRotationGivesThePlainPerPixelResultToTheBit)
 {
     std::mt19937 rng(20261218);
-    const int sirka = 1031, vyska = 1021;
+    const int sirka = 4111, vyska = 257;
     Bitmap zdroj(sirka, vyska);
     std::uniform_int_distribution<uint32_t> barva;
     for (int y = 0; y < vyska; ++y)
@@ -293,7 +293,7 @@ TEST(HladkeTransformace, LargeRotationGivesThePlainPerPixelResultToTheBit)
             zdroj.radek(y)[x] = y < vyska / 2 ? barva(rng) & 0xFFFFFFu : 0x010101u * uint32_t((x + y) / 9 % 256);
     TRodina rodina(QString(), 0, false);
     for (const double a : {0.3, -2.2, 0.0102}) {
-        const ParametryObdelniku r = parametryObdelniku(-40, 3, sirka + 30, vyska - 9);
+        const ParametryObdelniku r = parametryObdelniku(-40, 3, sirka + 30, vyska - 2);
         const auto puvodni = TObdelnikova::create(&rodina, r.pulUhloprickaA, r.pulUhloprickaB, r.stredX, r.stredY,
                                                   r.sklonA, r.sklonB);
         double sx = -1, sy = -1;
