@@ -278,32 +278,38 @@ TEST(HladkeTransformace, RotationGivesThePlainPerPixelResultToTheBit)
     }
 }
 
-// A picture large enough for the offset regions' grid, with rows long enough that the
-// pixels waiting to be weighed fill their queue more than once, and colours without a
-// top byte (so that the region polynomials, not barva, weigh them): random ones in the
-// upper half, a slow grey ramp in the lower, whose sums land near halves all the time.
+// Pictures large enough for the offset regions, one also for their grid and with rows
+// long enough that the pixels waiting to be weighed fill their queue more than once;
+// colours without a top byte (so that the region polynomials, not barva, weigh them):
+// random ones in the upper half, a slow grey ramp in the lower, whose sums land near
+// halves all the time.
 TEST(HladkeTransformace, LargeRotationGivesThePlainPerPixelResultToTheBit)
 {
     std::mt19937 rng(20261218);
-    const int sirka = 4111, vyska = 257;
-    Bitmap zdroj(sirka, vyska);
+    struct Pripad {
+        int sirka, vyska;
+        double uhel;
+    };
+    const Pripad pripady[] = {{4111, 257, 0.3}, {4111, 257, 0.0102}, {301, 251, -2.2}, {301, 251, 0.3}};
     std::uniform_int_distribution<uint32_t> barva;
-    for (int y = 0; y < vyska; ++y)
-        for (int x = 0; x < sirka; ++x)
-            zdroj.radek(y)[x] = y < vyska / 2 ? barva(rng) & 0xFFFFFFu : 0x010101u * uint32_t((x + y) / 9 % 256);
     TRodina rodina(QString(), 0, false);
-    for (const double a : {0.3, -2.2, 0.0102}) {
-        const ParametryObdelniku r = parametryObdelniku(-40, 3, sirka + 30, vyska - 2);
+    for (const Pripad& p : pripady) {
+        Bitmap zdroj(p.sirka, p.vyska);
+        for (int y = 0; y < p.vyska; ++y)
+            for (int x = 0; x < p.sirka; ++x)
+                zdroj.radek(y)[x] =
+                    y < p.vyska / 2 ? barva(rng) & 0xFFFFFFu : 0x010101u * uint32_t((x + y) / 9 % 256);
+        const ParametryObdelniku r = parametryObdelniku(-40, 3, p.sirka + 30, p.vyska - 2);
         const auto puvodni = TObdelnikova::create(&rodina, r.pulUhloprickaA, r.pulUhloprickaB, r.stredX, r.stredY,
                                                   r.sklonA, r.sklonB);
         double sx = -1, sy = -1;
-        const auto oblast = puvodni->newOblastOtocenaLib(a, sx, sy, false);
+        const auto oblast = puvodni->newOblastOtocenaLib(p.uhel, sx, sy, false);
         const int cilSirka = oblast->KoncX() + 1, cilVyska = oblast->KoncY() + 1;
         Bitmap ocekavany(cilSirka, cilVyska, 0xABCDEF);
         Bitmap skutecny(cilSirka, cilVyska, 0xABCDEF);
-        hladkeOtoceni(zdroj, ocekavany, *oblast, sx, sy, a);
-        EXPECT_TRUE(detail::otocitLibPixely(zdroj, skutecny, *oblast, true, sx, sy, a, nullptr));
-        ASSERT_TRUE(skutecny == ocekavany) << "angle " << a;
+        hladkeOtoceni(zdroj, ocekavany, *oblast, sx, sy, p.uhel);
+        EXPECT_TRUE(detail::otocitLibPixely(zdroj, skutecny, *oblast, true, sx, sy, p.uhel, nullptr));
+        ASSERT_TRUE(skutecny == ocekavany) << p.sirka << " x " << p.vyska << ", angle " << p.uhel;
     }
 }
 

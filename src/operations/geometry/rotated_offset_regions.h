@@ -37,6 +37,9 @@ public:
     // look-up. Building the grid costs about jemnost² border tests, worth it for
     // large pictures only.
     explicit OblastiPosunu(const OtocenyPixel& otoceny, int jemnost = 0);
+    // No regions: building them costs about half a millisecond, more than a small
+    // picture's whole rotation.
+    OblastiPosunu() = default;
 
     bool platne() const { return !oblasti_.empty(); }
     int32_t pocet() const { return int32_t(oblasti_.size()); }
