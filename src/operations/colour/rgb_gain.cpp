@@ -133,13 +133,18 @@ struct ZmenaRGB::Avx2Cele {
         return _mm256_min_epi32(_mm256_max_epi32(x, od), po);
     }
 
+    // zaokrouhli(w · f) of four lanes, w whole.
+    [[gnu::always_inline]] __attribute__((target("avx2"))) static __m128i zaokrouhlenySoucin(__m128i w, __m256d f)
+    {
+        return _mm256_cvttpd_epi32(detail::avx2::zaokrouhli<true>(_mm256_mul_pd(_mm256_cvtepi32_pd(w), f)));
+    }
+
     // Round(w₁ · r / s) and Round(w₂ · r / s) as the rule's doubles give them, r / s
     // and each product rounded: at an exact half that rounding decides which way it
     // goes.
     [[gnu::always_inline]] __attribute__((target("avx2"))) static void
     podilyJakoPravidlo(I w1, I w2, I r, I s, I& v1, I& v2)
     {
-        namespace v = detail::avx2;
         // Lanes without a sum give no number here (and a meaningless whole number
         // below); the caller takes pul there. The others lie well within range.
         const __m256d fLo = _mm256_max_pd(_mm256_div_pd(_mm256_cvtepi32_pd(_mm256_castsi256_si128(r)),
@@ -148,12 +153,10 @@ struct ZmenaRGB::Avx2Cele {
         const __m256d fHi = _mm256_max_pd(_mm256_div_pd(_mm256_cvtepi32_pd(_mm256_extracti128_si256(r, 1)),
                                                         _mm256_cvtepi32_pd(_mm256_extracti128_si256(s, 1))),
                                           _mm256_setzero_pd());
-        v1 = _mm256_set_m128i(
-            _mm256_cvttpd_epi32(v::zaokrouhli<true>(_mm256_mul_pd(_mm256_cvtepi32_pd(_mm256_extracti128_si256(w1, 1)), fHi))),
-            _mm256_cvttpd_epi32(v::zaokrouhli<true>(_mm256_mul_pd(_mm256_cvtepi32_pd(_mm256_castsi256_si128(w1)), fLo))));
-        v2 = _mm256_set_m128i(
-            _mm256_cvttpd_epi32(v::zaokrouhli<true>(_mm256_mul_pd(_mm256_cvtepi32_pd(_mm256_extracti128_si256(w2, 1)), fHi))),
-            _mm256_cvttpd_epi32(v::zaokrouhli<true>(_mm256_mul_pd(_mm256_cvtepi32_pd(_mm256_castsi256_si128(w2)), fLo))));
+        v1 = _mm256_set_m128i(zaokrouhlenySoucin(_mm256_extracti128_si256(w1, 1), fHi),
+                              zaokrouhlenySoucin(_mm256_castsi256_si128(w1), fLo));
+        v2 = _mm256_set_m128i(zaokrouhlenySoucin(_mm256_extracti128_si256(w2, 1), fHi),
+                              zaokrouhlenySoucin(_mm256_castsi256_si128(w2), fLo));
     }
 
     // Round(w · r / s) for r > 0 and s > 0; podezrele marks lanes at or near a half.

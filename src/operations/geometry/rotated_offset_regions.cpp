@@ -18,8 +18,10 @@ namespace {
 // coefficients are about 10⁴, their terms cancel to within 10⁻¹¹). An offset 10⁻⁶
 // from every region border puts every corner and crossing 10⁻⁶ from the borders and
 // cell corners barva compares them with, so barva takes the region's cases. Each
-// weight then differs by less than 10⁻¹⁰, a channel sum of nine weights times at
-// most 255 by less than 10⁻⁶, and a sum 10⁻⁵ clear of a half rounds the same way.
+// weight then differs by less than 10⁻¹⁰ (a root term is the root of a squared
+// distance of at least one, a side's length: no worse), a channel sum of nine weights
+// times at most 255 (a pixel with its top byte set goes back) by less than 10⁻⁶, and a
+// sum 10⁻⁵ clear of a half rounds the same way.
 constexpr double kOkraj = 1e-6;
 constexpr double kPolovina = 1e-5;
 constexpr double kNejmensiSmer = 0.01;
