@@ -208,18 +208,22 @@ __attribute__((target("avx2,fma"))) size_t HladkyRadek::vJednoduchePresnosti(con
     const size_t krok = pocetSloupcu_;
     size_t k = k0;
     for (; k + 7 <= k1; k += 8) {
-        // The eight columns' pixels of a source row must lie within eight from the
-        // first; else the rest goes the four-column way (with a factor that spreads
-        // them wider, the next eight would not fit either).
+        // The eight columns' pixels of a source row must lie within sixteen from the
+        // first (within eight, one load does); else the rest goes the four-column way
+        // (with a factor that spreads them wider, the next eight would not fit either).
         const int32_t zaklad = index_[k];
         __m256i poradi[kNejviceVOkne];
-        bool okno = zaklad + 8 <= sirkaZdroje_;
+        __m256i druha[kNejviceVOkne];
+        bool okno = zaklad + 16 <= sirkaZdroje_;
+        bool siroke = false;
         for (size_t e = 0; okno && e < polozek_; ++e) {
             poradi[e] = _mm256_sub_epi32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(index_.data() + e * krok + k)),
                                          _mm256_set1_epi32(zaklad));
-            const __m256i mimo = _mm256_or_si256(_mm256_cmpgt_epi32(poradi[e], _mm256_set1_epi32(7)),
+            const __m256i mimo = _mm256_or_si256(_mm256_cmpgt_epi32(poradi[e], _mm256_set1_epi32(15)),
                                                  _mm256_cmpgt_epi32(_mm256_setzero_si256(), poradi[e]));
             okno = _mm256_testz_si256(mimo, mimo);
+            druha[e] = _mm256_cmpgt_epi32(poradi[e], _mm256_set1_epi32(7));
+            siroke = siroke || !_mm256_testz_si256(druha[e], druha[e]);
         }
         if (!okno)
             break;
@@ -229,8 +233,14 @@ __attribute__((target("avx2,fma"))) size_t HladkyRadek::vJednoduchePresnosti(con
             const __m256 wx = _mm256_loadu_ps(vahaF_.data() + e * krok + k);
             for (size_t m = 0; m < pocetRadku; ++m) {
                 const __m256 w = _mm256_mul_ps(wx, wy[m]);
-                const __m256i c = _mm256_permutevar8x32_epi32(
+                __m256i c = _mm256_permutevar8x32_epi32(
                     _mm256_loadu_si256(reinterpret_cast<const __m256i*>(vstup[m] + zaklad)), poradi[e]);
+                if (siroke) {
+                    // The permutation takes the low three bits of each index.
+                    const __m256i dal = _mm256_permutevar8x32_epi32(
+                        _mm256_loadu_si256(reinterpret_cast<const __m256i*>(vstup[m] + zaklad + 8)), poradi[e]);
+                    c = _mm256_blendv_epi8(c, dal, druha[e]);
+                }
                 horni = _mm256_or_si256(horni, c);
                 r = _mm256_fmadd_ps(w, _mm256_cvtepi32_ps(_mm256_and_si256(c, bajt)), r);
                 g = _mm256_fmadd_ps(w, _mm256_cvtepi32_ps(_mm256_and_si256(_mm256_srli_epi32(c, 8), bajt)), g);
