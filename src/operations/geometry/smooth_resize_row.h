@@ -1,6 +1,8 @@
 // The smoothed resize of a whole target row at once: the colours HladkaBarva gives,
 // pixel for pixel, computed four target pixels at a time where the processor has
-// AVX2.
+// AVX2 (in whole numbers where the weights allow, else with the same doubles), or,
+// for factors without whole-number weights and with FMA, eight at a time in single
+// precision with a margin test.
 #pragma once
 
 #include "core/types.h"
