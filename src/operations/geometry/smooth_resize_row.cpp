@@ -217,7 +217,8 @@ __attribute__((target("avx2,fma"))) size_t HladkyRadek::vJednoduchePresnosti(con
         bool okno = zaklad + 16 <= sirkaZdroje_;
         bool siroke = false;
         for (size_t e = 0; okno && e < polozek_; ++e) {
-            poradi[e] = _mm256_sub_epi32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(index_.data() + e * krok + k)),
+            const int32_t* index = index_.data() + e * krok + k;
+            poradi[e] = _mm256_sub_epi32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(index)),
                                          _mm256_set1_epi32(zaklad));
             const __m256i mimo = _mm256_or_si256(_mm256_cmpgt_epi32(poradi[e], _mm256_set1_epi32(15)),
                                                  _mm256_cmpgt_epi32(_mm256_setzero_si256(), poradi[e]));
