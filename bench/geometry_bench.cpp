@@ -262,6 +262,12 @@ constexpr Pripad ostrePul{Druh::roztahnout, 4096, 0.5, false};
 constexpr Pripad hladcePul{Druh::roztahnout, 4096, 0.5, true};
 constexpr Pripad ostreOtoceni{Druh::otocit, 4096, 0.3, false};
 constexpr Pripad hladceOtoceni{Druh::otocit, 4096, 0.3, true};
+// Factors whose weights have no whole-number form, and a turn too close to none for
+// the offset regions.
+constexpr Pripad hladce037{Druh::roztahnout, 4096, 0.37, true};
+constexpr Pripad hladce15{Druh::roztahnout, 2048, 1.5, true};
+constexpr Pripad hladce0999{Druh::roztahnout, 4096, 0.999, true};
+constexpr Pripad hladceMaloOtoceni{Druh::otocit, 4096, 0.005, true};
 
 using bench::vMs;
 
@@ -270,6 +276,11 @@ BENCHMARK_CAPTURE(Geometry_Kernel, sharp_x2_from_2048, ostreX2)->Apply(vMs);
 BENCHMARK_CAPTURE(Geometry_Kernel, smooth_x2_from_2048, hladceX2)->Apply(vMs);
 BENCHMARK_CAPTURE(Geometry_Kernel, sharp_x0_5, ostrePul)->Apply(vMs);
 BENCHMARK_CAPTURE(Geometry_Kernel, smooth_x0_5, hladcePul)->Apply(vMs);
+BENCHMARK_CAPTURE(Geometry_Kernel, smooth_x0_37, hladce037)->Apply(vMs);
+BENCHMARK_CAPTURE(Geometry_Kernel, smooth_x1_5_from_2048, hladce15)->Apply(vMs);
+BENCHMARK_CAPTURE(Geometry_Kernel, smooth_x0_999, hladce0999)->Apply(vMs);
+BENCHMARK_CAPTURE(Geometry_KernelPerPixel, smooth_x0_37, hladce037)->Apply(vMs);
+BENCHMARK_CAPTURE(Geometry_KernelPerPixel, smooth_x1_5_from_2048, hladce15)->Apply(vMs);
 BENCHMARK_CAPTURE(Geometry_KernelPerPixel, smooth_x2_from_2048, hladceX2)->Apply(vMs);
 BENCHMARK_CAPTURE(Geometry_KernelPerPixel, smooth_x0_5, hladcePul)->Apply(vMs);
 BENCHMARK_CAPTURE(Geometry_KernelPerPixel, smooth_rotate_0_3, hladceOtoceni)->Apply(vMs);
@@ -296,6 +307,7 @@ BENCHMARK_CAPTURE(Geometry_Kernel_Threads, smooth_rotate_0_3, hladceOtoceni)
     ->UseRealTime()
     ->MeasureProcessCPUTime()
     ->Apply(vMs);
+BENCHMARK_CAPTURE(Geometry_Kernel, smooth_rotate_0_005, hladceMaloOtoceni)->Apply(vMs);
 BENCHMARK_CAPTURE(Geometry_UV, sharp_x2_from_2048, ostreX2)->Apply(vMs);
 BENCHMARK_CAPTURE(Geometry_UV, smooth_x2_from_2048, hladceX2)->Apply(vMs);
 BENCHMARK_CAPTURE(Geometry_UV, sharp_x0_5, ostrePul)->Apply(vMs);

@@ -259,6 +259,15 @@ void BM_OpenCV_GeometryJobs(benchmark::State& state)
             nejlepsiCas([&] { cv::resize(velkyMat, ven, {2048, 2048}, 0, 0, cv::INTER_AREA); });
         opencvCasy()["resize_linear_x2"] =
             nejlepsiCas([&] { cv::resize(stredniMat, ven, {4096, 4096}, 0, 0, cv::INTER_LINEAR); });
+        // Factors whose weights have no whole-number form, on our targets' sizes.
+        const Transformace mensi = transformace(4096, false, 0.37);
+        opencvCasy()["resize_area_0_37"] = nejlepsiCas([&] {
+            cv::resize(velkyMat, ven, {mensi.cil->KoncX() + 1, mensi.cil->KoncY() + 1}, 0, 0, cv::INTER_AREA);
+        });
+        const Transformace vetsi = transformace(2048, false, 1.5);
+        opencvCasy()["resize_linear_x1_5"] = nejlepsiCas([&] {
+            cv::resize(stredniMat, ven, {vetsi.cil->KoncX() + 1, vetsi.cil->KoncY() + 1}, 0, 0, cv::INTER_LINEAR);
+        });
         const cv::Mat otoc = cv::getRotationMatrix2D({float(otoceni.sx), float(otoceni.sy)}, 0.3 * 180 / CV_PI, 1);
         const cv::Size velikost(otoceni.cil->KoncX() + 1, otoceni.cil->KoncY() + 1);
         opencvCasy()["warpAffine"] =
@@ -286,6 +295,24 @@ void BM_Ours_SmoothResizeX2(benchmark::State& state)
              [&] { detail::roztahnoutPixely(stredni(), cil, *t.cil, true, 2, 2, nullptr, 1); });
 }
 BENCHMARK(BM_Ours_SmoothResizeX2)->Apply(vMs);
+
+void BM_Ours_SmoothResize0_37(benchmark::State& state)
+{
+    const Transformace t = transformace(4096, false, 0.37);
+    Bitmap cil(t.cil->KoncX() + 1, t.cil->KoncY() + 1);
+    porovnej(state, "resize_area_0_37",
+             [&] { detail::roztahnoutPixely(velky(), cil, *t.cil, true, 0.37, 0.37, nullptr); });
+}
+BENCHMARK(BM_Ours_SmoothResize0_37)->Apply(vMs);
+
+void BM_Ours_SmoothResizeX1_5(benchmark::State& state)
+{
+    const Transformace t = transformace(2048, false, 1.5);
+    Bitmap cil(t.cil->KoncX() + 1, t.cil->KoncY() + 1);
+    porovnej(state, "resize_linear_x1_5",
+             [&] { detail::roztahnoutPixely(stredni(), cil, *t.cil, true, 1.5, 1.5, nullptr); });
+}
+BENCHMARK(BM_Ours_SmoothResizeX1_5)->Apply(vMs);
 
 void BM_Ours_SmoothRotation(benchmark::State& state)
 {

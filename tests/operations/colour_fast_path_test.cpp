@@ -140,6 +140,9 @@ TEST(BarevnePravidlaPoRadcich, RgbGainKeepingTheSumGivesTheTabledResultForEveryC
         {1, 0.5, 1.5, false, true, false, true, true},
         {2, 1, 0.7, true, false, false, true, false},
         {1.3, 0.6, 1, true, true, false, true, false},
+        // A gain a hair below one half: Round(v · k) is 0 for v = 1, which no 16-bit
+        // fixed-point factor gives, so that channel is looked up.
+        {0.4999999, 1, 1.2, true, false, false, true, true},
     };
     for (const ParametryZmenyRGB& p : nastaveni) {
         SCOPED_TRACE(testing::Message() << "factors " << p.kR << ", " << p.kG << ", " << p.kB << ", by contrast "

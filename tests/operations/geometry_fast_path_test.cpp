@@ -135,6 +135,19 @@ Bitmap nahodnyObraz(std::mt19937& rng, int sirka, int vyska)
     return b;
 }
 
+// Colours without a top byte, so that the single-precision and polynomial paths, not
+// their exact fallbacks, give the pixels: random ones in the upper half, a slow grey
+// ramp in the lower, whose weighted sums land near halves all the time.
+Bitmap obrazBezHornihoBajtu(std::mt19937& rng, int sirka, int vyska)
+{
+    Bitmap b(sirka, vyska);
+    std::uniform_int_distribution<uint32_t> barva;
+    for (int y = 0; y < vyska; ++y)
+        for (int x = 0; x < sirka; ++x)
+            b.radek(y)[x] = y < vyska / 2 ? barva(rng) & 0xFFFFFFu : 0x010101u * uint32_t((x + y) / 9 % 256);
+    return b;
+}
+
 // A rectangle around a random part of the picture, often reaching past its edges,
 // or a free-form outline of random points around the picture.
 std::shared_ptr<TOblast> nahodnaOblast(std::mt19937& rng, TRodina& rodina, int sirka, int vyska, bool volna)
@@ -184,6 +197,32 @@ TEST(HladkeTransformace, ResizeGivesThePlainPerPixelResultToTheBit)
         SCOPED_TRACE(pokus);
         const int sirka = strana(rng), vyska = strana(rng);
         const Bitmap zdroj = nahodnyObraz(rng, sirka, vyska);
+        TRodina rodina(QString(), 0, false);
+        const auto puvodni = nahodnaOblast(rng, rodina, sirka, vyska, pokus % 3 == 2);
+        const double kx = koeficienty[koef(rng)], ky = koeficienty[koef(rng)];
+        const auto oblast = puvodni->newOblastRoztazena(kx, ky, false);
+        const int cilSirka = std::max(1, oblast->KoncX() + 1 - (pokus % 2) * 3);
+        const int cilVyska = std::max(1, oblast->KoncY() + 1);
+        Bitmap ocekavany(cilSirka, cilVyska, 0xABCDEF);
+        Bitmap skutecny(cilSirka, cilVyska, 0xABCDEF);
+        hladkaZmenaVelikosti(zdroj, ocekavany, *oblast, kx, ky);
+        EXPECT_TRUE(detail::roztahnoutPixely(zdroj, skutecny, *oblast, true, kx, ky, nullptr));
+        ASSERT_TRUE(skutecny == ocekavany) << sirka << " x " << vyska << ", factors " << kx << ", " << ky;
+    }
+}
+
+// Factors without whole-number weights on pictures the single-precision path weighs,
+// wide enough for its eight columns.
+TEST(HladkeTransformace, ResizeWithoutWholeWeightsGivesThePlainPerPixelResultToTheBit)
+{
+    std::mt19937 rng(20261219);
+    const double koeficienty[] = {1.5, 2.7, 1.3, 0.999, 0.37, 1.01, 3.3, 0.61, 1.999};
+    std::uniform_int_distribution<int> strana(1, 140);
+    std::uniform_int_distribution<size_t> koef(0, std::size(koeficienty) - 1);
+    for (int pokus = 0; pokus < 120; ++pokus) {
+        SCOPED_TRACE(pokus);
+        const int sirka = strana(rng), vyska = strana(rng);
+        const Bitmap zdroj = obrazBezHornihoBajtu(rng, sirka, vyska);
         TRodina rodina(QString(), 0, false);
         const auto puvodni = nahodnaOblast(rng, rodina, sirka, vyska, pokus % 3 == 2);
         const double kx = koeficienty[koef(rng)], ky = koeficienty[koef(rng)];
@@ -257,11 +296,10 @@ TEST(HladkeTransformace, RotationGivesThePlainPerPixelResultToTheBit)
     std::mt19937 rng(20261216);
     std::uniform_int_distribution<int> strana(1, 29);
     std::uniform_real_distribution<double> uhel(-7, 7);
-    const double presne[] = {0, M_PI / 2, M_PI, -M_PI / 2, 0.3, 2 * M_PI};
+    const double presne[] = {0, M_PI / 2, M_PI, -M_PI / 2, 0.3, 2 * M_PI, 0.0101, -M_PI / 2 - 0.0101};
     for (int pokus = 0; pokus < 200; ++pokus) {
         SCOPED_TRACE(pokus);
-        // Now and then a row long enough that the pixels waiting to be weighed fill
-        // their queue more than once.
+        // Now and then a longer row.
         const int sirka = pokus % 100 == 7 ? 700 + strana(rng) : strana(rng), vyska = strana(rng);
         const Bitmap zdroj = nahodnyObraz(rng, sirka, vyska);
         TRodina rodina(QString(), 0, false);
@@ -276,6 +314,33 @@ TEST(HladkeTransformace, RotationGivesThePlainPerPixelResultToTheBit)
         hladkeOtoceni(zdroj, ocekavany, *oblast, sx, sy, a);
         EXPECT_TRUE(detail::otocitLibPixely(zdroj, skutecny, *oblast, true, sx, sy, a, nullptr));
         ASSERT_TRUE(skutecny == ocekavany) << sirka << " x " << vyska << ", angle " << a;
+    }
+}
+
+// Pictures large enough for the offset regions, one also for their grid and with rows
+// long enough that the pixels waiting to be weighed fill their queue more than once.
+TEST(HladkeTransformace, LargeRotationGivesThePlainPerPixelResultToTheBit)
+{
+    std::mt19937 rng(20261218);
+    struct Pripad {
+        int sirka, vyska;
+        double uhel;
+    };
+    const Pripad pripady[] = {{4111, 257, 0.3}, {4111, 257, 0.0102}, {301, 251, -2.2}, {301, 251, 0.3}};
+    TRodina rodina(QString(), 0, false);
+    for (const Pripad& p : pripady) {
+        const Bitmap zdroj = obrazBezHornihoBajtu(rng, p.sirka, p.vyska);
+        const ParametryObdelniku r = parametryObdelniku(-40, 3, p.sirka + 30, p.vyska - 2);
+        const auto puvodni = TObdelnikova::create(&rodina, r.pulUhloprickaA, r.pulUhloprickaB, r.stredX, r.stredY,
+                                                  r.sklonA, r.sklonB);
+        double sx = -1, sy = -1;
+        const auto oblast = puvodni->newOblastOtocenaLib(p.uhel, sx, sy, false);
+        const int cilSirka = oblast->KoncX() + 1, cilVyska = oblast->KoncY() + 1;
+        Bitmap ocekavany(cilSirka, cilVyska, 0xABCDEF);
+        Bitmap skutecny(cilSirka, cilVyska, 0xABCDEF);
+        hladkeOtoceni(zdroj, ocekavany, *oblast, sx, sy, p.uhel);
+        EXPECT_TRUE(detail::otocitLibPixely(zdroj, skutecny, *oblast, true, sx, sy, p.uhel, nullptr));
+        ASSERT_TRUE(skutecny == ocekavany) << p.sirka << " x " << p.vyska << ", angle " << p.uhel;
     }
 }
 

@@ -9,6 +9,7 @@
 #include "operations/point_operation.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace fravo {
 
@@ -37,6 +38,16 @@ ZmenaRGB::ZmenaRGB(const ParametryZmenyRGB& p)
             zisky8Bit_ = zisky8Bit_ && h >= 0 && h <= 255;
             bezZisku_[size_t(c)] = bezZisku_[size_t(c)] && h == v;
         }
+    }
+    for (int c = 0; c < 3; ++c) {
+        if (!(std::fabs(k[c]) < 128))
+            continue;
+        const int32_t K = int32_t(std::lround(k[c] * 65536));
+        bool shoda = true;
+        for (int32_t v = 0; v < 256 && shoda; ++v)
+            shoda = std::min((v * K + 32768) >> 16, 255) == hodnota_[size_t(c)][size_t(v)];
+        nasobek_[size_t(c)] = K;
+        nasobkem_[size_t(c)] = shoda;
     }
     if (p.zI)
         rezim_ = pocetZmenenych_ == 2 ? Rezim::dopocetTretiho : Rezim::vyrovnaniDvou;
@@ -112,13 +123,40 @@ struct ZmenaRGB::Avx2 {
 // Round(w · r / s) with s = w₂ + w₃ ≤ 510. Such a quotient lies at least 1/(2s) ≥ 1/1020
 // from any half unless it is exactly one, so w · r times a single-precision 1/s, off
 // by less than 2·10⁻⁴, rounds as the exact quotient. At an exact half the rule's own doubles decide
-// which way it goes, so those pixels are taken by the call operator.
+// which way it goes, so eight pixels with such a lane take their shares from the
+// rule's double operations, eight lanes at a time.
 struct ZmenaRGB::Avx2Cele {
     using I = __m256i;
 
     [[gnu::always_inline]] __attribute__((target("avx2"))) static I omez(I x, I od, I po)
     {
         return _mm256_min_epi32(_mm256_max_epi32(x, od), po);
+    }
+
+    // zaokrouhli(w · f) of four lanes, w whole.
+    [[gnu::always_inline]] __attribute__((target("avx2"))) static __m128i zaokrouhlenySoucin(__m128i w, __m256d f)
+    {
+        return _mm256_cvttpd_epi32(detail::avx2::zaokrouhli<true>(_mm256_mul_pd(_mm256_cvtepi32_pd(w), f)));
+    }
+
+    // Round(w₁ · r / s) and Round(w₂ · r / s) as the rule's doubles give them, r / s
+    // and each product rounded: at an exact half that rounding decides which way it
+    // goes.
+    [[gnu::always_inline]] __attribute__((target("avx2"))) static void
+    podilyJakoPravidlo(I w1, I w2, I r, I s, I& v1, I& v2)
+    {
+        // Lanes without a sum give no number here (and a meaningless whole number
+        // below); the caller takes pul there. The others lie well within range.
+        const __m256d fLo = _mm256_max_pd(_mm256_div_pd(_mm256_cvtepi32_pd(_mm256_castsi256_si128(r)),
+                                                        _mm256_cvtepi32_pd(_mm256_castsi256_si128(s))),
+                                          _mm256_setzero_pd());
+        const __m256d fHi = _mm256_max_pd(_mm256_div_pd(_mm256_cvtepi32_pd(_mm256_extracti128_si256(r, 1)),
+                                                        _mm256_cvtepi32_pd(_mm256_extracti128_si256(s, 1))),
+                                          _mm256_setzero_pd());
+        v1 = _mm256_set_m128i(zaokrouhlenySoucin(_mm256_extracti128_si256(w1, 1), fHi),
+                              zaokrouhlenySoucin(_mm256_castsi256_si128(w1), fLo));
+        v2 = _mm256_set_m128i(zaokrouhlenySoucin(_mm256_extracti128_si256(w2, 1), fHi),
+                              zaokrouhlenySoucin(_mm256_castsi256_si128(w2), fLo));
     }
 
     // Round(w · r / s) for r > 0 and s > 0; podezrele marks lanes at or near a half.
@@ -143,16 +181,23 @@ struct ZmenaRGB::Avx2Cele {
         const I nula = _mm256_setzero_si256();
         const I max = _mm256_set1_epi32(255);
         const I jedna = _mm256_set1_epi32(1);
-        // Each slot's channel by its bit position; a gain of one needs no look-up.
+        // Each slot's channel by its bit position; a gain of one needs no look-up, and
+        // one a fixed-point product gives for every value needs none either (a gather
+        // costs more than the product).
         __m128i posun[3];
         const int32_t* tabulka[3];
         bool primo[3];
+        bool nasobkem[3];
+        I nasobek[3];
         for (int s = 0; s < 3; ++s) {
             const int c = z.kanalSlotu_[size_t(s)];
             posun[s] = _mm_cvtsi32_si128(8 * c);
             tabulka[s] = z.hodnota_[size_t(c)].data();
             primo[s] = z.bezZisku_[size_t(c)];
+            nasobkem[s] = z.nasobkem_[size_t(c)];
+            nasobek[s] = _mm256_set1_epi32(z.nasobek_[size_t(c)]);
         }
+        const I pulJednotky = _mm256_set1_epi32(32768);
         size_t i = 0;
         for (; i + 8 <= n; i += 8) {
             const I p = _mm256_loadu_si256(reinterpret_cast<const I*>(vstup + i));
@@ -160,11 +205,17 @@ struct ZmenaRGB::Avx2Cele {
                                                           _mm256_and_si256(_mm256_srli_epi32(p, 8), bajt)),
                                          _mm256_and_si256(_mm256_srli_epi32(p, 16), bajt));
             I w[3];
+#pragma GCC unroll 3
             for (int s = 0; s < 3; ++s) {
                 const I v = _mm256_and_si256(_mm256_srl_epi32(p, posun[s]), bajt);
-                w[s] = primo[s] ? v : _mm256_i32gather_epi32(tabulka[s], v, 4);
+                if (primo[s])
+                    w[s] = v;
+                else if (nasobkem[s])
+                    w[s] = _mm256_min_epi32(
+                        _mm256_srai_epi32(_mm256_add_epi32(_mm256_mullo_epi32(v, nasobek[s]), pulJednotky), 16), max);
+                else
+                    w[s] = _mm256_i32gather_epi32(tabulka[s], v, 4);
             }
-            __m256 podezrele = _mm256_setzero_ps();
             const I zbytek = _mm256_sub_epi32(S, w[0]);
             if (z.rezim_ == Rezim::dopocetTretiho) {
                 w[2] = omez(_mm256_sub_epi32(zbytek, w[1]), nula, max);
@@ -180,10 +231,12 @@ struct ZmenaRGB::Avx2Cele {
                         _mm256_set1_ps(1.0f),
                         _mm256_cvtepi32_ps(_mm256_or_si256(soucet, _mm256_and_si256(zadny, jedna))));
                     __m256 sporne = _mm256_setzero_ps();
-                    const I w1 = podil(w[1], zbytek, s, sporne);
-                    const I w2 = podil(w[2], zbytek, s, sporne);
+                    I w1 = podil(w[1], zbytek, s, sporne);
+                    I w2 = podil(w[2], zbytek, s, sporne);
                     const I platne = _mm256_andnot_si256(zadny, kladny);
-                    podezrele = _mm256_and_ps(sporne, _mm256_castsi256_ps(platne));
+                    if (_mm256_movemask_ps(_mm256_and_ps(sporne, _mm256_castsi256_ps(platne)))) [[unlikely]] {
+                        podilyJakoPravidlo(w[1], w[2], zbytek, soucet, w1, w2);
+                    }
                     w[1] = _mm256_blendv_epi8(_mm256_and_si256(w1, platne), pul, zadny);
                     w[2] = _mm256_blendv_epi8(_mm256_and_si256(w2, platne), pul, zadny);
                 } else {
@@ -207,14 +260,6 @@ struct ZmenaRGB::Avx2Cele {
                 _mm256_sll_epi32(w[0], posun[0]),
                 _mm256_or_si256(_mm256_sll_epi32(w[1], posun[1]), _mm256_sll_epi32(w[2], posun[2])));
             _mm256_storeu_si256(reinterpret_cast<I*>(ven + i), vysledek);
-            if (const int sporne = _mm256_movemask_ps(podezrele)) [[unlikely]] {
-                // From the register: in place, the row already holds the results.
-                alignas(32) TColor puvodni[8];
-                _mm256_store_si256(reinterpret_cast<I*>(puvodni), p);
-                for (int j = 0; j < 8; ++j)
-                    if (sporne & (1 << j))
-                        ven[i + size_t(j)] = z(puvodni[j]);
-            }
         }
         return i;
     }

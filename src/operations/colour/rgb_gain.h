@@ -115,6 +115,10 @@ private:
     // numbers and eight pixels go through whole-number arithmetic at once.
     bool zisky8Bit_ = false;
     std::array<bool, 3> bezZisku_{}; // the channel's gain leaves every value as it is
+    // Where (v · nasobek + 2^15) >> 16, held to 255, gives the gain of every value v
+    // (checked for all 256), the channel is multiplied instead of looked up.
+    std::array<int32_t, 3> nasobek_{};
+    std::array<bool, 3> nasobkem_{};
 };
 
 } // namespace fravo

@@ -47,6 +47,10 @@ public:
     // Whether ctyriBarvy weighs four at a time (for tests: the other path is barva).
     bool vektorove() const { return vektorove_; }
 
+    // Corner k of the square lies at (fx + rohX()[k], fy + rohY()[k]).
+    const std::array<double, 4>& rohX() const { return rohX_; }
+    const std::array<double, 4>& rohY() const { return rohY_; }
+
 private:
     // Corner k of the square is (fx + rohX_[k], fy + rohY_[k]).
     std::array<double, 4> rohX_{};

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #if defined(__GNUC__) && defined(__x86_64__)
 #include <immintrin.h>
@@ -39,8 +40,13 @@ struct OtoceneRadky::Ctverice {
 
 OtoceneRadky::OtoceneRadky(const Bitmap& zdroj, double sx, double sy, double uhel)
     : pixely_(zdroj.prazdna() ? nullptr : zdroj.radek(0)), sirka_(zdroj.width()), vyska_(zdroj.height()), sx_(sx),
-      sy_(sy), c_(std::cos(-uhel)), s_(std::sin(-uhel)), otoceny_(-uhel)
+      sy_(sy), c_(std::cos(-uhel)), s_(std::sin(-uhel)), otoceny_(-uhel),
+      oblasti_(zdroj.pocetPixelu() < (int64_t(1) << 16)   ? OblastiPosunu()
+               : zdroj.pocetPixelu() < (int64_t(1) << 20) ? OblastiPosunu(otoceny_)
+                                                          : OblastiPosunu(otoceny_, 256))
 {
+    // The regions pay from some 65 thousand pixels on (they save about 25 ns a
+    // pixel), their grid from a million (it saves about 2 ns a pixel).
 }
 
 void OtoceneRadky::pixel(TColor* ven, int32_t x, double sDy, double cDy, Ctverice& ctverice) const
@@ -116,17 +122,25 @@ namespace {
 }
 
 // Pixels of a row piece whose neighbourhoods lie inside the source, waiting to be
-// weighed. Four pixels weighed together cost what their busiest one costs (a cell
+// weighed. Where the angle has offset regions, pixels are taken region by region,
+// four of one region at a time, so that the four share the region's polynomials.
+// Otherwise four pixels weighed together cost what their busiest one costs (a cell
 // none of them reaches is skipped), so they are taken in the order of their centres'
 // offsets: pixels with nearby offsets reach the same cells.
 class CekajiciPixely {
 public:
-    static constexpr int kNejvic = 512;
+    static constexpr int kNejvic = 2048;
     static constexpr int kMrizka = 8;
+
+    explicit CekajiciPixely(const OblastiPosunu& oblasti)
+        : oblasti_(oblasti), zacatky_(size_t(std::max(kMrizka * kMrizka, oblasti.pocet() + 1)) + 1)
+    {
+    }
 
     bool plno() const { return pocet_ + 4 > kNejvic; }
 
-    void pridej(int32_t x, double fx, double fy, int32_t ix, int32_t iy)
+    // oblast: the pixel's offset region (OblastiPosunu::najdi), when the angle has them.
+    void pridej(int32_t x, double fx, double fy, int32_t ix, int32_t iy, int32_t oblast)
     {
         const int i = pocet_++;
         x_[i] = x;
@@ -134,11 +148,15 @@ public:
         fy_[i] = fy;
         ix_[i] = ix;
         iy_[i] = iy;
+        if (oblasti_.platne()) {
+            klic_[i] = uint16_t(oblast + 1);
+            return;
+        }
         // Offsets lie within [−0.5, 0.5]; the grid cell only orders, so its edges
         // need no care.
         const int gx = std::clamp(int((fx + 0.5) * kMrizka), 0, kMrizka - 1);
         const int gy = std::clamp(int((fy + 0.5) * kMrizka), 0, kMrizka - 1);
-        skupina_[i] = uint8_t(gx * kMrizka + gy);
+        klic_[i] = uint16_t(gx * kMrizka + gy);
     }
 
     __attribute__((target("avx2"))) void vyres(const OtocenyPixel& otoceny, const TColor* pixely, int64_t sirka,
@@ -146,44 +164,82 @@ public:
     {
         if (pocet_ == 0)
             return;
-        int zacatky[kMrizka * kMrizka + 1] = {};
+        const size_t klicu = zacatky_.size() - 1;
+        std::fill(zacatky_.begin(), zacatky_.end(), 0);
         for (int i = 0; i < pocet_; ++i)
-            ++zacatky[skupina_[i] + 1];
-        for (int g = 0; g < kMrizka * kMrizka; ++g)
-            zacatky[g + 1] += zacatky[g];
-        int16_t poradi[kNejvic];
+            ++zacatky_[klic_[i] + 1u];
+        for (size_t g = 0; g < klicu; ++g)
+            zacatky_[g + 1] += zacatky_[g];
         for (int i = 0; i < pocet_; ++i)
-            poradi[zacatky[skupina_[i]]++] = int16_t(i);
+            poradi_[zacatky_[klic_[i]]++] = int16_t(i);
+        // zacatky_[g] now ends key g.
 
-        alignas(32) double fx[4], fy[4];
-        OkoliCtyr okoli;
-        TColor barvy[4];
-        for (int zacatek = 0; zacatek < pocet_; zacatek += 4) {
-            const int n = std::min(4, pocet_ - zacatek);
-            const TColor* rohy[4];
-            for (int k = 0; k < 4; ++k) {
-                // A short last four repeats its first pixel.
-                const int i = poradi[zacatek + (k < n ? k : 0)];
-                fx[k] = fx_[i];
-                fy[k] = fy_[i];
-                rohy[k] = pixely + (int64_t(iy_[i]) - 1) * sirka + (ix_[i] - 1);
+        if (!oblasti_.platne()) {
+            vyresUsek(otoceny, pixely, sirka, ven, 0, pocet_, OblastiPosunu::kZadna);
+        } else {
+            int od = 0;
+            for (size_t g = 0; g < klicu; ++g) {
+                const int po = zacatky_[g];
+                if (po > od)
+                    vyresUsek(otoceny, pixely, sirka, ven, od, po, int32_t(g) - 1);
+                od = po;
             }
-            nactiOkoli(rohy, sirka, okoli);
-            otoceny.ctyriBarvy(okoli, fx, fy, barvy);
-            for (int k = 0; k < n; ++k)
-                ven[x_[poradi[zacatek + k]]] = barvy[k];
         }
         pocet_ = 0;
     }
 
 private:
+    // The queued pixels poradi_[od … po − 1], all of region oblast (or weighed by
+    // ctyriBarvy for kZadna).
+    __attribute__((target("avx2"))) void vyresUsek(const OtocenyPixel& otoceny, const TColor* pixely, int64_t sirka,
+                                                   TColor* ven, int od, int po, int32_t oblast)
+    {
+        alignas(32) double fx[4], fy[4];
+        OkoliCtyr okoli;
+        TColor barvy[4];
+        for (int zacatek = od; zacatek < po; zacatek += 4) {
+            const int n = std::min(4, po - zacatek);
+            const TColor* rohy[4];
+            for (int k = 0; k < 4; ++k) {
+                // A short last four repeats its first pixel.
+                const int i = poradi_[zacatek + (k < n ? k : 0)];
+                fx[k] = fx_[i];
+                fy[k] = fy_[i];
+                rohy[k] = pixely + (int64_t(iy_[i]) - 1) * sirka + (ix_[i] - 1);
+            }
+            nactiOkoli(rohy, sirka, okoli);
+            if (oblast == OblastiPosunu::kZadna) {
+                otoceny.ctyriBarvy(okoli, fx, fy, barvy);
+            } else {
+                const int znovu = oblasti_.ctyriBarvy(oblast, okoli, fx, fy, barvy);
+                for (int k = 0; k < n; ++k)
+                    if (znovu & (1 << k))
+                        barvy[k] = otoceny.barva(okoliPixelu(okoli, k), fx[k], fy[k]);
+            }
+            for (int k = 0; k < n; ++k)
+                ven[x_[poradi_[zacatek + k]]] = barvy[k];
+        }
+    }
+
+    static Okoli3x3 okoliPixelu(const OkoliCtyr& p, int k)
+    {
+        Okoli3x3 o;
+        for (size_t i = 0; i < 3; ++i)
+            for (size_t j = 0; j < 3; ++j)
+                o[i][j] = p.p[i * 3 + j][size_t(k)];
+        return o;
+    }
+
+    const OblastiPosunu& oblasti_;
+    std::vector<int> zacatky_;
     int pocet_ = 0;
     int32_t x_[kNejvic];
     double fx_[kNejvic];
     double fy_[kNejvic];
     int32_t ix_[kNejvic];
     int32_t iy_[kNejvic];
-    uint8_t skupina_[kNejvic];
+    uint16_t klic_[kNejvic];
+    int16_t poradi_[kNejvic];
 };
 
 } // namespace
@@ -207,7 +263,8 @@ __attribute__((target("avx2"))) int32_t OtoceneRadky::ctverice(TColor* ven, int3
     const __m256d venY1 = _mm256_set1_pd(double(vyska_));
     alignas(32) double fx[4], fy[4];
     alignas(16) int32_t ix[4], iy[4];
-    CekajiciPixely cekajici;
+    int32_t oblast[4] = {OblastiPosunu::kZadna, OblastiPosunu::kZadna, OblastiPosunu::kZadna, OblastiPosunu::kZadna};
+    CekajiciPixely cekajici(oblasti_);
     int32_t x = x0;
     for (; x + 3 <= x1; x += 4) {
         const __m256d dx = _mm256_sub_pd(_mm256_add_pd(_mm256_set1_pd(double(x)), posun), sx);
@@ -241,8 +298,10 @@ __attribute__((target("avx2"))) int32_t OtoceneRadky::ctverice(TColor* ven, int3
         _mm256_store_pd(fy, _mm256_sub_pd(Y, Y0));
         _mm_store_si128(reinterpret_cast<__m128i*>(ix), _mm256_cvttpd_epi32(X0));
         _mm_store_si128(reinterpret_cast<__m128i*>(iy), _mm256_cvttpd_epi32(Y0));
+        if (oblasti_.platne())
+            oblasti_.najdi(fx, fy, oblast);
         for (int k = 0; k < 4; ++k)
-            cekajici.pridej(x + k, fx[k], fy[k], ix[k], iy[k]);
+            cekajici.pridej(x + k, fx[k], fy[k], ix[k], iy[k], oblast[k]);
         if (cekajici.plno())
             cekajici.vyres(otoceny_, pixely_, sirka_, ven);
     }

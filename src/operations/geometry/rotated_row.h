@@ -1,9 +1,11 @@
 // The smoothed rotation of a target row: the colours barvaOtocenehoPixelu gives
-// every pixel, those whose neighbourhood reaches the source weighed four at a time.
+// every pixel, those whose neighbourhood reaches the source weighed four at a time
+// (by the polynomials of their offset regions where the angle has them).
 #pragma once
 
 #include "core/bitmap.h"
 #include "core/types.h"
+#include "operations/geometry/rotated_offset_regions.h"
 #include "operations/geometry/rotated_pixel_colour.h"
 
 #include <cstdint>
@@ -34,6 +36,7 @@ private:
     double c_;
     double s_;
     OtocenyPixel otoceny_;
+    OblastiPosunu oblasti_;
 };
 
 } // namespace fravo::detail

@@ -124,6 +124,9 @@ HladkyRadek::HladkyRadek(const Pokryti& sloupce, int32_t sirkaZdroje, double dx,
         }
     }
 
+    if (__builtin_cpu_supports("fma"))
+        vahaF_.assign(vaha_.begin(), vaha_.end());
+
     celeSloupce_ = naCeleVahy(vaha_.data(), vaha_.size(), sloupcoveVahy_);
     if (!celeSloupce_)
         return;
@@ -182,6 +185,98 @@ bool HladkyRadek::celociselne(const TColor* const* vstup, const double* vahaY, s
 #endif
 }
 
+#ifdef FRAVO_AVX2_HLADKY_RADEK
+// Why the margin holds. Every weight, product and sum of the single-precision path is
+// rounded once, so with n products (padding included) each channel sum lies within
+// (n + 5) · 2⁻²⁴ · 255 of the exact one, and the per-pixel doubles within a
+// negligible part of that. A sum clear of a half by (n + 8) · 2⁻¹⁶ therefore rounds
+// as the doubles do. Blue holds the top byte too; a lane meeting a pixel with one set
+// is weighed again.
+__attribute__((target("avx2,fma"))) size_t HladkyRadek::vJednoduchePresnosti(const TColor* const* vstup,
+                                                                           const double* vahaY, size_t pocetRadku,
+                                                                           size_t k0, size_t k1, TColor* ven) const
+{
+    constexpr size_t kNejviceRadku = 16;
+    if (vahaF_.empty() || polozek_ > kNejviceVOkne || pocetRadku > kNejviceRadku)
+        return 0;
+    const float okraj = float(double(polozek_ * pocetRadku + 8) * std::ldexp(1.0, -16));
+    __m256 wy[kNejviceRadku];
+    for (size_t m = 0; m < pocetRadku; ++m)
+        wy[m] = _mm256_set1_ps(float(vahaY[m]));
+    const __m256 prevracena = _mm256_set1_ps(float(1 / A_));
+    const __m256i bajt = _mm256_set1_epi32(0xFF);
+    const size_t krok = pocetSloupcu_;
+    size_t k = k0;
+    for (; k + 7 <= k1; k += 8) {
+        // The eight columns' pixels of a source row must lie within sixteen from the
+        // first (within eight, one load does); else the rest goes the four-column way
+        // (with a factor that spreads them wider, the next eight would not fit either).
+        const int32_t zaklad = index_[k];
+        __m256i poradi[kNejviceVOkne];
+        __m256i druha[kNejviceVOkne];
+        bool okno = zaklad + 16 <= sirkaZdroje_;
+        bool siroke = false;
+        for (size_t e = 0; okno && e < polozek_; ++e) {
+            const int32_t* index = index_.data() + e * krok + k;
+            poradi[e] = _mm256_sub_epi32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(index)),
+                                         _mm256_set1_epi32(zaklad));
+            const __m256i mimo = _mm256_or_si256(_mm256_cmpgt_epi32(poradi[e], _mm256_set1_epi32(15)),
+                                                 _mm256_cmpgt_epi32(_mm256_setzero_si256(), poradi[e]));
+            okno = _mm256_testz_si256(mimo, mimo);
+            druha[e] = _mm256_cmpgt_epi32(poradi[e], _mm256_set1_epi32(7));
+            siroke = siroke || !_mm256_testz_si256(druha[e], druha[e]);
+        }
+        if (!okno)
+            break;
+        __m256 r = _mm256_setzero_ps(), g = r, b = r;
+        __m256i horni = _mm256_setzero_si256();
+        for (size_t e = 0; e < polozek_; ++e) {
+            const __m256 wx = _mm256_loadu_ps(vahaF_.data() + e * krok + k);
+            for (size_t m = 0; m < pocetRadku; ++m) {
+                const __m256 w = _mm256_mul_ps(wx, wy[m]);
+                __m256i c = _mm256_permutevar8x32_epi32(
+                    _mm256_loadu_si256(reinterpret_cast<const __m256i*>(vstup[m] + zaklad)), poradi[e]);
+                if (siroke) {
+                    // The permutation takes the low three bits of each index.
+                    const __m256i dal = _mm256_permutevar8x32_epi32(
+                        _mm256_loadu_si256(reinterpret_cast<const __m256i*>(vstup[m] + zaklad + 8)), poradi[e]);
+                    c = _mm256_blendv_epi8(c, dal, druha[e]);
+                }
+                horni = _mm256_or_si256(horni, c);
+                r = _mm256_fmadd_ps(w, _mm256_cvtepi32_ps(_mm256_and_si256(c, bajt)), r);
+                g = _mm256_fmadd_ps(w, _mm256_cvtepi32_ps(_mm256_and_si256(_mm256_srli_epi32(c, 8), bajt)), g);
+                b = _mm256_fmadd_ps(w, _mm256_cvtepi32_ps(_mm256_and_si256(_mm256_srli_epi32(c, 16), bajt)), b);
+            }
+        }
+        __m256 blizko = _mm256_castsi256_ps(_mm256_cmpgt_epi32(_mm256_srli_epi32(horni, 24), _mm256_setzero_si256()));
+        __m256i barva = _mm256_setzero_si256();
+        const __m256 kanaly[3] = {r, g, b};
+        for (int ch = 0; ch < 3; ++ch) {
+            const __m256 v = _mm256_mul_ps(kanaly[ch], prevracena);
+            const __m256 t = _mm256_floor_ps(v);
+            const __m256 f = _mm256_sub_ps(v, t);
+            const __m256 odPuly = _mm256_andnot_ps(_mm256_set1_ps(-0.0f), _mm256_sub_ps(f, _mm256_set1_ps(0.5f)));
+            blizko = _mm256_or_ps(blizko, _mm256_cmp_ps(odPuly, _mm256_set1_ps(okraj), _CMP_LT_OQ));
+            __m256 c = _mm256_add_ps(t, _mm256_and_ps(_mm256_cmp_ps(f, _mm256_set1_ps(0.5f), _CMP_GE_OQ),
+                                                      _mm256_set1_ps(1.0f)));
+            c = _mm256_min_ps(_mm256_max_ps(c, _mm256_setzero_ps()), _mm256_set1_ps(255.0f));
+            barva = _mm256_or_si256(barva, _mm256_slli_epi32(_mm256_cvttps_epi32(c), 8 * ch));
+        }
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(ven + (k - k0)), barva);
+        if (const int znovu = _mm256_movemask_ps(blizko))
+            for (size_t j = 0; j < 8; ++j)
+                if (znovu & (1 << j))
+                    ven[k - k0 + j] = barva_(sloupce_, k + j, vstup, vahaY, pocetRadku);
+    }
+    return k - k0;
+}
+#else
+size_t HladkyRadek::vJednoduchePresnosti(const TColor* const*, const double*, size_t, size_t, size_t, TColor*) const
+{
+    return 0;
+}
+#endif
+
 void HladkyRadek::operator()(const TColor* const* vstup, const double* vahaY, size_t pocetRadku, size_t k0,
                              size_t k1, TColor* ven) const
 {
@@ -189,9 +284,11 @@ void HladkyRadek::operator()(const TColor* const* vstup, const double* vahaY, si
 #ifdef FRAVO_AVX2_HLADKY_RADEK
     if (vektorove_ && k1 + 1 >= k0 + 4) {
         const size_t bloku = (k1 + 1 - k0) / 4;
-        if (!celociselne(vstup, vahaY, pocetRadku, k0, bloku, ven))
-            ctyriSloupce(index_.data() + k0, vaha_.data() + k0, pocetSloupcu_, polozek_, vstup, sirkaZdroje_, vahaY,
-                     pocetRadku, A_, mocninaDvou_, bloku, ven);
+        if (!celociselne(vstup, vahaY, pocetRadku, k0, bloku, ven)) {
+            const size_t hotovo = vJednoduchePresnosti(vstup, vahaY, pocetRadku, k0, k1, ven);
+            ctyriSloupce(index_.data() + k0 + hotovo, vaha_.data() + k0 + hotovo, pocetSloupcu_, polozek_, vstup,
+                         sirkaZdroje_, vahaY, pocetRadku, A_, mocninaDvou_, bloku - hotovo / 4, ven + hotovo);
+        }
         k += 4 * bloku;
     }
 #endif

@@ -1,6 +1,8 @@
 // The smoothed resize of a whole target row at once: the colours HladkaBarva gives,
 // pixel for pixel, computed four target pixels at a time where the processor has
-// AVX2.
+// AVX2 (in whole numbers where the weights allow, else with the same doubles), or,
+// for factors without whole-number weights and with FMA, eight at a time in single
+// precision with a margin test.
 #pragma once
 
 #include "core/types.h"
@@ -58,6 +60,14 @@ private:
 
     bool celociselne(const TColor* const* vstup, const double* vahaY, size_t pocetRadku, size_t k0, size_t bloku,
                      TColor* ven) const;
+
+    // The weights in single precision, for the eight-column path where the processor
+    // has FMA.
+    std::vector<float> vahaF_;
+    // Columns k0 on, eight at a time in single precision, a lane that lands near a half
+    // weighed again by barva_: the number of columns done.
+    size_t vJednoduchePresnosti(const TColor* const* vstup, const double* vahaY, size_t pocetRadku, size_t k0,
+                                size_t k1, TColor* ven) const;
 };
 
 } // namespace fravo::detail
