@@ -139,12 +139,12 @@ void BM_Stroke_Pen25_Index(benchmark::State& state)
     const TSeznamBodu& pero = preddefinovaneTvaryPera()[5];
     doc.upravitelnyObraz();
     mer(state, [&] {
-        doc.gHranice.clear();
+        doc.gHranice().clear();
         PenStrokeIndex index;
         for (const TBod& p : ruka)
             ObarviAZaradPeroDoHranice(doc, index, p.X, p.Y, C, pero);
     });
-    state.counters["points"] = double(doc.gHranice.size());
+    state.counters["points"] = double(doc.gHranice().size());
 }
 BENCHMARK(BM_Stroke_Pen25_Index)->Unit(benchmark::kMillisecond);
 
@@ -156,7 +156,7 @@ void BM_Stroke_Pen25_LinearSearch(benchmark::State& state)
     const TSeznamBodu& pero = preddefinovaneTvaryPera()[5];
     doc.upravitelnyObraz();
     mer(state, [&] {
-        doc.gHranice.clear();
+        doc.gHranice().clear();
         for (const TBod& p : ruka)
             ObarviAZaradPeroDoHranice(doc, p.X, p.Y, C, pero);
     });
@@ -174,13 +174,13 @@ void BM_UV_Namalovat_Pen25(benchmark::State& state)
     PenStrokeIndex index;
     for (const TBod& p : ruka)
         ObarviAZaradPeroDoHranice(doc, index, p.X, p.Y, C, pero);
-    const TSeznamBodu tah = doc.gHranice;
+    const TSeznamBodu tah = doc.gHranice();
     for (int i = 0; i < GpocetZpet; ++i) {
-        doc.gHranice = tah;
+        doc.gHranice() = tah;
         NamalovatUV(doc, C);
     }
     mer(state, [&] {
-        doc.gHranice = tah;
+        doc.gHranice() = tah;
         NamalovatUV(doc, C);
     });
 }

@@ -1,5 +1,7 @@
-// Recoverable failures. Programming mistakes assert; everything that comes from a
-// file or a user's text is one of these, with a message that names what was wrong.
+// Recoverable failures: everything that comes from a file or a user's text is one of
+// these, with a message that names what was wrong. A caller that breaks a public
+// function's contract gets ChybaPouziti, in every build; invariants inside one unit
+// stay asserts (they run in the sanitizer build).
 #pragma once
 
 #include <QString>
@@ -19,6 +21,19 @@ public:
 private:
     QString zprava_;
 };
+
+// A public function called against its contract: a programming mistake, reported
+// instead of running on with a broken state.
+class ChybaPouziti : public std::logic_error {
+public:
+    using std::logic_error::logic_error;
+};
+
+inline void pozadavek(bool splneno, const char* co)
+{
+    if (!splneno)
+        throw ChybaPouziti(co);
+}
 
 // A text that should have been a number (or a Boolean) and was not.
 class ChybaKonverze : public Chyba {

@@ -25,7 +25,7 @@ const QString& prazdny()
 
 } // namespace
 
-void ProgressBase::krokAObnova()
+void ZakladProgressu::krokAObnova()
 {
     if (++kroky_ == zavritPri_)
         zavri();
@@ -36,7 +36,7 @@ void ProgressBase::krokAObnova()
     obnov();
 }
 
-int64_t ProgressBase::kroky(int64_t n)
+int64_t ZakladProgressu::kroky(int64_t n)
 {
     int64_t k = n;
     if (zavreno())
@@ -54,7 +54,7 @@ int64_t ProgressBase::kroky(int64_t n)
     return k;
 }
 
-void ProgressBase::obnovHned()
+void ZakladProgressu::obnovHned()
 {
     posledniObnova_ = nyniMs();
     novaFaze();

@@ -21,9 +21,9 @@ namespace fravo {
 class Interaction;
 
 // Shared by both windows: the cancel flag and the refresh throttle.
-class ProgressBase {
+class ZakladProgressu {
 public:
-    virtual ~ProgressBase() = default;
+    virtual ~ZakladProgressu() = default;
 
     // The user closed the window. Safe to call from a signal handler or another thread.
     void zavri() { zavreno_.store(true, std::memory_order_relaxed); }
@@ -70,7 +70,7 @@ private:
     int64_t zavritPri_ = 0;
 };
 
-class TFormMessageProgress : public ProgressBase {
+class TFormMessageProgress : public ZakladProgressu {
 public:
     // Creates the window through ui into f and shows it.
     static void beginning(Interaction& ui, std::unique_ptr<TFormMessageProgress>& f, const QString& caption,
@@ -99,7 +99,7 @@ private:
     QString info_ = QStringLiteral("...");
 };
 
-class TFormMessageDoubleProgress : public ProgressBase {
+class TFormMessageDoubleProgress : public ZakladProgressu {
 public:
     static void beginning(Interaction& ui, std::unique_ptr<TFormMessageDoubleProgress>& f, const QString& caption,
                           int countUpperSteps, int width);

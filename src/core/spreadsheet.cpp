@@ -7,7 +7,6 @@
 
 #include <xlsxwriter.h>
 
-#include <cassert>
 #include <memory>
 
 namespace fravo {
@@ -109,7 +108,7 @@ bool zapisSesit(const std::vector<List>& listy, const QString& nazevSouboru)
 
 QString nazevBunky(int radek, int sloupec)
 {
-    assert(radek >= 1 && sloupec >= 1);
+    pozadavek(radek >= 1 && sloupec >= 1, "nazevBunky: rows and columns count from 1");
     // Bijective base 26: A..Z are 1..26, there is no digit for zero.
     QString sloupecText;
     for (int n = sloupec; n > 0; n = (n - 1) / 26)

@@ -2,10 +2,11 @@
 // from 0: the data behind the program's tables and their spreadsheet export.
 #pragma once
 
+#include "core/errors.h"
+
 #include <QString>
 
 #include <algorithm>
-#include <cassert>
 #include <vector>
 
 namespace fravo {
@@ -25,7 +26,7 @@ public:
     // new cells are empty.
     void resize(int colCount, int rowCount)
     {
-        assert(colCount >= 0 && rowCount >= 0);
+        pozadavek(colCount >= 0 && rowCount >= 0, "StringGrid::resize: negative size");
         std::vector<QString> nove(size_t(colCount) * size_t(rowCount));
         for (int row = 0; row < std::min(rowCount, rowCount_); ++row)
             for (int col = 0; col < std::min(colCount, colCount_); ++col)
@@ -43,7 +44,7 @@ public:
 private:
     size_t index(int col, int row) const
     {
-        assert(col >= 0 && col < colCount_ && row >= 0 && row < rowCount_);
+        pozadavek(col >= 0 && col < colCount_ && row >= 0 && row < rowCount_, "StringGrid: cell outside the grid");
         return size_t(row) * size_t(colCount_) + size_t(col);
     }
 

@@ -138,7 +138,7 @@ void prenesOblastiDo(const TFravoBitmap& zdroj, TFravoBitmap& cil, bool vpred, c
 } // namespace
 
 TFravoImage::TFravoImage(Interaction& ui, const Bitmap& aBmp, const QString& aCesta)
-    : cestaZdroj(aCesta), ui_(ui)
+    : cestaZdroj_(aCesta), ui_(ui)
 {
     aktivRodina_ = pridejRodinu(std::make_unique<TRodina>(QStringLiteral("Celý snímek"), 0, true));
     TFravoOperace* hlava = log_.zaradOperaciNaKonec(std::make_unique<TFravoOperace>(nullptr, nullptr, iNeni));
@@ -209,7 +209,7 @@ const Bitmap& TFravoImage::zobrazenyObraz() const
             vykresliHraniciOblasti(*oblast);
         obrazPlatny_ = true;
         ++verzeObrazu_;
-        for (const TBod& b : gHranice)
+        for (const TBod& b : gHranice_)
             ukazInvertovane(b);
     }
     return obraz_;
@@ -448,7 +448,7 @@ bool TFravoImage::jeNastrojVSeznamuOperaci(const TFravoPerceptronova* nastroj) c
 bool TFravoImage::ulozit(bool zeptatSeNaCestu)
 {
     bool prepisovat = true;
-    if (zeptatSeNaCestu || cestaCil.isEmpty()) {
+    if (zeptatSeNaCestu || cestaCil_.isEmpty()) {
         if (!vyberCestu())
             return false;
         if (!overPrepsani(prepisovat))
@@ -459,7 +459,7 @@ bool TFravoImage::ulozit(bool zeptatSeNaCestu)
     } catch (const UlozeniZruseno&) {
         return false;
     }
-    upraveno = false;
+    upraveno_ = false;
     return true;
 }
 
@@ -480,34 +480,34 @@ bool TFravoImage::vyberCestu()
     const std::vector<FiltrSouboru> filtry{{QStringLiteral("*.bmp"), QStringLiteral("*.bmp *.BMP")},
                                            {QStringLiteral("*.jpg"), QStringLiteral("*.jpg *.JPG")},
                                            {QStringLiteral("*.png"), QStringLiteral("*.png *.PNG")}};
-    const auto vyber = ui_.vyberSouborKUlozeni(filtry, cestaCil.isEmpty() ? cestaZdroj : cestaCil);
+    const auto vyber = ui_.vyberSouborKUlozeni(filtry, cestaCil_.isEmpty() ? cestaZdroj_ : cestaCil_);
     if (!vyber)
         return false;
-    cestaCil = vyber->cesta;
+    cestaCil_ = vyber->cesta;
     // A typed picture extension is what the user asked for, whichever filter is shown;
     // otherwise the filter's extension is added.
-    if (!znamaPripona(cestaCil)) {
+    if (!znamaPripona(cestaCil_)) {
         static const std::array<QString, 3> pripony{QStringLiteral(".bmp"), QStringLiteral(".jpg"),
                                                     QStringLiteral(".png")};
-        cestaCil += pripony[size_t(std::clamp(vyber->filtr, 0, 2))];
+        cestaCil_ += pripony[size_t(std::clamp(vyber->filtr, 0, 2))];
     }
     return true;
 }
 
 bool TFravoImage::overPrepsani(bool& prepisovat)
 {
-    if (!QFileInfo::exists(cestaCil)) {
+    if (!QFileInfo::exists(cestaCil_)) {
         prepisovat = true;
         return true;
     }
-    return ui_.overeniExistence(QStringLiteral("Soubor \"") + cestaCil + QStringLiteral("\" už existuje."), prepisovat);
+    return ui_.overeniExistence(QStringLiteral("Soubor \"") + cestaCil_ + QStringLiteral("\" už existuje."), prepisovat);
 }
 
 void TFravoImage::ulozDoSouboru(bool prepisovat)
 {
-    if (!znamaPripona(cestaCil))
-        cestaCil += QLatin1Char('.') + rozdelCestu(cestaZdroj).pripona;
-    ulozObrazek(cestaCil, aktivBitmap().bmp, prepisovat);
+    if (!znamaPripona(cestaCil_))
+        cestaCil_ += QLatin1Char('.') + rozdelCestu(cestaZdroj_).pripona;
+    ulozObrazek(cestaCil_, aktivBitmap().bmp, prepisovat);
 }
 
 // --- BehOperace
@@ -516,7 +516,7 @@ BehOperace::BehOperace(TFravoImage& doc, std::shared_ptr<TOblast>& oblast, const
     : doc_(doc)
 {
     doc_.pripravOblast(oblast);
-    if (doc_.zobrazDilciProgress && oblast)
+    if (doc_.zobrazDilciProgress() && oblast)
         TFormMessageProgress::beginning(doc_.ui(), progress_, caption, oblast->pocetBodu(), false, 250);
 }
 
@@ -525,7 +525,7 @@ BehOperace::BehOperace(TFravoImage& doc, std::shared_ptr<TOblast>& oblast, int k
     : doc_(doc)
 {
     doc_.pripravOblast(oblast);
-    if (!doc_.zobrazDilciProgress)
+    if (!doc_.zobrazDilciProgress())
         return;
     if (druh == Druh::dvojity)
         TFormMessageDoubleProgress::beginning(doc_.ui(), dvojity_, caption, kroky, 250);

@@ -66,11 +66,20 @@ public:
     // converted copy and redo it only when needed.
     uint64_t verzeObrazu() const { return verzeObrazu_; }
 
-    QString cestaZdroj;
-    QString cestaCil;
-    bool upraveno = false;
-    bool zobrazDilciProgress = true; // workers open their own progress windows
-    TSeznamBodu gHranice;            // the outline being drawn
+    // The file the document was opened from, and where it was last saved to.
+    const QString& cestaZdroj() const { return cestaZdroj_; }
+    void nastavCestuZdroj(const QString& cesta) { cestaZdroj_ = cesta; }
+    const QString& cestaCil() const { return cestaCil_; }
+    void nastavCestuCil(const QString& cesta) { cestaCil_ = cesta; }
+    // Changed since it was opened or last saved.
+    bool upraveno() const { return upraveno_; }
+    void nastavUpraveno(bool upraveno = true) { upraveno_ = upraveno; }
+    // Whether workers open their own progress windows.
+    bool zobrazDilciProgress() const { return zobrazDilciProgress_; }
+    void nastavZobrazDilciProgress(bool zobrazit) { zobrazDilciProgress_ = zobrazit; }
+    // The outline being drawn; gestures extend it in place.
+    const TSeznamBodu& gHranice() const { return gHranice_; }
+    TSeznamBodu& gHranice() { return gHranice_; }
 
     // --- families
     const std::vector<std::unique_ptr<TRodina>>& listRodin() const { return listRodin_; }
@@ -171,7 +180,6 @@ public:
     // Maps oblast to the current state's region of the same obtained index and grows
     // (or, for the whole image, sizes) the current bitmap to cover it.
     void pripravOblast(std::shared_ptr<TOblast>& oblast);
-    void nastavUpraveno() { upraveno = true; }
     void dokonciOperaci();
 
     // --- replaying a record that comes from another document or a procedure file
@@ -222,6 +230,11 @@ private:
     // Shows a drawn outline pixel inverted on the shown picture.
     void ukazInvertovane(TBod bod) const;
 
+    QString cestaZdroj_;
+    QString cestaCil_;
+    bool upraveno_ = false;
+    bool zobrazDilciProgress_ = true;
+    TSeznamBodu gHranice_;
     Interaction& ui_;
     std::vector<std::unique_ptr<TRodina>> listRodin_;
     std::vector<std::unique_ptr<TRodina>> dalsiRodiny_;

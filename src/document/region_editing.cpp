@@ -104,8 +104,8 @@ TOblast* TFravoImage::vytvorVolnouOblast(const QString& aNazev, const TSeznamBod
 
 TOblast* TFravoImage::vytvorVnitrekVolneOblasti(const QString& aNazevOblasti, int32_t aObtainedIndex)
 {
-    const TSeznamBodu hranice = std::move(gHranice);
-    gHranice.clear();
+    const TSeznamBodu hranice = std::move(gHranice_);
+    gHranice_.clear();
     return vytvorVolnouOblast(aNazevOblasti, hranice, aObtainedIndex);
 }
 
@@ -118,8 +118,8 @@ TOblast* TFravoImage::vytvorKrivkuOblast(const QString& aNazev, const TSeznamBod
 
 TOblast* TFravoImage::vytvorKrivkuOblast(const QString& aNazev, int32_t aObtainedIndex)
 {
-    const TSeznamBodu hranice = std::move(gHranice);
-    gHranice.clear();
+    const TSeznamBodu hranice = std::move(gHranice_);
+    gHranice_.clear();
     return vytvorKrivkuOblast(aNazev, hranice, aObtainedIndex);
 }
 
@@ -172,12 +172,12 @@ bool TFravoImage::oznacUsecku(int32_t pX, int32_t pY, int32_t kX, int32_t kY)
     TSeznamBodu usecka;
     vratBodyUsecky(usecka, pX, pY, kX, kY);
     for (const TBod& bod : usecka) {
-        const ptrdiff_t i = najdi(gHranice, bod);
+        const ptrdiff_t i = najdi(gHranice_, bod);
         if (i < 0) {
-            gHranice.push_back(bod);
+            gHranice_.push_back(bod);
             ukazInvertovane(bod);
-        } else if (i < ptrdiff_t(gHranice.size()) - 1 - (stopaPera - 1)) {
-            gHranice.erase(gHranice.begin(), gHranice.begin() + i);
+        } else if (i < ptrdiff_t(gHranice_.size()) - 1 - (stopaPera - 1)) {
+            gHranice_.erase(gHranice_.begin(), gHranice_.begin() + i);
             aktualizujImage();
             return true;
         }
@@ -190,28 +190,28 @@ void TFravoImage::oznacUseckuNeresPrunik(int32_t pX, int32_t pY, int32_t kX, int
     TSeznamBodu usecka;
     vratBodyUsecky(usecka, pX, pY, kX, kY);
     for (const TBod& bod : usecka) {
-        gHranice.push_back(bod);
+        gHranice_.push_back(bod);
         ukazInvertovane(bod);
     }
 }
 
 bool TFravoImage::vytvorHraniceVolneOblasti()
 {
-    if (gHranice.empty())
+    if (gHranice_.empty())
         return false;
     TSeznamBodu usecka;
-    vratBodyUsecky(usecka, gHranice.back().X, gHranice.back().Y, gHranice.front().X, gHranice.front().Y);
+    vratBodyUsecky(usecka, gHranice_.back().X, gHranice_.back().Y, gHranice_.front().X, gHranice_.front().Y);
     for (ptrdiff_t p = 0; p < ptrdiff_t(usecka.size()); ++p) {
         const TBod bod = usecka[size_t(p)];
-        const ptrdiff_t i = najdi(gHranice, bod);
+        const ptrdiff_t i = najdi(gHranice_, bod);
         if (i < 0) {
-            gHranice.push_back(bod);
+            gHranice_.push_back(bod);
             ukazInvertovane(bod);
             continue;
         }
-        if (i < stopaPera || i >= ptrdiff_t(gHranice.size()) - p - (stopaPera - 1))
+        if (i < stopaPera || i >= ptrdiff_t(gHranice_.size()) - p - (stopaPera - 1))
             continue;
-        gHranice.clear();
+        gHranice_.clear();
         aktualizujImage();
         ui_.zprava(QStringLiteral("Nepovolená oblast"));
         return false;
@@ -221,7 +221,7 @@ bool TFravoImage::vytvorHraniceVolneOblasti()
 
 void TFravoImage::snulujHranici()
 {
-    gHranice.clear();
+    gHranice_.clear();
     aktualizujImage();
 }
 

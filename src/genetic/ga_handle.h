@@ -43,7 +43,7 @@ public:
     // A run stops after this many generations whatever its rule says: tuMaxFitness has
     // no bound of its own and the best-tracking of Fravo can keep finding
     // "improvements" forever. Far above anything the program asks for.
-    static constexpr int32_t defaultGenerationCap = 1000000;
+    static constexpr int32_t vychoziStropGeneraci = 1000000;
 
     // Takes over aPopulace: at least one individual, each initialised, all chromosomes
     // of one length. Corrects the settings it cannot honour (see the accessors below).
@@ -76,9 +76,9 @@ public:
     const TTypMutace& TypMutace() const { return TypMutace_; }
     TTypZmenyPopulace TypZmenyPopulace() const { return TypZmenyPopulace_; }
 
-    void setGenerationCap(int32_t maxGeneraci) { generationCap_ = maxGeneraci; }
+    void nastavStropGeneraci(int32_t maxGeneraci) { stropGeneraci_ = maxGeneraci; }
     // True when the last runGA ended at the generation cap rather than by its rule.
-    bool stoppedAtCap() const { return stoppedAtCap_; }
+    bool zastavenoStropem() const { return zastavenoStropem_; }
 
     // The steps of one generation, in the order runGA calls them. Public so that a
     // generation can be driven and inspected step by step.
@@ -119,8 +119,8 @@ private:
     T* nejlepsiJedinec_ = nullptr;
     T* nejhorsiJedinec_ = nullptr;
     int32_t pocGeneraci_ = 0;
-    int32_t generationCap_ = defaultGenerationCap;
-    bool stoppedAtCap_ = false;
+    int32_t stropGeneraci_ = vychoziStropGeneraci;
+    bool zastavenoStropem_ = false;
 };
 
 template <class T>
@@ -161,14 +161,14 @@ TGAHandle<T>::TGAHandle(TPopulace<T> aPopulace, int32_t apocDetiVGeneraci, TTypV
 template <class T>
 void TGAHandle<T>::runGA()
 {
-    stoppedAtCap_ = false;
+    zastavenoStropem_ = false;
     pocGeneraci_ = 1;
     for (;;) {
         vyberNejJedincu();
         if (ukoncit())
             return;
-        if (pocGeneraci_ >= generationCap_) {
-            stoppedAtCap_ = true;
+        if (pocGeneraci_ >= stropGeneraci_) {
+            zastavenoStropem_ = true;
             return;
         }
         potomci_.clear();

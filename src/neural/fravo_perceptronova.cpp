@@ -92,7 +92,7 @@ std::unique_ptr<TFravoPerceptronova> prectiNastroj(const QString& txt)
         realne(pole[p++]);
     for (int32_t k = 1; k < L; ++k)
         for (int32_t j = 0; j < velikosti[size_t(k)]; ++j) {
-            nastroj->nastavVaha0(k, j, realne(pole[p++]));
+            nastroj->nastavVahu0(k, j, realne(pole[p++]));
             for (int32_t i = 0; i < velikosti[size_t(k) - 1]; ++i)
                 nastroj->nastavVahu(k, j, i, realne(pole[p++]));
         }

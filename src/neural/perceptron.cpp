@@ -5,7 +5,6 @@
 #include "core/progress.h"
 #include "core/random.h"
 
-#include <cassert>
 #include <cmath>
 
 namespace fravo {
@@ -139,8 +138,8 @@ void TPerceptronova::dopredu(std::span<const double> aVstupy, double* hodnoty) c
 
 std::span<const double> TPerceptronova::vyhodnot(std::span<const double> aVstupy, Pamet& pamet) const
 {
-    assert(aVstupy.size() == size_t(getPocetVstupu()));
-    assert(pamet.hodnoty.size() >= hodnoty_.size());
+    pozadavek(aVstupy.size() == size_t(getPocetVstupu()), "TPerceptronova::vyhodnot: wrong number of inputs");
+    pozadavek(pamet.hodnoty.size() >= hodnoty_.size(), "TPerceptronova::vyhodnot: scratch memory of another network");
     dopredu(aVstupy, pamet.hodnoty.data());
     return {pamet.hodnoty.data() + neuronOd_.back(), size_t(vrstvy_.back())};
 }

@@ -70,7 +70,7 @@ public:
     // --- weights, k ≥ 1 the layer of the receiving neuron j, i the sending neuron of
     // layer k − 1. Input neurons have no weights (their bias is 0 by definition).
     double vaha0(int32_t k, int32_t j) const { return vahy_[size_t(biasOd_[size_t(k)] + j)]; }
-    void nastavVaha0(int32_t k, int32_t j, double v) { vahy_[size_t(biasOd_[size_t(k)] + j)] = v; }
+    void nastavVahu0(int32_t k, int32_t j, double v) { vahy_[size_t(biasOd_[size_t(k)] + j)] = v; }
     double vaha(int32_t k, int32_t j, int32_t i) const { return vahy_[indexVahy(k, j, i)]; }
     void nastavVahu(int32_t k, int32_t j, int32_t i, double v) { vahy_[indexVahy(k, j, i)] = v; }
 

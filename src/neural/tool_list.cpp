@@ -1,5 +1,6 @@
 #include "neural/tool_list.h"
 
+#include "core/errors.h"
 #include "core/interaction.h"
 #include "core/text_file.h"
 #include "document/fravo_image.h"
@@ -25,7 +26,7 @@ int SeznamNastroju::index(const TFravoPerceptronova* nastroj) const
 
 void SeznamNastroju::nastavAktivNastroj(TFravoPerceptronova* nastroj)
 {
-    assert(nastroj == nullptr || index(nastroj) >= 0);
+    pozadavek(nastroj == nullptr || index(nastroj) >= 0, "SeznamNastroju: the active tool must be one of the list");
     aktivNastroj_ = nastroj;
 }
 
@@ -37,7 +38,7 @@ std::shared_ptr<const TFravoPerceptronova> SeznamNastroju::sdileny(const TFravoP
 
 TFravoPerceptronova* SeznamNastroju::pridej(std::unique_ptr<TFravoPerceptronova> nastroj)
 {
-    assert(nastroj);
+    pozadavek(nastroj != nullptr, "SeznamNastroju::pridej: no tool");
     seznam_.push_back(std::move(nastroj));
     aktivNastroj_ = seznam_.back().get();
     return aktivNastroj_;
@@ -162,7 +163,7 @@ bool SeznamNastroju::zrusVyrobu()
 
 TFravoPerceptronova* SeznamNastroju::dokonciVyrobu(Interaction& ui)
 {
-    assert(vyrabeny_);
+    pozadavek(vyrabeny_ != nullptr, "SeznamNastroju::dokonciVyrobu: no tool is being made");
     vyrabeny_->TrenujZeVzoru(ui);
     return pridej(std::move(vyrabeny_));
 }

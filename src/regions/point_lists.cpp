@@ -6,7 +6,6 @@
 #include "regions/limits.h"
 
 #include <algorithm>
-#include <cassert>
 #include <cstdlib>
 #include <unordered_set>
 
@@ -64,7 +63,7 @@ void overDelkuRetezu(const TSeznamBodu& body, const OhraniceniBodu& box, bool uz
 
 OhraniceniBodu overeneOhraniceni(const TSeznamBodu& body)
 {
-    assert(!body.empty());
+    pozadavek(!body.empty(), "overeneOhraniceni: no points");
     OhraniceniBodu box{body[0].X, body[0].Y, body[0].X, body[0].Y};
     for (const TBod& p : body) {
         box.minX = std::min(box.minX, p.X);

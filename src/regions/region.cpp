@@ -1,12 +1,14 @@
 #include "regions/region.h"
 
+#include "core/errors.h"
+
 #include <cassert>
 
 namespace fravo {
 
 TOblast::TOblast(TRodina* aRodina) : rodina_(aRodina)
 {
-    assert(aRodina != nullptr);
+    pozadavek(aRodina != nullptr, "TOblast: a region needs its family");
 }
 
 TOblast::~TOblast() = default;

@@ -52,7 +52,7 @@ bool upravSnimek(const std::vector<const TFravoOperace*>& zaznamy, const UpravaS
                  InterakceSnimku& ui, const PoUlozeniSnimku& poUlozeni, Pred pred)
 {
     TFravoImage doc(ui, nactiObrazek(s.vstup), s.vstup);
-    doc.zobrazDilciProgress = false;
+    doc.nastavZobrazDilciProgress(false);
     int c = 0;
     for (const TFravoOperace* z : zaznamy) {
         if (pred(++c))
@@ -187,7 +187,7 @@ bool prehrajNaSnimcich(const std::vector<TFravoOperace>& vse, const std::vector<
     while (hlaseny < n && !zavreno) {
         {
             std::unique_lock<std::mutex> z(zamek);
-            zmena.wait_for(z, std::chrono::milliseconds(ProgressBase::obnovaMs));
+            zmena.wait_for(z, std::chrono::milliseconds(ZakladProgressu::obnovaMs));
         }
         ui.zpracujUdalosti();
         if (okno && okno->zavreno())

@@ -127,8 +127,8 @@ void TFravoSekvence::zmenaReferencnihoSnimku()
 
     std::unique_ptr<TFormMessageProgress> okno;
     TFormMessageProgress::beginning(ui(), okno, QStringLiteral("Duplikace úprav"), m, false, 250);
-    const bool dilci = zobrazDilciProgress;
-    zobrazDilciProgress = false;
+    const bool dilci = zobrazDilciProgress();
+    nastavZobrazDilciProgress(false);
     struct Konec {
         TFravoSekvence& s;
         std::unique_ptr<TFormMessageProgress>& okno;
@@ -136,7 +136,7 @@ void TFravoSekvence::zmenaReferencnihoSnimku()
         ~Konec()
         {
             TFormMessageProgress::ending(okno);
-            s.zobrazDilciProgress = dilci;
+            s.nastavZobrazDilciProgress(dilci);
         }
     } konec{*this, okno, dilci};
 

@@ -51,7 +51,7 @@ std::unique_ptr<TFravoSlozkaSnimku> TFravoSlozkaSnimku::create(Interaction& ui, 
 
 QString TFravoSlozkaSnimku::puvodniSnimek(size_t i) const
 {
-    return QDir(cestaZdroj).filePath(jmenoZCesty(seznamSouboru[i]));
+    return QDir(cestaZdroj()).filePath(jmenoZCesty(seznamSouboru[i]));
 }
 
 } // namespace fravo

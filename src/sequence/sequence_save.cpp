@@ -35,7 +35,7 @@ bool stejnySoubor(const QString& a, const QString& b)
 
 bool TFravoSekvence::cilJeSlozka() const
 {
-    return cestaCil.endsWith(QLatin1Char('/')) || cestaCil.endsWith(QLatin1Char('\\'));
+    return cestaCil().endsWith(QLatin1Char('/')) || cestaCil().endsWith(QLatin1Char('\\'));
 }
 
 bool TFravoSekvence::vyberCestu()
@@ -43,20 +43,20 @@ bool TFravoSekvence::vyberCestu()
     const auto typ = ui().typUlozeniSekvence();
     if (!typ)
         return false;
-    const QString pocatek = cestaCil.isEmpty() ? cestaZdroj : cestaCil;
+    const QString pocatek = cestaCil().isEmpty() ? cestaZdroj() : cestaCil();
     if (*typ == TTypUlozeniSekvence::TUSAVI) {
         const auto vyber = ui().vyberSouborKUlozeni({{QStringLiteral(".avi"), QStringLiteral("*.avi")}}, pocatek);
         if (!vyber)
             return false;
-        cestaCil = vyber->cesta;
-        if (!maPriponuAvi(cestaCil))
-            cestaCil += QStringLiteral(".avi");
+        nastavCestuCil(vyber->cesta);
+        if (!maPriponuAvi(cestaCil()))
+            nastavCestuCil(cestaCil() + QStringLiteral(".avi"));
         return true;
     }
     const auto slozka = ui().vyberSlozky(QStringLiteral("Výběr složky pro uložení"), bezKoncovehoLomitka(pocatek));
     if (!slozka)
         return false;
-    cestaCil = bezKoncovehoLomitka(QDir::fromNativeSeparators(*slozka)) + QLatin1Char('/');
+    nastavCestuCil(bezKoncovehoLomitka(QDir::fromNativeSeparators(*slozka)) + QLatin1Char('/'));
     return true;
 }
 
@@ -66,15 +66,15 @@ bool TFravoSekvence::overPrepsani(bool& prepisovat)
     QString otazka;
     if (cilJeSlozka()) {
         for (const QString& s : seznamSouboru)
-            if (QFileInfo::exists(cestaCil + jmenoZCesty(s))) {
-                otazka = QStringLiteral("Složka \"") + cestaCil + QStringLiteral("\" již obsahuje soubory stejných názvů.");
+            if (QFileInfo::exists(cestaCil() + jmenoZCesty(s))) {
+                otazka = QStringLiteral("Složka \"") + cestaCil() + QStringLiteral("\" již obsahuje soubory stejných názvů.");
                 break;
             }
     } else {
-        const QString text = QStringLiteral("Soubor \"") + cestaCil + QStringLiteral("\" už existuje.");
-        if (!maPriponuAvi(cestaCil))
-            cestaCil += QStringLiteral(".avi");
-        if (QFileInfo::exists(cestaCil))
+        const QString text = QStringLiteral("Soubor \"") + cestaCil() + QStringLiteral("\" už existuje.");
+        if (!maPriponuAvi(cestaCil()))
+            nastavCestuCil(cestaCil() + QStringLiteral(".avi"));
+        if (QFileInfo::exists(cestaCil()))
             otazka = text;
     }
     if (otazka.isEmpty())
@@ -97,9 +97,9 @@ void TFravoSekvence::ulozDoSouboru(bool prepisovat)
 
 void TFravoSekvence::ulozDoSlozky(bool prepisovat)
 {
-    QDir().mkpath(cestaCil);
+    QDir().mkpath(cestaCil());
     for (size_t i = 0; i < seznamSouboru.size(); ++i) {
-        const QString cil = cestaCil + jmenoZCesty(seznamSouboru[i]);
+        const QString cil = cestaCil() + jmenoZCesty(seznamSouboru[i]);
         // The user's own frame is never replaced, whatever the answer was.
         const bool chraneny = stejnySoubor(cil, puvodniSnimek(i));
         ulozObrazek(cil, nactiObrazek(upravenySnimek(i)), prepisovat && !chraneny);
@@ -114,21 +114,21 @@ void TFravoSekvence::ulozDoAvi(bool prepisovat)
         ui().zprava(QStringLiteral("Diference mezi jednotlivými snímky musí být nejméně 1 fram."));
         throw UlozeniZruseno{};
     }
-    if (!maPriponuAvi(cestaCil))
-        cestaCil += QStringLiteral(".avi");
+    if (!maPriponuAvi(cestaCil()))
+        nastavCestuCil(cestaCil() + QStringLiteral(".avi"));
     // A video is never written over the video it came from.
-    if (!prepisovat || stejnySoubor(cestaCil, cestaZdroj))
-        cestaCil = volnaCesta(cestaCil);
-    TAviFromBitmaps avi(cestaCil, kodekDIB, 60, 1);
+    if (!prepisovat || stejnySoubor(cestaCil(), cestaZdroj()))
+        nastavCestuCil(volnaCesta(cestaCil()));
+    TAviFromBitmaps avi(cestaCil(), kodekDIB, 60, 1);
     for (size_t i = 0; i < seznamSouboru.size(); ++i) {
         bool ok = avi.AppendNewFrame(nactiObrazek(upravenySnimek(i))) == S_OK;
         for (int k = 1; ok && k < 2 * diference; ++k)
             ok = avi.AppendLastFrameAgain() == S_OK;
         if (!ok)
-            throw ChybaSouboru(cestaCil, avi.GetLastErrorMessage());
+            throw ChybaSouboru(cestaCil(), avi.GetLastErrorMessage());
     }
     if (!avi.CloseStream())
-        throw ChybaSouboru(cestaCil, avi.GetLastErrorMessage());
+        throw ChybaSouboru(cestaCil(), avi.GetLastErrorMessage());
 }
 
 } // namespace fravo

@@ -128,7 +128,7 @@ bool TFormMain::zavriAktivni(bool zMenu)
         return false;
     if (const auto* s = dynamic_cast<const TFravoSekvence*>(aktivImage_); s && s->pracuje())
         return false;
-    if (aktivImage_->upraveno) {
+    if (aktivImage_->upraveno()) {
         const QString otazka = QStringLiteral("Uložit \"") + PageControlImages_->tabText(i) + QStringLiteral("\"?");
         switch (ui_.otazka(otazka, zMenu)) {
         case Interaction::Odpoved::storno:
@@ -211,7 +211,7 @@ void TFormMain::obnovTitulek()
         return;
     }
     setWindowTitle(PageControlImages_->tabText(i) + QStringLiteral("[*] – Fravo"));
-    setWindowModified(aktivImage_->upraveno);
+    setWindowModified(aktivImage_->upraveno());
 }
 
 void TFormMain::dragEnterEvent(QDragEnterEvent* event)

@@ -326,7 +326,7 @@ void TFormMain::ukonciGesto(int32_t x, int32_t y)
                 doc.vytvorVnitrekVolneOblasti(nazev, indexKresleneOblasti());
             break;
         case mKrivkaO:
-            if (!doc.gHranice.empty())
+            if (!doc.gHranice().empty())
                 doc.vytvorKrivkuOblast(nazev, indexKresleneOblasti());
             break;
         case mPero:

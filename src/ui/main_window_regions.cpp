@@ -163,7 +163,7 @@ void TFormMain::ButtonOtevritVNovemOkneClick()
         if (!aktivImage_->zkopirujOblastDoBMP(kopie))
             return;
         auto doc = std::make_unique<TFravoImage>(ui_, kopie, QString());
-        doc->upraveno = true;
+        doc->nastavUpraveno();
         pridejDokument(std::move(doc), titulek, titulek);
     });
 }

@@ -130,7 +130,7 @@ QWidget* TFormMain::vytvorStrankuSekvence()
     const auto strankaVysledku = [this](const Bitmap& bmp) {
         const QString jmeno = QStringLiteral("FormMain");
         auto doc = std::make_unique<TFravoImage>(ui_, bmp, QString());
-        doc->upraveno = true;
+        doc->nastavUpraveno();
         pridejDokument(std::move(doc), jmeno, jmeno);
     };
     connect(pocitani, &QPushButton::clicked, this, [this, naSekvenci, strankaVysledku] {

@@ -42,7 +42,7 @@ void RezPoHraniciObl(const TFravoImage& doc, QString& iniDir, Interaction& ui, Q
     const std::optional<TSeznamBodu> obrys = hraniceAktivniOblasti(doc);
     if (!obrys)
         return;
-    TFormRez::go(doc.aktivBitmap().bmp, *obrys, iniDir, ui, doc.cestaZdroj, parent);
+    TFormRez::go(doc.aktivBitmap().bmp, *obrys, iniDir, ui, doc.cestaZdroj(), parent);
 }
 
 void TFormRez::go(const Bitmap& abmp, const TSeznamBodu& aSeznamBodu, QString& aIniDir, Interaction& ui,

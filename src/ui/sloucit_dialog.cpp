@@ -137,7 +137,7 @@ void TFormSloucit::vyberZdroj(int i, int index)
         return;
     Zdroj& z = zdroje_[size_t(i)];
     z.image = seznamObrazku_[size_t(index)].doc;
-    z.EditNacteny->setText(z.image->cestaZdroj);
+    z.EditNacteny->setText(z.image->cestaZdroj());
     z.oblasti = z.image->aktivBitmap().listOblasti;
     int aktivni = 0;
     {

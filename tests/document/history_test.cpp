@@ -29,7 +29,7 @@ TEST(History, SixOperationsKeepFiveStatesAndTheWholeLog)
     EXPECT_EQ(popisLogu(doc), QStringList({"0", "10:1", "10:2", "10:3", "10:4", "10:5", "10:6"}));
     EXPECT_EQ(doc.aktivBitmap().bmp.pixel(1, 1), TColor(1001 + 21));
     EXPECT_EQ(doc.stav(0).bmp.pixel(1, 1), TColor(1001 + 3)); // the oldest kept state
-    EXPECT_TRUE(doc.upraveno);
+    EXPECT_TRUE(doc.upraveno());
 }
 
 TEST(History, UndoRedoSequencesLeaveTheLogAsTheyShould)
@@ -144,14 +144,14 @@ TEST(History, CancelledWorkerKeepsTheStateAndLeavesTheRestUnchanged)
     EXPECT_EQ(b.pixel(2, 1), TColor(1002));
     ASSERT_EQ(ui.progressy().size(), 1u);
     EXPECT_TRUE(ui.progressy()[0].ukoncen);
-    EXPECT_TRUE(doc.upraveno);
+    EXPECT_TRUE(doc.upraveno());
 }
 
 TEST(History, WithoutProgressWindowsNoneIsOpened)
 {
     test::ScriptedInteraction ui;
     TFravoImage doc(ui, ocislovanyObrazek(4, 3), QStringLiteral("a.bmp"));
-    doc.zobrazDilciProgress = false;
+    doc.nastavZobrazDilciProgress(false);
     pridejKPixelum(doc, 1);
     EXPECT_TRUE(ui.progressy().empty());
     EXPECT_EQ(doc.aktivBitmap().bmp.pixel(3, 2), TColor(2004));
@@ -214,8 +214,8 @@ TEST_F(Saving, AsksForThePathOnceThenSavesWithoutAsking)
     ui.odpovedSoubor({cesta("cil"), 0});
     pridejKPixelum(doc, 1);
     ASSERT_TRUE(doc.ulozit(false));
-    EXPECT_EQ(doc.cestaCil, cesta("cil.bmp"));
-    EXPECT_FALSE(doc.upraveno);
+    EXPECT_EQ(doc.cestaCil(), cesta("cil.bmp"));
+    EXPECT_FALSE(doc.upraveno());
     EXPECT_EQ(nactiObrazek(cesta("cil.bmp")), doc.aktivBitmap().bmp);
     pridejKPixelum(doc, 1);
     ASSERT_TRUE(doc.ulozit(false)); // no answer is scripted: asking would fail
@@ -226,16 +226,16 @@ TEST_F(Saving, CancelledChooserOrQuestionSavesNothing)
 {
     test::ScriptedInteraction ui;
     TFravoImage doc(ui, ocislovanyObrazek(3, 3), cesta("zdroj.bmp"));
-    doc.upraveno = true;
+    doc.nastavUpraveno();
     EXPECT_FALSE(doc.ulozit(true)); // nothing scripted: the chooser is cancelled
-    EXPECT_TRUE(doc.upraveno);
+    EXPECT_TRUE(doc.upraveno());
 
     ulozObrazek(cesta("cil.jpg"), Bitmap(1, 1), true);
     ui.odpovedSoubor({cesta("cil.jpg"), 1});
     ui.odpovedExistence(false, true);
     EXPECT_FALSE(doc.ulozit(true));
     EXPECT_EQ(ui.otazky().back(), QStringLiteral("Soubor \"") + cesta("cil.jpg") + QStringLiteral("\" už existuje."));
-    EXPECT_TRUE(doc.upraveno);
+    EXPECT_TRUE(doc.upraveno());
 }
 
 TEST_F(Saving, KeepBothWritesUnderAFreeName)
@@ -254,10 +254,10 @@ TEST_F(Saving, FailedWriteReportsAndKeepsUpraveno)
 {
     test::ScriptedInteraction ui;
     TFravoImage doc(ui, ocislovanyObrazek(3, 3), cesta("zdroj.bmp"));
-    doc.upraveno = true;
-    doc.cestaCil = cesta("chybi/cil.bmp");
+    doc.nastavUpraveno();
+    doc.nastavCestuCil(cesta("chybi/cil.bmp"));
     EXPECT_THROW(doc.ulozit(false), ChybaSouboru);
-    EXPECT_TRUE(doc.upraveno);
+    EXPECT_TRUE(doc.upraveno());
 }
 
 } // namespace

@@ -33,7 +33,7 @@ TEST(OperationRun, AWorkerThatThrowsStillFinishesTheOperation)
     EXPECT_NE(pred, 0x123456u);
     EXPECT_EQ(doc.zobrazenyObraz().pixel(2, 2), 0x123456u);
     EXPECT_EQ(doc.pocetBMP(), GpocetZpet);
-    EXPECT_TRUE(doc.upraveno);
+    EXPECT_TRUE(doc.upraveno());
     ASSERT_FALSE(ui.progressy().empty());
     EXPECT_TRUE(ui.progressy().back().ukoncen);
 }

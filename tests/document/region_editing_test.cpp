@@ -74,11 +74,11 @@ TEST(RegionEditing, FreeHandOutlineClosesOnACrossingAndDropsTheTrailBefore)
     EXPECT_FALSE(doc.oznacUsecku(5, 12, 5, 8));
     EXPECT_EQ(doc.zobrazenyObraz().pixel(10, 8), inverzniBarva(0x101010)); // shown while drawing
     EXPECT_TRUE(doc.oznacUsecku(5, 8, 5, 2)); // crosses the tail at (5, 5)
-    EXPECT_EQ(doc.gHranice.front(), (TBod{5, 5}));
-    EXPECT_EQ(doc.gHranice.back(), (TBod{5, 6}));
+    EXPECT_EQ(doc.gHranice().front(), (TBod{5, 5}));
+    EXPECT_EQ(doc.gHranice().back(), (TBod{5, 6}));
 
     TOblast* o = doc.vytvorVnitrekVolneOblasti(QStringLiteral("V"), -1);
-    EXPECT_TRUE(doc.gHranice.empty());
+    EXPECT_TRUE(doc.gHranice().empty());
     EXPECT_TRUE(o->jeBodPrvkemOblasti(7, 8));
     EXPECT_FALSE(o->jeBodPrvkemOblasti(3, 5));
 }
@@ -89,7 +89,7 @@ TEST(RegionEditing, PenTrailIsNotACrossing)
     TFravoImage doc(ui, Bitmap(30, 30), QStringLiteral("a.bmp"));
     EXPECT_FALSE(doc.oznacUsecku(0, 0, 8, 0));
     EXPECT_FALSE(doc.oznacUsecku(8, 0, 4, 0)); // back over its own last pixels
-    EXPECT_EQ(doc.gHranice.size(), 9u);
+    EXPECT_EQ(doc.gHranice().size(), 9u);
 }
 
 TEST(RegionEditing, ClosingSegmentThatCrossesTheOutlineIsRefused)
@@ -107,13 +107,13 @@ TEST(RegionEditing, ClosingSegmentThatCrossesTheOutlineIsRefused)
     doc.oznacUsecku(2, 2, 20, 2);
     EXPECT_FALSE(doc.vytvorHraniceVolneOblasti());
     EXPECT_EQ(ui.zpravy(), QStringList({QStringLiteral("Nepovolená oblast")}));
-    EXPECT_TRUE(doc.gHranice.empty());
+    EXPECT_TRUE(doc.gHranice().empty());
 
     doc.oznacUsecku(5, 5, 15, 5);
     doc.oznacUsecku(15, 5, 15, 15);
     doc.oznacUsecku(15, 15, 5, 15);
     EXPECT_TRUE(doc.vytvorHraniceVolneOblasti());
-    EXPECT_EQ(doc.gHranice.back(), (TBod{5, 6}));
+    EXPECT_EQ(doc.gHranice().back(), (TBod{5, 6}));
 }
 
 TEST(RegionEditing, DeletingFamiliesReportsWhyNot)

@@ -162,7 +162,7 @@ TEST(GaHandle, TerminationRules)
                  {0.5, 0.5}, tzNejhorsi, c.ukonceni, c.maxGenerace, c.maxFitness, c.pravidla);
         g.runGA();
         EXPECT_EQ(g.pocGeneraci(), c.konecnaGenerace) << c.popis;
-        EXPECT_FALSE(g.stoppedAtCap()) << c.popis;
+        EXPECT_FALSE(g.zastavenoStropem()) << c.popis;
     }
 }
 
@@ -174,14 +174,14 @@ TEST(GaHandle, MaxFitnessStopsAtTheGoalOrAtTheGenerationCap)
              tuMaxFitness, 0, 15.5, ProgramRules::Tornelo);
     g.runGA();
     EXPECT_EQ(text(g.nejlepsiJedinec()->getChromozom()), "1111");
-    EXPECT_FALSE(g.stoppedAtCap());
+    EXPECT_FALSE(g.zastavenoStropem());
 
     Handle nedosazitelny(populace({"0000", "0001", "0010", "0100"}, h), 2, tvRuletovy, tkDiskretni, {0.5, 0.5},
                          tzNejhorsi, tuMaxFitness, 0, 100);
-    nedosazitelny.setGenerationCap(30);
+    nedosazitelny.nastavStropGeneraci(30);
     nedosazitelny.runGA();
     EXPECT_EQ(nedosazitelny.pocGeneraci(), 30);
-    EXPECT_TRUE(nedosazitelny.stoppedAtCap());
+    EXPECT_TRUE(nedosazitelny.zastavenoStropem());
 }
 
 TEST(GaHandle, GenerationOfDuplicatesReplacesNobodyAndStillCounts)

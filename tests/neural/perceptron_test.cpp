@@ -96,7 +96,7 @@ TEST(Perceptron, ZeroWeightsGiveOneHalfEverywhere)
     TPerceptronova sit(3, 2, {4}, 1, 1);
     for (int32_t k = 1; k < sit.pocetVrstev(); ++k)
         for (int32_t j = 0; j < sit.velikostVrstvy(k); ++j) {
-            sit.nastavVaha0(k, j, 0);
+            sit.nastavVahu0(k, j, 0);
             for (int32_t i = 0; i < sit.velikostVrstvy(k - 1); ++i)
                 sit.nastavVahu(k, j, i, 0);
         }
@@ -198,7 +198,7 @@ TEST(Perceptron, SingleNeuronStepMatchesTheClosedForm)
     for (const Pripad& p : pripady) {
         TPerceptronova sit(1, 1, {}, 1, p.eta);
         sit.nastavVahu(1, 0, 0, p.w);
-        sit.nastavVaha0(1, 0, p.b);
+        sit.nastavVahu0(1, 0, p.b);
         test::ScriptedInteraction ui;
         ASSERT_TRUE(sit.naucVzor(ui, TSeznamDouble{p.x}, TSeznamDouble{p.t}));
         const double y = 1 / (1 + std::exp(-(p.b + p.w * p.x)));

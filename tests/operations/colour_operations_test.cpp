@@ -85,7 +85,7 @@ TEST(ColourOperations, EachChangesExactlyItsRegionInANewStateAndRecordsItself)
             EXPECT_EQ(zaznam.typOperace, o.typ);
             EXPECT_EQ(zaznam.par, o.sloty);
             EXPECT_EQ(zaznam.oblast, oblast);
-            EXPECT_TRUE(doc.upraveno);
+            EXPECT_TRUE(doc.upraveno());
 
             const auto okna = ui.progressy();
             ASSERT_EQ(okna.size(), 1u);
@@ -106,7 +106,7 @@ TEST(ColourOperations, WithoutPartialProgressNoWindowOpensAndTheResultIsTheSame)
         SCOPED_TRACE(o.nazev);
         test::ScriptedInteraction ui;
         TFravoImage doc(ui, puvodni, QStringLiteral("a.bmp"));
-        doc.zobrazDilciProgress = false;
+        doc.nastavZobrazDilciProgress(false);
         o.spust(doc);
         EXPECT_TRUE(ui.progressy().empty());
         EXPECT_TRUE(stejneObrazy(sPravidlem(puvodni, *doc.getAktivniOblast(), o.pravidlo), doc.aktivBitmap().bmp));
@@ -185,7 +185,7 @@ TEST(UpravJasKontrast, WithNothingToChangeOnlyTheStateIsRecorded)
         EXPECT_EQ(doc.aktivBitmap().OperaceVzniku->par[0], Parametr(int32_t(p.jas)));
         EXPECT_EQ(doc.aktivBitmap().OperaceVzniku->par[1], Parametr(p.k));
         EXPECT_EQ(ui.progressy().size(), p.bezi ? 1u : 0u);
-        EXPECT_EQ(doc.upraveno, p.bezi);
+        EXPECT_EQ(doc.upraveno(), p.bezi);
         const Bitmap ocekavany = p.bezi ? sPravidlem(puvodni, *oblast, JasKontrast(p.jas, p.k)) : puvodni;
         EXPECT_TRUE(stejneObrazy(ocekavany, doc.aktivBitmap().bmp));
     }
@@ -252,7 +252,7 @@ TEST(ColourOperations, CancelAtStepNLeavesEveryLaterPointUnchangedAndTheStateRec
         EXPECT_TRUE(stejneObrazy(prvnichBodu(puvodni, *oblast, n, sedaPodleJasu), doc.aktivBitmap().bmp));
         EXPECT_EQ(doc.pocetBMP(), 2);
         EXPECT_EQ(doc.aktivBitmap().OperaceVzniku->typOperace, iCernobile);
-        EXPECT_TRUE(doc.upraveno);
+        EXPECT_TRUE(doc.upraveno());
         const auto okna = ui.progressy();
         ASSERT_EQ(okna.size(), 1u);
         EXPECT_EQ(okna[0].kroky, n);

@@ -293,7 +293,7 @@ TEST(Canny, RecordsItsSlotsAndShowsFiveStagesWithAStepPerPoint)
         EXPECT_EQ(okna[0].kroky, p.kroku);
         EXPECT_EQ(okna[0].info, QStringLiteral("Vykreslení"));
         EXPECT_TRUE(okna[0].ukoncen);
-        EXPECT_TRUE(doc.upraveno);
+        EXPECT_TRUE(doc.upraveno());
     }
 }
 

@@ -80,7 +80,7 @@ inline void ocekavejBezeStopy(const TFravoImage& doc, const ScriptedInteraction&
     EXPECT_EQ(doc.log().size(), 1u);
     EXPECT_EQ(doc.pocetBMP(), 1);
     EXPECT_TRUE(ui.progressy().empty());
-    EXPECT_FALSE(doc.upraveno);
+    EXPECT_FALSE(doc.upraveno());
     EXPECT_TRUE(stejne(doc.aktivBitmap().bmp, puvodni));
 }
 

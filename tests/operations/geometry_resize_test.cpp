@@ -76,7 +76,7 @@ TEST(Roztahnout, RecordsItsFactorsAndShowsOneStepPerTargetPoint)
     EXPECT_EQ(okna[0].kroky, 10);
     EXPECT_TRUE(okna[0].ukoncen);
     EXPECT_FALSE(okna[0].zavren);
-    EXPECT_TRUE(doc.upraveno);
+    EXPECT_TRUE(doc.upraveno());
 }
 
 TEST(Roztahnout, SmoothedReductionAveragesBlocksAndRoundsHalvesUp)

@@ -100,7 +100,7 @@ TEST(Bucket, TheColourAlreadyThereChangesNothingButIsRecorded)
     PlechovkaUV(doc, 0, 0, bila);
     EXPECT_EQ(doc.pocetBMP(), 2);
     EXPECT_EQ(doc.aktivBitmap().OperaceVzniku->typOperace, iPlechovka);
-    EXPECT_TRUE(doc.upraveno);
+    EXPECT_TRUE(doc.upraveno());
     EXPECT_TRUE(stejneObrazy(obraz, doc.aktivBitmap().bmp));
 }
 

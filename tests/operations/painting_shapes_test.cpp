@@ -220,7 +220,7 @@ TEST(PaintingShapes, RecordedShapesPaintTheStateAndKeepTheirArgumentsInTheSlots)
         EXPECT_EQ(op.par[7].naText(), QStringLiteral("True"));
         EXPECT_TRUE(op.par[8].jePrazdny());
         EXPECT_TRUE(ui.progressy().empty());
-        EXPECT_TRUE(doc.upraveno);
+        EXPECT_TRUE(doc.upraveno());
     }
 }
 

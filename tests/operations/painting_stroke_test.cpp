@@ -43,8 +43,8 @@ TEST(PenStroke, AStrokeThatCrossesItselfCollectsEachPixelOnceInTheOrderFirstReac
         ObarviAZaradPeroDoHranice(linearni, p.X, p.Y, cervena, pero);
         ObarviAZaradPeroDoHranice(sIndexem, index, p.X, p.Y, cervena, pero);
     }
-    EXPECT_EQ(linearni.gHranice, cekam);
-    EXPECT_EQ(sIndexem.gHranice, cekam);
+    EXPECT_EQ(linearni.gHranice(), cekam);
+    EXPECT_EQ(sIndexem.gHranice(), cekam);
 
     // Only the shown picture shows the stroke; no state is recorded yet.
     Bitmap zobrazeny = pestryObrazek(9, 8);
@@ -61,7 +61,7 @@ TEST(PenStroke, PointsOffThePictureAreKeptButNotPainted)
     test::ScriptedInteraction ui;
     TFravoImage doc(ui, pestryObrazek(5, 4), QStringLiteral("a.bmp"));
     ObarviAZaradPeroDoHranice(doc, 0, 3, cervena, preddefinovaneTvaryPera()[1]);
-    EXPECT_EQ(doc.gHranice, (TSeznamBodu{{0, 3}, {-1, 3}, {0, 2}, {1, 3}, {0, 4}}));
+    EXPECT_EQ(doc.gHranice(), (TSeznamBodu{{0, 3}, {-1, 3}, {0, 2}, {1, 3}, {0, 4}}));
     NamalovatUV(doc, cervena);
     Bitmap cekam = pestryObrazek(5, 4);
     for (const TBod& b : {TBod{0, 3}, TBod{0, 2}, TBod{1, 3}})
@@ -79,31 +79,31 @@ TEST(PenStroke, TheIndexFollowsTheListBeingEmptiedOrExtendedElsewhere)
     ObarviAZaradPeroDoHranice(doc, index, 2, 1, cervena, bod);
 
     // A new stroke starts by emptying the list; the old points count as new again.
-    doc.gHranice.clear();
+    doc.gHranice().clear();
     ObarviAZaradPeroDoHranice(doc, index, 2, 1, cervena, bod);
     ObarviAZaradPeroDoHranice(doc, index, 1, 1, cervena, bod);
-    EXPECT_EQ(doc.gHranice, (TSeznamBodu{{2, 1}, {1, 1}}));
+    EXPECT_EQ(doc.gHranice(), (TSeznamBodu{{2, 1}, {1, 1}}));
 
     // Emptied and refilled to a longer list behind the index's back.
-    doc.gHranice = {{5, 5}, {6, 5}, {7, 5}};
+    doc.gHranice() = {{5, 5}, {6, 5}, {7, 5}};
     ObarviAZaradPeroDoHranice(doc, index, 1, 1, cervena, bod);
     ObarviAZaradPeroDoHranice(doc, index, 6, 5, cervena, bod);
-    EXPECT_EQ(doc.gHranice, (TSeznamBodu{{5, 5}, {6, 5}, {7, 5}, {1, 1}}));
+    EXPECT_EQ(doc.gHranice(), (TSeznamBodu{{5, 5}, {6, 5}, {7, 5}, {1, 1}}));
 
     // Extended by someone else.
-    doc.gHranice.push_back({0, 0});
+    doc.gHranice().push_back({0, 0});
     ObarviAZaradPeroDoHranice(doc, index, 0, 0, cervena, bod);
-    EXPECT_EQ(doc.gHranice.size(), 5u);
+    EXPECT_EQ(doc.gHranice().size(), 5u);
 }
 
 TEST(PenStroke, ReleasingRecordsTheCoordinatesAsTextAndPaintsTheState)
 {
     test::ScriptedInteraction ui;
     TFravoImage doc(ui, pestryObrazek(20, 10), QStringLiteral("a.bmp"));
-    doc.gHranice = {{10, 5}, {11, 5}, {12, 6}};
+    doc.gHranice() = {{10, 5}, {11, 5}, {12, 6}};
     NamalovatUV(doc, 0x00ABCDEF);
 
-    EXPECT_TRUE(doc.gHranice.empty());
+    EXPECT_TRUE(doc.gHranice().empty());
     ASSERT_EQ(doc.pocetBMP(), 2);
     const TFravoOperace& op = *doc.aktivBitmap().OperaceVzniku;
     EXPECT_EQ(op.typOperace, iNamalovat);
@@ -112,7 +112,7 @@ TEST(PenStroke, ReleasingRecordsTheCoordinatesAsTextAndPaintsTheState)
     EXPECT_EQ(op.par[2].naCele(), 0x00ABCDEF);
     EXPECT_TRUE(op.oblast->rodina()->celySnimek());
     EXPECT_TRUE(ui.progressy().empty());
-    EXPECT_TRUE(doc.upraveno);
+    EXPECT_TRUE(doc.upraveno());
 
     Bitmap cekam = pestryObrazek(20, 10);
     for (const TBod& b : {TBod{10, 5}, TBod{11, 5}, TBod{12, 6}})

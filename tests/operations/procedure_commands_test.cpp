@@ -118,7 +118,7 @@ TEST_F(ProcedureImportCommand, ACompleteRunStepsOncePerGroupWithOneWindowOnly)
     EXPECT_EQ(okno.kroky, 3);
     EXPECT_EQ(okno.info, QStringLiteral("3/3"));
     EXPECT_TRUE(okno.ukoncen);
-    EXPECT_TRUE(doc.zobrazDilciProgress);
+    EXPECT_TRUE(doc.zobrazDilciProgress());
     EXPECT_TRUE(ui.zpravy().isEmpty());
 }
 
@@ -131,7 +131,7 @@ TEST_F(ProcedureImportCommand, ACancelKeepsTheGroupsReplayedBeforeIt)
     EXPECT_FALSE(importAAplikacePostupu(doc, dir.path(), nullptr));
     EXPECT_EQ(doc.log().size(), 3u);
     EXPECT_TRUE(ui.progressy().at(0).ukoncen);
-    EXPECT_TRUE(doc.zobrazDilciProgress);
+    EXPECT_TRUE(doc.zobrazDilciProgress());
 }
 
 TEST_F(ProcedureImportCommand, AnUnreadableOrMalformedFileIsToldWithItsLine)

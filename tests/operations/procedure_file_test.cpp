@@ -259,7 +259,7 @@ TEST(ProcedureFile, AGroupThatFailsStopsTheReplayWithItsLineAndKeepsTheGroupsBef
         }
         ASSERT_EQ(cil.log().size(), 2u);
         EXPECT_EQ(cil.log()[1].typOperace, iInvertujBarvy);
-        EXPECT_TRUE(cil.zobrazDilciProgress);
+        EXPECT_TRUE(cil.zobrazDilciProgress());
     }
 }
 

@@ -172,7 +172,7 @@ TEST(ProcedureReplay, AnOverallWindowCountsRecordsAndItsCancelStopsTheReplay)
     EXPECT_EQ(okno.sirka, 250);
     EXPECT_TRUE(okno.ukoncen);
     EXPECT_EQ(cil.log().size(), 2u); // the head and the negative
-    EXPECT_TRUE(cil.zobrazDilciProgress);
+    EXPECT_TRUE(cil.zobrazDilciProgress());
 }
 
 TEST(ProcedureReplay, RecordsThatCannotBeReplayedAreLeftOutWithAMessage)

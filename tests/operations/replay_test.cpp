@@ -99,7 +99,7 @@ TMatice nerovnomerna()
 
 void tah(TFravoImage& d)
 {
-    d.gHranice.clear();
+    d.gHranice().clear();
     PenStrokeIndex index;
     for (const TBod p : {TBod{3, 3}, TBod{4, 3}, TBod{5, 4}, TBod{4, 5}, TBod{3, 4}, TBod{4, 3}, TBod{6, 3}})
         ObarviAZaradPeroDoHranice(d, index, p.X, p.Y, 0x0000FF, preddefinovaneTvaryPera()[4]);

@@ -81,7 +81,7 @@ TEST(Prahovat, AnUnreadableTextRecordsNothingAndChangesNothing)
         EXPECT_THROW(PrahovatUV(doc, QString::fromUtf8(par)), Chyba);
         EXPECT_EQ(doc.log().size(), zaznamu);
         EXPECT_EQ(doc.pocetBMP(), 1);
-        EXPECT_FALSE(doc.upraveno);
+        EXPECT_FALSE(doc.upraveno());
         EXPECT_TRUE(stejneObrazy(puvodni, doc.aktivBitmap().bmp));
         EXPECT_TRUE(ui.progressy().empty());
     }
@@ -198,7 +198,7 @@ TEST(PodmPrah, TheFloodStaysInsideTheRegionAndACancelBetweenPassesKeepsProvision
         PodmPrahUV(doc, 85, 170, 0, 255, true);
         EXPECT_TRUE(stejneObrazy(ocekavany({"01111", "11111"}), doc.aktivBitmap().bmp));
         EXPECT_EQ(doc.pocetBMP(), 2);
-        EXPECT_TRUE(doc.upraveno);
+        EXPECT_TRUE(doc.upraveno());
         ASSERT_EQ(ui.progressy().size(), 1u);
         EXPECT_EQ(ui.progressy()[0].kroky, 12);
         EXPECT_TRUE(ui.progressy()[0].ukoncen);

@@ -72,7 +72,7 @@ TEST_F(Sekvence, ChosenFramesAreCopiedAndTheReferenceIndexFollowsTheChoice)
         EXPECT_EQ(s->getIndexRef(), 1);
         EXPECT_EQ(s->diference, -1);
         EXPECT_EQ(s->aktivBitmap().bmp, test::vzorSnimku(3, 24, 16));
-        EXPECT_EQ(s->cestaZdroj, zdroj);
+        EXPECT_EQ(s->cestaZdroj(), zdroj);
         s->vlakna = 1;
         ASSERT_TRUE(s->upravitPodleReferencniho());
     }
@@ -141,12 +141,12 @@ TEST_F(Sekvence, SavingToAFolderAsksAboutNamesTakenAndNeverTouchesTheOriginals)
     ui.odpovedTypUlozeni(TTypUlozeniSekvence::TUSSlozkaObrazku);
     ui.odpovedSlozka(cil);
     ASSERT_TRUE(s->ulozit(true));
-    EXPECT_FALSE(s->upraveno);
+    EXPECT_FALSE(s->upraveno());
     EXPECT_TRUE(ui.otazky().isEmpty());
     EXPECT_EQ(nactiObrazek(QDir(cil).filePath("b.bmp")), samostatne(QDir(zdroj).filePath("b.bmp")));
 
     // "Uložit" again: the same folder, no question, overwritten.
-    s->upraveno = true;
+    s->nastavUpraveno();
     ASSERT_TRUE(s->ulozit(false));
     EXPECT_TRUE(ui.otazky().isEmpty());
     EXPECT_EQ(QDir(cil).entryList(QDir::Files), (QStringList{"a.bmp", "b.bmp"}));
@@ -161,12 +161,12 @@ TEST_F(Sekvence, SavingToAFolderAsksAboutNamesTakenAndNeverTouchesTheOriginals)
         {false, true, false, {"a.bmp", "a_n.bmp", "b.bmp", "b_n.bmp"}},      // Storno
     };
     for (const Pripad& p : pripady) {
-        s->upraveno = true;
+        s->nastavUpraveno();
         ui.odpovedTypUlozeni(TTypUlozeniSekvence::TUSSlozkaObrazku);
         ui.odpovedSlozka(cil);
         ui.odpovedExistence(p.ok, p.prepisovat);
         EXPECT_EQ(s->ulozit(true), p.uspech);
-        EXPECT_EQ(s->upraveno, !p.uspech);
+        EXPECT_EQ(s->upraveno(), !p.uspech);
         EXPECT_EQ(ui.otazky().back(), "Složka \"" + cil + "/\" již obsahuje soubory stejných názvů.");
         EXPECT_EQ(QDir(cil).entryList(QDir::Files, QDir::Name), p.soubory);
     }
@@ -192,7 +192,7 @@ TEST_F(Sekvence, SavingAFolderSequenceAsAviAsksForTheDifference)
     ui.odpovedTypUlozeni(TTypUlozeniSekvence::TUSAVI);
     ui.odpovedSoubor({avi, 0});
     EXPECT_FALSE(s->ulozit(true));
-    EXPECT_TRUE(s->upraveno);
+    EXPECT_TRUE(s->upraveno());
     EXPECT_FALSE(QFileInfo::exists(avi + ".avi"));
     EXPECT_EQ(ui.dotazyNaCislo(), QStringList{"Zadej deferenci mezi snímky:"});
 
@@ -201,7 +201,7 @@ TEST_F(Sekvence, SavingAFolderSequenceAsAviAsksForTheDifference)
     ui.odpovedCislo(3);
     ASSERT_TRUE(s->ulozit(true));
     EXPECT_EQ(s->diference, 3);
-    EXPECT_EQ(s->cestaCil, avi + ".avi");
+    EXPECT_EQ(s->cestaCil(), avi + ".avi");
     VideoReader video(avi + ".avi");
     ASSERT_EQ(video.pocetSnimku(), 3 * 6);
     EXPECT_DOUBLE_EQ(video.snimkovaFrekvence(), 60.0);
@@ -220,7 +220,7 @@ TEST_F(Sekvence, ACancelledReplayDuringASaveWritesNothingAndSaysSo)
     ui.odpovedSlozka(cil);
     ui.zavriPriKroku(4);
     EXPECT_FALSE(s->ulozit(true));
-    EXPECT_TRUE(s->upraveno);
+    EXPECT_TRUE(s->upraveno());
     EXPECT_TRUE(QDir(cil).entryList(QDir::Files).isEmpty());
     EXPECT_EQ(ui.zpravy().back(), "Úprava snímků byla přerušena, nic nebylo uloženo.");
 }
@@ -254,7 +254,7 @@ TEST_F(Sekvence, ChangingTheReferenceReplaysTheHistoryAndKeepsTheUsersRegions)
         const auto& oblasti = s->aktivBitmap().listOblasti;
         EXPECT_TRUE(std::any_of(oblasti.begin(), oblasti.end(), [&](const auto& o) { return o->rodina() == rodinaRuky; }))
             << "cancel at " << p.zavriPri;
-        EXPECT_TRUE(s->zobrazDilciProgress);
+        EXPECT_TRUE(s->zobrazDilciProgress());
     }
 }
 
@@ -268,7 +268,7 @@ TEST_F(Sekvence, AVideoSequenceTakesTheExtractedFrameNearestTheMiddleAsReference
     EXPECT_EQ(v->getIndexRef(), 2);
     EXPECT_EQ(v->aktivBitmap().bmp, test::vzorSnimku(7, 20, 12));
     EXPECT_EQ(v->diference, 3);
-    EXPECT_EQ(v->cestaZdroj, avi);
+    EXPECT_EQ(v->cestaZdroj(), avi);
 
     QFile prazdny(tmp.filePath("prazdne.avi"));
     prazdny.open(QIODevice::WriteOnly);

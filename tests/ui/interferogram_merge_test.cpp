@@ -337,7 +337,7 @@ TEST_F(FringeMergeWindowTest, MergeOpensANewModifiedPageAndNeedsAPicture)
     EXPECT_EQ(okno->titulekDokumentu(2), QStringLiteral("Slouceny"));
     TFravoImage* s = okno->aktivImage();
     ASSERT_TRUE(s && s != &a && s != &b);
-    EXPECT_TRUE(s->upraveno);
+    EXPECT_TRUE(s->upraveno());
     EXPECT_EQ(s->log().size(), a.log().size());
     Bitmap ocekavany;
     sloucitBitmapy({-2, 0, 50, 50}, a.aktivBitmap().bmp, Bitmap(8, 6, 0), b.aktivBitmap().bmp, Bitmap(5, 7, 0),

@@ -55,12 +55,12 @@ TEST_F(MainWindowTest, AnOpenedPictureGetsATabNamedAfterTheFileAndTheWindowTitle
     EXPECT_EQ(okno->titulekDokumentu(0), QStringLiteral("vzorek"));
     EXPECT_EQ(okno->zdrojDokumentu(0), cesta);
     EXPECT_EQ(okno->vychoziAdresarLoad(), data.path());
-    EXPECT_EQ(okno->aktivImage()->cestaZdroj, cesta);
+    EXPECT_EQ(okno->aktivImage()->cestaZdroj(), cesta);
     EXPECT_EQ(pohled().size(), QSize(40, 30));
     EXPECT_EQ(okno->windowTitle(), QStringLiteral("vzorek[*] – Fravo"));
     EXPECT_FALSE(okno->isWindowModified());
 
-    okno->aktivImage()->upraveno = true;
+    okno->aktivImage()->nastavUpraveno();
     okno->obnovStavOkna();
     EXPECT_TRUE(okno->isWindowModified());
 }
@@ -100,7 +100,7 @@ TEST_F(MainWindowTest, ClosingAChangedDocumentAsksAndCancelOrAFailedSaveKeepsItO
 {
     otevri(QStringLiteral("a.png"), Bitmap(8, 8));
     otevri(QStringLiteral("b.png"), Bitmap(8, 8));
-    okno->aktivImage()->upraveno = true;
+    okno->aktivImage()->nastavUpraveno();
 
     ui.odpovedOtazka(Odpoved::storno);
     spust("OZavrit");
@@ -116,7 +116,7 @@ TEST_F(MainWindowTest, ClosingAChangedDocumentAsksAndCancelOrAFailedSaveKeepsItO
     spust("OZavrit");
     ASSERT_EQ(okno->pocetDokumentu(), 1);
     EXPECT_EQ(okno->titulekDokumentu(0), QStringLiteral("a"));
-    EXPECT_EQ(okno->aktivImage()->cestaZdroj, okno->zdrojDokumentu(0));
+    EXPECT_EQ(okno->aktivImage()->cestaZdroj(), okno->zdrojDokumentu(0));
 
     // An unchanged document closes without a question; the last one leaves nothing
     // active and the region list empty.
@@ -133,9 +133,9 @@ TEST_F(MainWindowTest, ClosingAChangedDocumentAsksAndCancelOrAFailedSaveKeepsItO
 TEST_F(MainWindowTest, AtExitChangedDocumentsAreAskedWithoutStornoAndCloseEvenWhenSavingFails)
 {
     otevri(QStringLiteral("a.png"), Bitmap(8, 8));
-    okno->aktivImage()->upraveno = true;
+    okno->aktivImage()->nastavUpraveno();
     otevri(QStringLiteral("b.png"), Bitmap(8, 8));
-    okno->aktivImage()->upraveno = true;
+    okno->aktivImage()->nastavUpraveno();
 
     ui.odpovedOtazka(Odpoved::ano); // no path is chosen, so saving fails
     ui.odpovedOtazka(Odpoved::storno); // not offered: taken as Ne
@@ -147,15 +147,15 @@ TEST_F(MainWindowTest, AtExitChangedDocumentsAreAskedWithoutStornoAndCloseEvenWh
 TEST_F(MainWindowTest, SavingAskesForAPathOnceAndThenSavesThere)
 {
     TFravoImage& doc = otevri(QStringLiteral("a.png"), Bitmap(8, 8, 0x00FF00));
-    doc.upraveno = true;
+    doc.nastavUpraveno();
     const QString cil = data.filePath(QStringLiteral("ulozeny"));
     ui.odpovedSoubor({cil, 0});
     spust("OUlozit");
-    EXPECT_FALSE(doc.upraveno);
+    EXPECT_FALSE(doc.upraveno());
     EXPECT_TRUE(QFile::exists(cil + QStringLiteral(".bmp")));
-    doc.upraveno = true;
+    doc.nastavUpraveno();
     spust("Ulozit");
-    EXPECT_FALSE(doc.upraveno);
+    EXPECT_FALSE(doc.upraveno());
 }
 
 TEST_F(MainWindowTest, ATypedPictureExtensionIsKeptWhateverTheFilterAndPngStaysPng)
@@ -170,19 +170,19 @@ TEST_F(MainWindowTest, ATypedPictureExtensionIsKeptWhateverTheFilterAndPngStaysP
     for (const Pripad& p : {Pripad{"x.png", 0, "x.png", "png"}, Pripad{"y.PNG", 1, "y.PNG", "png"},
                             Pripad{"z", 2, "z.png", "png"}, Pripad{"w.jpeg", 0, "w.jpeg", "jpeg"},
                             Pripad{"v.txt", 0, "v.txt.bmp", "bmp"}}) {
-        doc.upraveno = true;
+        doc.nastavUpraveno();
         ui.odpovedSoubor({data.filePath(QString::fromUtf8(p.napsano)), p.filtr});
         spust("OUlozitJako");
         const QString cil = data.filePath(QString::fromUtf8(p.ulozeno));
-        EXPECT_FALSE(doc.upraveno) << p.napsano;
+        EXPECT_FALSE(doc.upraveno()) << p.napsano;
         EXPECT_EQ(QImageReader(cil).format(), QByteArray(p.format)) << p.napsano;
     }
     // Ctrl+S on the PNG writes the PNG again, under the same name.
     ui.odpovedSoubor({data.filePath(QStringLiteral("x.png")), 0});
     spust("OUlozitJako");
-    doc.upraveno = true;
+    doc.nastavUpraveno();
     QTest::keyClick(okno.get(), Qt::Key_S, Qt::ControlModifier);
-    EXPECT_FALSE(doc.upraveno);
+    EXPECT_FALSE(doc.upraveno());
     EXPECT_EQ(QImageReader(data.filePath(QStringLiteral("x.png"))).format(), QByteArray("png"));
     EXPECT_FALSE(QFile::exists(data.filePath(QStringLiteral("x.png.png"))));
     EXPECT_FALSE(QFile::exists(data.filePath(QStringLiteral("x.png.bmp"))));
@@ -241,7 +241,7 @@ TEST_F(MainWindowTest, ARegionCopyOpensAsAChangedDocumentWithAFreeCaption)
     ASSERT_EQ(okno->pocetDokumentu(), 2);
     EXPECT_EQ(okno->titulekDokumentu(1), QStringLiteral("AX"));
     EXPECT_EQ(okno->zdrojDokumentu(1), QStringLiteral("AX"));
-    EXPECT_TRUE(okno->aktivImage()->upraveno);
+    EXPECT_TRUE(okno->aktivImage()->upraveno());
     EXPECT_EQ(stav().width(), 10);
     EXPECT_EQ(stav().height(), 5);
     EXPECT_EQ(stav().pixel(0, 0), 0x112233u);

@@ -130,7 +130,7 @@ TEST_P(MouseModes, AFreeFormOutlineWhoseClosingLineCrossesItIsRefused)
     gesto({{10, 10}, {40, 10}, {10, 40}, {40, 40}});
     EXPECT_EQ(ui.zpravy(), QStringList{QStringLiteral("Nepovolená oblast")});
     EXPECT_EQ(okno->aktivImage()->listRodin().size(), 1u);
-    EXPECT_TRUE(okno->aktivImage()->gHranice.empty());
+    EXPECT_TRUE(okno->aktivImage()->gHranice().empty());
     EXPECT_EQ(okno->aktivImage()->zobrazenyObraz(), stav());
 }
 

@@ -85,7 +85,7 @@ TEST_F(MainWindowProceduresTest, AnExportedProcedureReplaysOnAnotherDocument)
     EXPECT_TRUE(ui.zpravy().isEmpty()) << ui.zpravy().join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(cil.log().size(), 3u);
     EXPECT_TRUE(stejne(cil.aktivBitmap().bmp, ocekavany));
-    EXPECT_TRUE(cil.zobrazDilciProgress) << "the workers' windows come back after the command";
+    EXPECT_TRUE(cil.zobrazDilciProgress()) << "the workers' windows come back after the command";
     EXPECT_TRUE(stejne(zdroj.aktivBitmap().bmp, ocekavany)) << "the source is not touched";
 
     // A second export to the same name, kept under a free one when not replaced.

@@ -39,7 +39,7 @@ ProgressDialog* dialogOf(const std::unique_ptr<Double>& d)
 // interval makes the next step show it.
 void waitForRefresh()
 {
-    std::this_thread::sleep_for(std::chrono::milliseconds(ProgressBase::obnovaMs + 10));
+    std::this_thread::sleep_for(std::chrono::milliseconds(ZakladProgressu::obnovaMs + 10));
 }
 
 QPoint centredOnScreen(const QWidget* w)

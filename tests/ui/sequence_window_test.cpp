@@ -116,7 +116,7 @@ TEST_F(SequenceWindowTest, PixelCountAndPivOpenTheirResultsAsNewPages)
     ASSERT_EQ(stranky->count(), 2);
     EXPECT_EQ(stranky->tabText(1), "FormMain");
     EXPECT_EQ(stav(), Bitmap(24, 16, okno->barvaPeraP()));
-    EXPECT_TRUE(okno->aktivImage()->upraveno);
+    EXPECT_TRUE(okno->aktivImage()->upraveno());
 
     klikni("ButtonPIVCC"); // not a sequence now: nothing happens
     EXPECT_EQ(stranky->count(), 2);

@@ -47,7 +47,7 @@ void Namalovat(TFravoImage& doc, std::shared_ptr<TOblast>& oblast, const TSeznam
 
 void ObarviAZaradPeroDoHranice(TFravoImage& doc, int32_t X, int32_t Y, TColor barva, const TSeznamBodu& aTvarPera)
 {
-    TSeznamBodu& hranice = doc.gHranice;
+    TSeznamBodu& hranice = doc.gHranice();
     orazitko(doc, X, Y, barva, aTvarPera, [&hranice](TBod p) {
         if (std::find(hranice.begin(), hranice.end(), p) != hranice.end())
             return false;
@@ -59,21 +59,21 @@ void ObarviAZaradPeroDoHranice(TFravoImage& doc, int32_t X, int32_t Y, TColor ba
 void ObarviAZaradPeroDoHranice(TFravoImage& doc, PenStrokeIndex& index, int32_t X, int32_t Y, TColor barva,
                                const TSeznamBodu& aTvarPera)
 {
-    TSeznamBodu& hranice = doc.gHranice;
+    TSeznamBodu& hranice = doc.gHranice();
     orazitko(doc, X, Y, barva, aTvarPera, [&](TBod p) { return index.pridej(hranice, p); });
 }
 
 void NamalovatUV(TFravoImage& doc, TColor barvaInt)
 {
-    const TextyBodu texty = bodyNaTexty(doc.gHranice);
+    const TextyBodu texty = bodyNaTexty(doc.gHranice());
     TParametry par;
     par[0] = texty.X;
     par[1] = texty.Y;
     par[2] = int32_t(barvaInt);
     spustOperaci(doc, TFravoImage::getOblastCelehoSnimku(doc.aktivBitmap()), iNamalovat, par, [&](std::shared_ptr<TOblast>& oblast) {
-        Namalovat(doc, oblast, doc.gHranice, barvaInt);
+        Namalovat(doc, oblast, doc.gHranice(), barvaInt);
     });
-    doc.gHranice.clear();
+    doc.gHranice().clear();
 }
 
 void prehrajNamalovat(TFravoImage& doc, std::shared_ptr<TOblast>& oblast, const TFravoOperace& op)

@@ -35,11 +35,11 @@ private:
 class BezDilcichProgresu {
 public:
     explicit BezDilcichProgresu(TFravoImage& doc)
-        : doc_(doc), puvodne_(doc.zobrazDilciProgress)
+        : doc_(doc), puvodne_(doc.zobrazDilciProgress())
     {
-        doc_.zobrazDilciProgress = false;
+        doc_.nastavZobrazDilciProgress(false);
     }
-    ~BezDilcichProgresu() { doc_.zobrazDilciProgress = puvodne_; }
+    ~BezDilcichProgresu() { doc_.nastavZobrazDilciProgress(puvodne_); }
     BezDilcichProgresu(const BezDilcichProgresu&) = delete;
     BezDilcichProgresu& operator=(const BezDilcichProgresu&) = delete;
 

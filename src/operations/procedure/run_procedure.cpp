@@ -76,7 +76,7 @@ bool AplikacePostupuJinehoSnimku(TFravoImage& doc, const TFravoImage& zdroj)
     for (size_t i = 0; i < n; ++i)
         zaznamy.push_back(zdroj.log()[i]);
 
-    CelkovyProgress celkovy(doc.ui(), doc.zobrazDilciProgress, QStringLiteral("Aplikace postupu jiného snímku."), int(n - 1));
+    CelkovyProgress celkovy(doc.ui(), doc.zobrazDilciProgress(), QStringLiteral("Aplikace postupu jiného snímku."), int(n - 1));
     BezDilcichProgresu bezDilcich(doc);
     for (const TFravoOperace& zaznam : zaznamy) {
         if (zaznam.typOperace == iNeni)

@@ -5,7 +5,6 @@
 #include "core/rounding.h"
 #include "core/text.h"
 
-#include <cassert>
 
 namespace fravo {
 
@@ -41,7 +40,7 @@ QString textPrahovani(const ParametryPrahovani& par)
 
 ParametryPrahovani ctiPolePrahovani(const std::vector<QString>& prahy, const std::vector<QString>& hodnoty)
 {
-    assert(hodnoty.size() == prahy.size() + 1);
+    pozadavek(hodnoty.size() == prahy.size() + 1, "ctiPolePrahovani: one value more than thresholds expected");
     const auto cti = [](const QString& s) {
         try {
             return textNaCele(s);
