@@ -372,7 +372,7 @@ void Overhead(benchmark::State& state, const Pripad& p, bool historie)
     std::unique_ptr<TFravoImage> doc;
     const auto novyDokument = [&] {
         doc = std::make_unique<TFravoImage>(ui, zdroj, QStringLiteral("bench.bmp"));
-        doc->zobrazDilciProgress = false;
+        doc->nastavZobrazDilciProgress(false);
     };
     if (historie) {
         novyDokument();
