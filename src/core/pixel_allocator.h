@@ -4,6 +4,8 @@
 // the operation's own work on a virtual machine). Buffers of 2 MiB and more are
 // therefore aligned to 2 MiB and offered to the kernel for huge pages, which it
 // backs where it can with one fault per 2 MiB; everything else is plain heap memory.
+// Large blocks a thread releases wait a while in its reserve (core/pixel_reserve.h)
+// for the next picture of the same size, so undoing history costs no new faults.
 #pragma once
 
 #include <cstddef>

@@ -137,29 +137,33 @@ void prenesOblastiDo(const TFravoBitmap& zdroj, TFravoBitmap& cil, bool vpred, c
 
 } // namespace
 
-TFravoImage::TFravoImage(Interaction& ui, const Bitmap& aBmp, const QString& aCesta)
+TFravoImage::TFravoImage(Interaction& ui, Bitmap aBmp, const QString& aCesta)
     : cestaZdroj_(aCesta), ui_(ui)
 {
     aktivRodina_ = pridejRodinu(std::make_unique<TRodina>(QStringLiteral("Celý snímek"), 0, true));
     TFravoOperace* hlava = log_.zaradOperaciNaKonec(std::make_unique<TFravoOperace>(nullptr, nullptr, iNeni));
     auto prvni = std::make_unique<TFravoBitmap>();
-    prvni->bmp = aBmp;
+    const int sirka = aBmp.width();
+    const int vyska = aBmp.height();
+    prvni->bmp = std::move(aBmp);
     prvni->OperaceVzniku = hlava;
-    prvni->addOblast(oblastCelehoSnimku(aktivRodina_, aBmp.width(), aBmp.height()));
+    prvni->addOblast(oblastCelehoSnimku(aktivRodina_, sirka, vyska));
     stavy_.push_back(std::move(prvni));
     aktualizujImage();
 }
 
-void TFravoImage::zacniNovouHistorii(const Bitmap& bmp)
+void TFravoImage::zacniNovouHistorii(Bitmap bmp)
 {
     stavy_.clear();
     log_ = LogOperaci();
     TRodina* cely = listRodin_.front().get();
     TFravoOperace* hlava = log_.zaradOperaciNaKonec(std::make_unique<TFravoOperace>(nullptr, nullptr, iNeni));
     auto prvni = std::make_unique<TFravoBitmap>();
-    prvni->bmp = bmp;
+    const int sirka = bmp.width();
+    const int vyska = bmp.height();
+    prvni->bmp = std::move(bmp);
     prvni->OperaceVzniku = hlava;
-    prvni->addOblast(oblastCelehoSnimku(cely, bmp.width(), bmp.height()));
+    prvni->addOblast(oblastCelehoSnimku(cely, sirka, vyska));
     stavy_.push_back(std::move(prvni));
     aktivni_ = stary_ = 0;
     aktualizujImage();

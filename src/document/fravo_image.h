@@ -7,8 +7,8 @@
 //   3. run the worker inside a BehOperace (region prepared, progress shown, the
 //      document marked changed when it ends, also on an error or a cancel), reading
 //      from oldBitmap() and writing into aktivBitmap();
-//   4. dokonciOperaci(): keep at most GpocetZpet states, refresh the shown picture,
-//      also when the worker threw.
+//   4. dokonciOperaci(): keep at most GpocetZpet states and mark the shown picture
+//      out of date (it is rebuilt when a view asks), also when the worker threw.
 // document/operation_run.h holds this frame (spustVAktivniOblasti, spustOperaci).
 // Operations live beside the document (src/operations), never inside this class.
 //
@@ -40,7 +40,8 @@ class TFravoImage {
 public:
     // A document over a copy of aBmp opened from aCesta, with the whole-image family
     // "Celý snímek" (index 0) active. ui must outlive the document.
-    TFravoImage(Interaction& ui, const Bitmap& aBmp, const QString& aCesta);
+    // Takes the picture over; pass an rvalue where the caller does not keep it.
+    TFravoImage(Interaction& ui, Bitmap aBmp, const QString& aCesta);
     virtual ~TFravoImage();
     TFravoImage(const TFravoImage&) = delete;
     TFravoImage& operator=(const TFravoImage&) = delete;
@@ -205,7 +206,7 @@ public:
     // new iNeni head, with the whole picture as region of the whole-image family. The
     // families stay; the old states and records go (callers keep copies of what they
     // still need), and with them every region nobody else holds.
-    void zacniNovouHistorii(const Bitmap& bmp);
+    void zacniNovouHistorii(Bitmap bmp);
 
     // Make the previous / next state current, nothing else; only after
     // zaznamenejOperaciPostupu of an iZpet / iVpred record returned the copy. Throw

@@ -117,7 +117,7 @@ void TFravoSekvence::zmenaReferencnihoSnimku()
     if (!volba || *volba == indexRef_ || *volba < 0 || size_t(*volba) >= seznamSouboru.size())
         return;
     const Prace prace(*this);
-    const Bitmap snimek = nactiObrazek(seznamSouboru[size_t(*volba)]);
+    Bitmap snimek = nactiObrazek(seznamSouboru[size_t(*volba)]);
     NastavOblastCelySnimek();
     indexRef_ = *volba;
 
@@ -140,7 +140,7 @@ void TFravoSekvence::zmenaReferencnihoSnimku()
         }
     } konec{*this, okno, dilci};
 
-    zacniNovouHistorii(snimek);
+    zacniNovouHistorii(std::move(snimek));
     int i = 0;
     for (const TFravoOperace& z : zaznamy) {
         ++i;

@@ -43,7 +43,7 @@ void TFormMain::BitBtnSloucitSObrClick()
             const PresypaciHodiny hodiny;
             sloucitBitmapy(f.parametry(), f.vyrez(0).bmp, f.vyrez(0).maska, f.vyrez(1).bmp, f.vyrez(1).maska, bitmap);
         }
-        auto doc = std::make_unique<TFravoImage>(ui_, bitmap, QString());
+        auto doc = std::make_unique<TFravoImage>(ui_, std::move(bitmap), QString());
         doc->nastavUpraveno();
         const QString nazev = QStringLiteral("Slouceny");
         pridejDokument(std::move(doc), nazev, nazev);
