@@ -1,6 +1,7 @@
 #include "core/bounded_read.h"
 
 #include <algorithm>
+#include <limits>
 #include <utility>
 
 namespace fravo {
@@ -8,7 +9,7 @@ namespace fravo {
 QByteArray ctiNejvyse(QIODevice& zarizeni, qint64 limit, QByteArray zacatek)
 {
     QByteArray data = std::move(zacatek);
-    const qint64 strop = std::max<qint64>(limit, 0) + 1;
+    const qint64 strop = std::clamp<qint64>(limit, 0, std::numeric_limits<qint64>::max() - 1) + 1;
     while (data.size() < strop) {
         // Appending would let Qt double the buffer, so a read that stops at the limit
         // could hold twice the limit. The buffer grows here by doubling what it holds
