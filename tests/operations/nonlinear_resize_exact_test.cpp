@@ -51,6 +51,8 @@ TEST(NonlinearResizeOnNoise, TheFastChainOrderingGivesTheLiteralPicture)
     const Pripad pripady[] = {
         {31, 27, 0.5, 0.5, 1, false}, {23, 19, 2, 2, 4, false},  {21, 23, 0.5, 0.5, 3, false},
         {27, 21, 2, 2, 1, true},      {25, 19, 0.5, 2, 2, false}, {19, 17, 0.37, 0.61, 2, false},
+        // Long enough that seeds lie further beyond the target's edge than a chain reaches.
+        {97, 21, 0.3, 0.9, 3, false}, {21, 89, 0.8, 0.3, 4, true},
     };
     uint32_t seminko = 11;
     for (const Pripad& p : pripady) {

@@ -109,6 +109,10 @@ public:
 
     void zpracuj(OdezvaZdroje& F, int32_t x, int32_t y)
     {
+        // A seed this far beyond the target's edge gathers a chain that is then skipped
+        // below; gathering leaves the responses as they were, so it need not happen.
+        if (razeni_ == detail::RazeniRetezu::rychle && mimoDosah(x, y))
+            return;
         seberRetez(F, x, y);
         if (razeni_ == detail::RazeniRetezu::doslovne) {
             seradKrivkuGrafem(L_);
@@ -154,6 +158,17 @@ private:
         }
         for (const TGrayShadePixel& p : L_)
             F.obnov(F.index(p.X, p.Y));
+    }
+
+    // Whether no chain gathered from the seed (x, y) can hold a pixel that can be
+    // redrawn. A chain holds at most GdelkaRetezu + 8 pixels, each a king's step from an
+    // earlier one, so none lies further than GdelkaRetezu + 7 columns or rows from the
+    // seed; a pixel more than one column right of koncX_ or one row below koncY_ has no
+    // neighbour inside both pictures.
+    bool mimoDosah(int32_t x, int32_t y) const
+    {
+        constexpr int64_t dosah = int64_t(GdelkaRetezu) + 7;
+        return int64_t(x) - dosah > int64_t(koncX_) + 1 || int64_t(y) - dosah > int64_t(koncY_) + 1;
     }
 
     // Whether a pixel of a step can be pushed towards (x, y): inside both the source and
