@@ -6,6 +6,7 @@
 #include "core/errors.h"
 #include "core/file_error_text.h"
 #include "core/paths.h"
+#include "core/png_writer.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -314,7 +315,7 @@ Bitmap nactiObrazek(const QString& cesta, qint64 nejvetsiSoubor)
     return Bitmap::zQImage(obraz);
 }
 
-QString ulozObrazek(const QString& cesta, const Bitmap& bitmap, bool prepisovat)
+QString ulozObrazek(const QString& cesta, const Bitmap& bitmap, bool prepisovat, Trvanlivost trvanlivost)
 {
     const QString cil = prepisovat ? cesta : volnaCesta(cesta);
     if (bitmap.prazdna())
@@ -323,7 +324,9 @@ QString ulozObrazek(const QString& cesta, const Bitmap& bitmap, bool prepisovat)
     // Encoded in memory first: a writer that meets a failing device reports only that
     // it failed ("Unknown error"), a plain write of the bytes gets the system's reason.
     QByteArray bajty;
-    {
+    if (format == "png") {
+        bajty = zakodujPng(bitmap);
+    } else {
         QBuffer buffer(&bajty);
         buffer.open(QIODevice::WriteOnly);
         QImageWriter writer(&buffer, format);
@@ -332,7 +335,7 @@ QString ulozObrazek(const QString& cesta, const Bitmap& bitmap, bool prepisovat)
         if (!writer.write(bitmap.naQImage()))
             throw ChybaSouboru(cil, QStringLiteral("obrázek nelze zapsat"));
     }
-    zapisBajtyAtomicky(cil, bajty);
+    zapisBajtyAtomicky(cil, bajty, trvanlivost);
     return cil;
 }
 

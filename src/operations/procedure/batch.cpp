@@ -1,5 +1,6 @@
 #include "operations/procedure/batch.h"
 
+#include "core/atomic_file.h"
 #include "core/errors.h"
 #include "core/file_identity.h"
 #include "core/image_io.h"
@@ -115,7 +116,8 @@ VysledekUlohy zpracujObrazek(const Postup& postup, const UlohaDavky& uloha, Pris
         if (!cely) {
             v.chyba = QStringLiteral("interrupted, nothing written");
         } else {
-            ulozObrazek(uloha.vystup, doc.aktivBitmap().bmp, true);
+            // spustDavku waits for the disk once for all its jobs.
+            ulozObrazek(uloha.vystup, doc.aktivBitmap().bmp, true, Trvanlivost::naKonciDavky);
             v.uspech = true;
         }
     } catch (const Chyba& e) {
@@ -138,6 +140,12 @@ std::vector<VysledekUlohy> spustDavku(const Postup& postup, const std::vector<Ul
     if (n == 0)
         return vysledky;
     const size_t vlakna = std::clamp<size_t>(size_t(std::max(rizeni.vlakna, 1)), 1, n);
+
+    // Opened before any job writes, so that a background write that fails on the way
+    // is reported at the end.
+    DiskyDavky disky;
+    for (const UlohaDavky& u : ulohy)
+        disky.pridej(QFileInfo(u.vystup).absolutePath());
 
     std::vector<PostupUlohy> stavy(vlakna);
     std::atomic<size_t> dalsi{0};
@@ -203,6 +211,20 @@ std::vector<VysledekUlohy> spustDavku(const Postup& postup, const std::vector<Ul
                 podil += std::clamp(double(s.krok.load(std::memory_order_relaxed) - 1) / maximum, 0.0, 1.0);
         }
         rizeni.hlaseni->prubeh(hlaseno, n, std::min(1.0, podil / double(n)));
+    }
+
+    // A result is written when it is on the disk: a disk that failed takes back the
+    // success of every job whose result it holds.
+    for (const DiskyDavky::Chyba& chyba : disky.synchronizuj()) {
+        for (size_t i = 0; i < n; ++i) {
+            const auto cil = identitaSouboru(ulohy[i].vystup);
+            if (vysledky[i].uspech && cil && cil->zarizeni == chyba.zarizeni) {
+                vysledky[i].uspech = false;
+                vysledky[i].chyba = QStringLiteral("zápis na disk selhal (%1)").arg(chyba.duvod);
+            }
+        }
+        if (rizeni.hlaseni)
+            rizeni.hlaseni->chybaDisku(chyba.slozka, chyba.duvod);
     }
     return vysledky;
 }

@@ -52,6 +52,12 @@ void TerminalHlaseniDavky::prubeh(size_t hotovo, size_t celkem, double podil)
     rozepsano_ = true;
 }
 
+void TerminalHlaseniDavky::chybaDisku(const QString& slozka, const QString& duvod)
+{
+    radek(QStringLiteral("fravo-batch: %1: failed: the disk did not keep the results written there (%2)")
+              .arg(slozka, duvod));
+}
+
 void TerminalHlaseniDavky::konec(size_t uspesnych, size_t neuspesnych)
 {
     smazRadek();
