@@ -29,9 +29,10 @@ Bitmap obrazekZDat(const QByteArray& data, const QString& jmeno);
 
 // Writes the bitmap and returns the path written. When prepisovat is false an
 // existing file is kept and "_n" goes before the extension until the name is free
-// (volnaCesta). JPG/JPEG are written as JPEG of quality 90, PNG as PNG (png_writer.h), anything
-// else as a 24-bit BMP (bmp_writer.h). The file is replaced atomically: on failure (ChybaSouboru)
-// an existing file stays as it was. trvanlivost: see zapisBajtyAtomicky.
+// (volnaCesta). JPG/JPEG are written as JPEG of quality 90, PNG as PNG
+// (png_writer.h), anything else as a 24-bit BMP (bmp_writer.h). The file is replaced
+// atomically: on failure (ChybaSouboru) an existing file stays as it was.
+// trvanlivost: see zapisBajtyAtomicky.
 QString ulozObrazek(const QString& cesta, const Bitmap& bitmap, bool prepisovat,
                     Trvanlivost trvanlivost = Trvanlivost::hned);
 
