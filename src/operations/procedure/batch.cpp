@@ -45,12 +45,12 @@ UlohyDavky pripravUlohy(const QStringList& vstupy, const QString& vystup, const 
     for (const QString& vstup : vstupy) {
         const QFileInfo info(vstup);
         if (!info.exists()) {
-            u.chyby.push_back({vstup, QStringLiteral("no such file or folder")});
+            u.chyby.push_back({vstup, QStringLiteral("soubor ani složka neexistuje")});
         } else if (info.isDir()) {
             const QFileInfoList soubory =
                 QDir(vstup).entryInfoList(maskyObrazku(), QDir::Files | QDir::Readable, QDir::Name);
             if (soubory.isEmpty())
-                u.chyby.push_back({vstup, QStringLiteral("the folder holds no BMP, JPG or PNG picture")});
+                u.chyby.push_back({vstup, QStringLiteral("ve složce není žádný obrázek BMP, JPG ani PNG")});
             for (const QFileInfo& s : soubory)
                 obrazky.push_back(s.filePath());
         } else {
@@ -80,7 +80,7 @@ UlohyDavky pripravUlohy(const QStringList& vstupy, const QString& vystup, const 
         const auto idCile = identitaSouboru(cil);
         if (idCile && idCile == identitaSouboru(vstup)) {
             obsazene.insert(jmenoZCesty(cil));
-            u.chyby.push_back({vstup, QStringLiteral("the result would overwrite the input %1").arg(cil)});
+            u.chyby.push_back({vstup, QStringLiteral("výsledek by přepsal vstup %1").arg(cil)});
             continue;
         }
         while (!volny(cil))
@@ -114,7 +114,7 @@ VysledekUlohy zpracujObrazek(const Postup& postup, const UlohaDavky& uloha, Pris
             cely = aplikujPostup(doc, postup, nastroje, okno.okno());
         }
         if (!cely) {
-            v.chyba = QStringLiteral("interrupted, nothing written");
+            v.chyba = QStringLiteral("přerušeno, nic nezapsáno");
         } else {
             // spustDavku waits for the disk once for all its jobs.
             ulozObrazek(uloha.vystup, doc.aktivBitmap().bmp, true, Trvanlivost::naKonciDavky);
@@ -123,7 +123,7 @@ VysledekUlohy zpracujObrazek(const Postup& postup, const UlohaDavky& uloha, Pris
     } catch (const Chyba& e) {
         v.chyba = e.zprava();
     } catch (const std::bad_alloc&) {
-        v.chyba = QStringLiteral("out of memory");
+        v.chyba = QStringLiteral("nedostatek paměti");
     } catch (const std::exception& e) {
         // One picture's failure must not take the others down with it.
         v.chyba = QString::fromLocal8Bit(e.what());
@@ -162,7 +162,7 @@ std::vector<VysledekUlohy> spustDavku(const Postup& postup, const std::vector<Ul
         for (size_t i = dalsi++; i < n; i = dalsi++) {
             VysledekUlohy v;
             if (rizeni.preruseno && rizeni.preruseno()) {
-                v.chyba = QStringLiteral("interrupted, nothing written");
+                v.chyba = QStringLiteral("přerušeno, nic nezapsáno");
             } else {
                 // The job's draws depend on its picture and the procedure alone, not
                 // on the thread or the jobs before it; fixed before the tools are made.
