@@ -12,8 +12,9 @@
 namespace fravo {
 
 // The PNG file of bitmap (not empty): the signature, IHDR, the pixels in IDAT
-// chunks and IEND. Memory grows with the compressed size only; rows are filtered
-// one at a time.
+// chunks and IEND. Rows are filtered one at a time and deflated straight into the
+// result, whose buffer is reserved at zlib's bound for them (pages never written are
+// never touched), so no byte is copied after it is compressed.
 QByteArray zakodujPng(const Bitmap& bitmap);
 
 } // namespace fravo
