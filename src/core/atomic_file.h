@@ -23,7 +23,7 @@ void writeAtomically(const QString& cesta, const std::function<void(QIODevice&)>
 // Whether a write waits for its bytes to reach the disk before the file takes its
 // name. A user's save does (a crash then leaves the old file or the whole new one);
 // a batch writing thousands of results lets the system write them while it works on
-// the next pictures, and makes sure of them all at its end (synchronizujDisky).
+// the next pictures, and makes sure of them all at its end (DiskyDavky).
 enum class Trvanlivost { hned, naKonciDavky };
 
 // Creates cesta with the bytes given, the same way. A failure names the system's

@@ -144,8 +144,14 @@ std::vector<VysledekUlohy> spustDavku(const Postup& postup, const std::vector<Ul
     // Opened before any job writes, so that a background write that fails on the way
     // is reported at the end.
     DiskyDavky disky;
-    for (const UlohaDavky& u : ulohy)
-        disky.pridej(QFileInfo(u.vystup).absolutePath());
+    QSet<QString> slozky;
+    for (const UlohaDavky& u : ulohy) {
+        const QString slozka = QFileInfo(u.vystup).absolutePath();
+        if (!slozky.contains(slozka)) {
+            slozky.insert(slozka);
+            disky.pridej(slozka);
+        }
+    }
 
     std::vector<PostupUlohy> stavy(vlakna);
     std::atomic<size_t> dalsi{0};
