@@ -1,6 +1,7 @@
 // Writing a file so that a failed write never destroys the file it replaces: the
 // content goes into a temporary file beside the target, which takes the target's
-// name only once everything has been written and flushed.
+// name only once everything has been written (and, unless a batch asks otherwise,
+// flushed to the disk).
 #pragma once
 
 #include <QIODevice>
