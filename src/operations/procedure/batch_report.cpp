@@ -54,7 +54,7 @@ void TerminalHlaseniDavky::prubeh(size_t hotovo, size_t celkem, double podil)
 
 void TerminalHlaseniDavky::chybaDisku(const QString& slozka, const QString& duvod)
 {
-    radek(QStringLiteral("fravo-batch: %1: selhalo: zápis výsledků na disk selhal (%2)").arg(slozka, duvod));
+    radek(QStringLiteral("fravo-batch: %1: selhalo: výsledky se na disk nepodařilo uložit (%2)").arg(slozka, duvod));
 }
 
 void TerminalHlaseniDavky::konec(size_t uspesnych, size_t neuspesnych)
