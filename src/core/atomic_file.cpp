@@ -7,12 +7,14 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace fravo {
@@ -55,9 +57,41 @@ void writeAtomically(const QString& cesta, const std::function<void(QIODevice&)>
         throw ChybaSouboru(cesta, QStringLiteral("soubor nelze zapsat") + duvodChybySouboru(soubor.error()));
 }
 
-void zapisBajtyAtomicky(const QString& cesta, const QByteArray& bajty)
+void zapisBajtyAtomicky(const QString& cesta, const QByteArray& bajty, Trvanlivost trvanlivost)
 {
-    detail::zapisBajtyAtomicky(cesta, bajty, [](int fd, const char* data, size_t size) { return ::write(fd, data, size); });
+    detail::zapisBajtyAtomicky(
+        cesta, bajty, [](int fd, const char* data, size_t size) { return ::write(fd, data, size); }, trvanlivost);
+}
+
+DiskyDavky::~DiskyDavky()
+{
+    for (const Disk& d : disky_)
+        ::close(d.fd);
+}
+
+void DiskyDavky::pridej(const QString& slozka)
+{
+    const int fd = ::open(QFile::encodeName(slozka).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return; // a folder that cannot be opened holds no result to wait for
+    struct stat st {};
+    if (::fstat(fd, &st) != 0
+        || std::any_of(disky_.begin(), disky_.end(), [&](const Disk& d) { return d.zarizeni == st.st_dev; })) {
+        ::close(fd);
+        return;
+    }
+    disky_.push_back({st.st_dev, fd, slozka});
+}
+
+std::vector<DiskyDavky::Chyba> DiskyDavky::synchronizuj()
+{
+    std::vector<Chyba> chyby;
+    for (const Disk& d : disky_)
+        // One call for the whole file system, data and names: it also reports the
+        // write errors the system met in the background since the folder was opened.
+        if (::syncfs(d.fd) != 0)
+            chyby.push_back({uint64_t(d.zarizeni), d.slozka, duvod(errno)});
+    return chyby;
 }
 
 void limitVelikostiSouboruJeChybaZapisu()
@@ -65,7 +99,8 @@ void limitVelikostiSouboruJeChybaZapisu()
     std::signal(SIGXFSZ, SIG_IGN);
 }
 
-void detail::zapisBajtyAtomicky(const QString& cesta, const QByteArray& bajty, const ZapisFd& zapis)
+void detail::zapisBajtyAtomicky(const QString& cesta, const QByteArray& bajty, const ZapisFd& zapis,
+                                Trvanlivost trvanlivost)
 {
     SiblingTempFile docasny(cesta);
     if (!docasny.ok())
@@ -83,7 +118,7 @@ void detail::zapisBajtyAtomicky(const QString& cesta, const QByteArray& bajty, c
         else if (n > 0)
             p += n, zbyva -= n;
     }
-    if (chyba == 0 && ::fsync(fd) != 0)
+    if (chyba == 0 && trvanlivost == Trvanlivost::hned && ::fsync(fd) != 0)
         chyba = errno;
     if (::close(fd) != 0 && chyba == 0)
         chyba = errno;

@@ -15,7 +15,8 @@ inline constexpr qint64 GkusCteni = qint64(64) << 10;
 // only with what was really read; a single read of limit bytes would claim it all at
 // once. The buffer is never reserved beyond the larger of limit + 1 and what zacatek
 // already reserves. Check the device's error afterwards. Reading goes on after what
-// zacatek already holds (the limit counts it), so a read done in two steps needs no copy.
+// zacatek already holds (the limit counts it), so a read done in two steps needs no copy;
+// a zacatek with capacity reserved for the whole file is filled without moving.
 QByteArray ctiNejvyse(QIODevice& zarizeni, qint64 limit, QByteArray zacatek = {});
 
 } // namespace fravo

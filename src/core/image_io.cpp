@@ -1,11 +1,13 @@
 #include "core/image_io.h"
 
 #include "core/atomic_file.h"
+#include "core/bmp_writer.h"
 #include "core/bounded_read.h"
 #include "core/constants.h"
 #include "core/errors.h"
 #include "core/file_error_text.h"
 #include "core/paths.h"
+#include "core/png_writer.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -293,12 +295,16 @@ Bitmap nactiObrazek(const QString& cesta, qint64 nejvetsiSoubor)
     QImage obraz;
     {
         QFile soubor(cesta);
-        if (!soubor.open(QIODevice::ReadOnly))
+        // Unbuffered: the bytes go from the system straight into data.
+        if (!soubor.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
             throw ChybaSouboru(cesta, QStringLiteral("soubor nelze otevřít") + duvodChybySouboru(soubor.error()));
         // A pipe, a device or a file that grows reports no size in advance (/dev/zero
         // would fill the memory): the limit holds while reading too. A start that no
         // picture has ends the read there.
-        QByteArray data = ctiNejvyse(soubor, std::min(GzacatekObrazku, nejvetsiSoubor));
+        QByteArray data;
+        if (info.isFile())
+            data.reserve(qsizetype(info.size()) + 1); // within nejvetsiSoubor, checked above
+        data = ctiNejvyse(soubor, std::min(GzacatekObrazku, nejvetsiSoubor), std::move(data));
         if (data.size() > GzacatekObrazku) {
             overZacatek(cesta, data);
             data = ctiNejvyse(soubor, nejvetsiSoubor, std::move(data));
@@ -314,7 +320,7 @@ Bitmap nactiObrazek(const QString& cesta, qint64 nejvetsiSoubor)
     return Bitmap::zQImage(obraz);
 }
 
-QString ulozObrazek(const QString& cesta, const Bitmap& bitmap, bool prepisovat)
+QString ulozObrazek(const QString& cesta, const Bitmap& bitmap, bool prepisovat, Trvanlivost trvanlivost)
 {
     const QString cil = prepisovat ? cesta : volnaCesta(cesta);
     if (bitmap.prazdna())
@@ -323,7 +329,11 @@ QString ulozObrazek(const QString& cesta, const Bitmap& bitmap, bool prepisovat)
     // Encoded in memory first: a writer that meets a failing device reports only that
     // it failed ("Unknown error"), a plain write of the bytes gets the system's reason.
     QByteArray bajty;
-    {
+    if (format == "png") {
+        bajty = zakodujPng(bitmap);
+    } else if (format == "bmp") {
+        bajty = zakodujBmp(bitmap);
+    } else {
         QBuffer buffer(&bajty);
         buffer.open(QIODevice::WriteOnly);
         QImageWriter writer(&buffer, format);
@@ -332,7 +342,7 @@ QString ulozObrazek(const QString& cesta, const Bitmap& bitmap, bool prepisovat)
         if (!writer.write(bitmap.naQImage()))
             throw ChybaSouboru(cil, QStringLiteral("obrázek nelze zapsat"));
     }
-    zapisBajtyAtomicky(cil, bajty);
+    zapisBajtyAtomicky(cil, bajty, trvanlivost);
     return cil;
 }
 

@@ -2,6 +2,7 @@
 // always 32 bits per pixel, whatever the file held.
 #pragma once
 
+#include "core/atomic_file.h"
 #include "core/bitmap.h"
 #include "core/constants.h"
 
@@ -28,9 +29,11 @@ Bitmap obrazekZDat(const QByteArray& data, const QString& jmeno);
 
 // Writes the bitmap and returns the path written. When prepisovat is false an
 // existing file is kept and "_n" goes before the extension until the name is free
-// (volnaCesta). JPG/JPEG are written as JPEG of quality 90, PNG as PNG, anything
-// else as a 24-bit BMP. The file is replaced atomically: on failure (ChybaSouboru)
-// an existing file stays as it was.
-QString ulozObrazek(const QString& cesta, const Bitmap& bitmap, bool prepisovat);
+// (volnaCesta). JPG/JPEG are written as JPEG of quality 90, PNG as PNG
+// (png_writer.h), anything else as a 24-bit BMP (bmp_writer.h). The file is replaced
+// atomically: on failure (ChybaSouboru) an existing file stays as it was.
+// trvanlivost: see zapisBajtyAtomicky.
+QString ulozObrazek(const QString& cesta, const Bitmap& bitmap, bool prepisovat,
+                    Trvanlivost trvanlivost = Trvanlivost::hned);
 
 } // namespace fravo

@@ -52,7 +52,7 @@ struct SekvenceAnalyzy {
     void kontrolaPreruseni() const
     {
         if (preruseno && preruseno())
-            throw Chyba(QStringLiteral("interrupted"));
+            throw Chyba(QStringLiteral("přerušeno"));
     }
 };
 
@@ -110,7 +110,7 @@ QString zapisStopu(const SekvenceAnalyzy& s, Bitmap* prvni)
     const QString slozka = s.cil.filePath(QStringLiteral("track-%1").arg(oi));
     smazSlozku(slozka);
     if (!QDir().mkpath(slozka))
-        throw ChybaSouboru(slozka, QStringLiteral("cannot create the folder"));
+        throw ChybaSouboru(slozka, QStringLiteral("složku nelze vytvořit"));
     for (size_t i = 0; i < s.snimky.size(); ++i) {
         s.kontrolaPreruseni();
         const std::unique_ptr<TFravoImage> doc = s.upraveny(i);
@@ -137,7 +137,7 @@ void analyzaTvaru(const SekvenceAnalyzy& s)
     Bitmap prvni;
     const QString stopa = zapisStopu(s, &prvni);
     if (!vyhodnotTvarVSekvenci(stopa, s.snimky, s.cil.path(), s.ui, prvni))
-        throw Chyba(QStringLiteral("the region across the sequence could not be evaluated"));
+        throw Chyba(QStringLiteral("oblast v sekvenci nelze vyhodnotit"));
 }
 
 enum class ParametrDruhu { zadny, procento, index };
@@ -173,7 +173,7 @@ TColor barva(const QString& text, const QString& volba)
                          ? text.mid(2).toUInt(&ok, 16)
                          : 0;
     if (!ok)
-        throw Chyba(QStringLiteral("%1 needs a colour written 0xRRGGBB, not \"%2\"").arg(volba, text));
+        throw Chyba(QStringLiteral("%1 potřebuje barvu zapsanou 0xRRGGBB, ne \"%2\"").arg(volba, text));
     return slozBarvu(int((rgb >> 16) & 0xFF), int((rgb >> 8) & 0xFF), int(rgb & 0xFF));
 }
 
@@ -183,22 +183,22 @@ QString napovedaAnalyz()
 {
     return QStringLiteral(
         "\n"
-        "Sequence analyses:\n"
-        "  fravo-batch --analyse KIND SEQUENCE... --out DIR [--procedure FILE]\n"
-        "  A SEQUENCE is a folder of frames (in name order) or a video; results go into\n"
-        "  DIR/<sequence name>/, i counted from 1 and written as 10 digits:\n"
-        "    piv             piv-<i>.bmp and piv-<i>.csv for frames i and i+1\n"
-        "    he-smery        he-smery-<i>.bmp for frames i, i+1 and i+2\n"
-        "    pixel-count:P   pixel-count.bmp: --true-colour (default 0xFFFFFF) where at\n"
-        "                    least P % of the frames have it, else --false-colour\n"
-        "                    (default 0x000000)\n"
-        "    track:INDEX     track-<INDEX>/<frame name>.txt, the region of that obtained\n"
-        "                    index in each frame\n"
-        "    shape:INDEX     the track as above, then the region evaluated across it with\n"
-        "                    the defaults of the window \"Oblast v sekvenci\": shape.csv,\n"
-        "                    shape.xlsx, shape.bmp and the plot shape.svg\n"
-        "  pixel-count, track and shape replay --procedure on every frame first; piv and\n"
-        "  he-smery read the frames as they are. --frames and --shard apply as above.\n");
+        "Analýzy sekvencí:\n"
+        "  fravo-batch --analyse DRUH SEKVENCE... --out SLOŽKA [--procedure SOUBOR]\n"
+        "  SEKVENCE je složka snímků (podle jména) nebo video; výsledky jdou do\n"
+        "  SLOŽKA/<jméno sekvence>/, i se počítá od 1 a píše se 10 číslicemi:\n"
+        "    piv             piv-<i>.bmp a piv-<i>.csv pro snímky i a i+1\n"
+        "    he-smery        he-smery-<i>.bmp pro snímky i, i+1 a i+2\n"
+        "    pixel-count:P   pixel-count.bmp: --true-colour (výchozí 0xFFFFFF) tam, kde\n"
+        "                    ji má aspoň P % snímků, jinde --false-colour\n"
+        "                    (výchozí 0x000000)\n"
+        "    track:INDEX     track-<INDEX>/<jméno snímku>.txt, oblast s tímto získaným\n"
+        "                    indexem v každém snímku\n"
+        "    shape:INDEX     stopa jako výše, pak oblast vyhodnocená napříč ní\n"
+        "                    s výchozím nastavením okna \"Oblast v sekvenci\": shape.csv,\n"
+        "                    shape.xlsx, shape.bmp a graf shape.svg\n"
+        "  pixel-count, track a shape nejdřív na každém snímku přehrají --procedure; piv\n"
+        "  a he-smery čtou snímky tak, jak jsou. --frames a --shard platí jako výše.\n");
 }
 
 bool jeAnalyza(const QStringList& argumenty)
@@ -217,7 +217,7 @@ NastaveniAnalyzy ctiArgumentyAnalyzy(const QStringList& argumenty)
     QStringList a = argumenty;
     const NastaveniSekvenci sekvence = vyjmiVolbySekvenci(a);
     if (sekvence.avi)
-        throw Chyba(QStringLiteral("--avi does not go with --analyse"));
+        throw Chyba(QStringLiteral("--avi nejde s --analyse"));
     NastaveniAnalyzy n;
     n.prvni = sekvence.prvni;
     n.posledni = sekvence.posledni;
@@ -232,11 +232,11 @@ NastaveniAnalyzy ctiArgumentyAnalyzy(const QStringList& argumenty)
             a.removeAt(i);
         } else if (volby && jeVolba(arg, QStringLiteral("--analyse"))) {
             if (druh)
-                throw Chyba(QStringLiteral("--analyse given twice"));
+                throw Chyba(QStringLiteral("--analyse je zadáno dvakrát"));
             druh = vyjmiHodnotu(a, i, QStringLiteral("--analyse"));
         } else if (volby && jeVolba(arg, QStringLiteral("--out"))) {
             if (!n.vystup.isEmpty())
-                throw Chyba(QStringLiteral("--out given twice"));
+                throw Chyba(QStringLiteral("--out je zadáno dvakrát"));
             n.vystup = vyjmiHodnotu(a, i, QStringLiteral("--out"));
         } else if (volby && jeVolba(arg, QStringLiteral("--procedure"))) {
             n.postup = vyjmiHodnotu(a, i, QStringLiteral("--procedure"));
@@ -245,7 +245,7 @@ NastaveniAnalyzy ctiArgumentyAnalyzy(const QStringList& argumenty)
         } else if (volby && jeVolba(arg, QStringLiteral("--false-colour"))) {
             n.barvaFalse = barva(vyjmiHodnotu(a, i, QStringLiteral("--false-colour")), QStringLiteral("--false-colour"));
         } else if (volby && arg.startsWith(QLatin1Char('-')) && arg.size() > 1) {
-            throw Chyba(QStringLiteral("unknown option %1").arg(arg));
+            throw Chyba(QStringLiteral("neznámá volba %1").arg(arg));
         } else {
             vstupy.push_back(arg);
             ++i;
@@ -253,35 +253,35 @@ NastaveniAnalyzy ctiArgumentyAnalyzy(const QStringList& argumenty)
     }
     n.sekvence = vstupyShardu(vstupy, sekvence.shard, sekvence.shardu);
     if (n.vystup.isEmpty())
-        throw Chyba(QStringLiteral("--out DIR is missing"));
+        throw Chyba(QStringLiteral("chybí --out SLOŽKA"));
     if (vstupy.isEmpty())
-        throw Chyba(QStringLiteral("no sequence given"));
+        throw Chyba(QStringLiteral("chybí sekvence"));
 
     const qsizetype dvojtecka = druh->indexOf(QLatin1Char(':'));
     n.druh = dvojtecka < 0 ? *druh : druh->left(dvojtecka);
     n.parametr = dvojtecka < 0 ? QString() : druh->mid(dvojtecka + 1);
     const DruhAnalyzy* d = najdiDruh(n.druh);
     if (!d)
-        throw Chyba(QStringLiteral("unknown analysis \"%1\" (piv, he-smery, pixel-count:PERCENT, track:INDEX, shape:INDEX)")
+        throw Chyba(QStringLiteral("neznámá analýza \"%1\" (piv, he-smery, pixel-count:PROCENTO, track:INDEX, shape:INDEX)")
                         .arg(*druh));
     bool ok = dvojtecka >= 0;
     const int cislo = n.parametr.toInt(&ok);
     switch (d->parametr) {
     case ParametrDruhu::zadny:
         if (dvojtecka >= 0)
-            throw Chyba(QStringLiteral("%1 takes no value").arg(n.druh));
+            throw Chyba(QStringLiteral("%1 nemá hodnotu").arg(n.druh));
         break;
     case ParametrDruhu::procento:
         if (!ok || cislo < 0 || cislo > 100)
-            throw Chyba(QStringLiteral("%1 needs a whole percentage from 0 to 100, as %1:30").arg(n.druh));
+            throw Chyba(QStringLiteral("%1 potřebuje celé procento od 0 do 100, např. %1:30").arg(n.druh));
         break;
     case ParametrDruhu::index:
         if (!ok)
-            throw Chyba(QStringLiteral("%1 needs the obtained index of a region family, as %1:-3").arg(n.druh));
+            throw Chyba(QStringLiteral("%1 potřebuje získaný index rodiny oblastí, např. %1:-3").arg(n.druh));
         break;
     }
     if (!n.postup.isEmpty() && !d->upravene)
-        throw Chyba(QStringLiteral("%1 reads the frames as they are: --procedure does not apply").arg(n.druh));
+        throw Chyba(QStringLiteral("%1 čte snímky tak, jak jsou: --procedure se nepoužije").arg(n.druh));
     return n;
 }
 
@@ -296,7 +296,7 @@ int fravoBatchAnalyz(const QStringList& argumenty, std::ostream& out, std::ostre
     try {
         n = ctiArgumentyAnalyzy(argumenty);
     } catch (const Chyba& e) {
-        err << "fravo-batch: " << e.zprava().toStdString() << "\nTry 'fravo-batch --help'.\n";
+        err << "fravo-batch: " << e.zprava().toStdString() << "\nNápověda: fravo-batch --help\n";
         return davkaChybaPouziti;
     }
     const DruhAnalyzy& druh = *najdiDruh(n.druh);
@@ -314,7 +314,7 @@ int fravoBatchAnalyz(const QStringList& argumenty, std::ostream& out, std::ostre
         }
     }
     if (!QDir().mkpath(n.vystup)) {
-        err << "fravo-batch: cannot create the output folder " << n.vystup.toStdString() << '\n';
+        err << "fravo-batch: výstupní složku " << n.vystup.toStdString() << " nelze vytvořit\n";
         return davkaChybaPouziti;
     }
 
@@ -331,10 +331,10 @@ int fravoBatchAnalyz(const QStringList& argumenty, std::ostream& out, std::ostre
                 pracovni = getFrames(vstup, n.prvni, n.posledni, n.krok);
                 snimky = seznamSnimkuSlozky(pracovni);
             } else {
-                throw Chyba(QStringLiteral("no such file or folder"));
+                throw Chyba(QStringLiteral("soubor ani složka neexistuje"));
             }
             if (snimky.empty())
-                throw Chyba(QStringLiteral("the sequence holds no frame"));
+                throw Chyba(QStringLiteral("sekvence nemá žádný snímek"));
 
             QString cil = QDir(n.vystup).filePath(rozdelCestu(QDir::cleanPath(vstup)).jmeno);
             while (obsazene.contains(QDir::cleanPath(QFileInfo(cil).absoluteFilePath())))
@@ -343,9 +343,9 @@ int fravoBatchAnalyz(const QStringList& argumenty, std::ostream& out, std::ostre
             // The results never go among the frames they come from.
             if (QFileInfo(vstup).isDir() && QFileInfo(cil).exists()
                 && QFileInfo(cil).canonicalFilePath() == QFileInfo(vstup).canonicalFilePath())
-                throw Chyba(QStringLiteral("the results would go into the sequence's own folder %1").arg(cil));
+                throw Chyba(QStringLiteral("výsledky by šly do vlastní složky sekvence %1").arg(cil));
             if (!QDir().mkpath(cil))
-                throw ChybaSouboru(cil, QStringLiteral("cannot create the folder"));
+                throw ChybaSouboru(cil, QStringLiteral("složku nelze vytvořit"));
 
             PostupUlohy stav;
             DavkovaInteraction ui(stav, prostredi.preruseno);
@@ -356,20 +356,20 @@ int fravoBatchAnalyz(const QStringList& argumenty, std::ostream& out, std::ostre
                 if (postup) {
                     CelkovyProgress okno(ui, true, titulekAplikacePostupu(), postup->pocetSkupin);
                     if (!aplikujPostup(*doc, *postup, nastroje.get(), okno.okno()))
-                        throw Chyba(QStringLiteral("interrupted"));
+                        throw Chyba(QStringLiteral("přerušeno"));
                 }
                 return doc;
             };
             druh.spust(SekvenceAnalyzy{n, snimky, QDir(cil), ui, prostredi.preruseno, upraveny});
             ++uspesnych;
         } catch (const ChybaVidea&) {
-            hlaseni.chybaVstupu({vstup, QStringLiteral("cannot read the video")});
+            hlaseni.chybaVstupu({vstup, QStringLiteral("video nelze přečíst")});
             ++neuspesnych;
         } catch (const Chyba& e) {
             hlaseni.chybaVstupu({vstup, e.zprava()});
             ++neuspesnych;
         } catch (const std::bad_alloc&) {
-            hlaseni.chybaVstupu({vstup, QStringLiteral("out of memory")});
+            hlaseni.chybaVstupu({vstup, QStringLiteral("nedostatek paměti")});
             ++neuspesnych;
         }
         smazSlozku(pracovni);

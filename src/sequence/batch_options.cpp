@@ -17,7 +17,7 @@ QString vyjmiHodnotu(QStringList& a, qsizetype i, const QString& nazev)
         return h;
     }
     if (i + 1 >= a.size())
-        throw Chyba(QStringLiteral("%1 needs a value").arg(nazev));
+        throw Chyba(QStringLiteral("%1 potřebuje hodnotu").arg(nazev));
     const QString h = a[i + 1];
     a.remove(i, 2);
     return h;

@@ -31,7 +31,7 @@ int cele(const QString& text, const QString& volba)
     bool ok = false;
     const int n = text.toInt(&ok);
     if (!ok)
-        throw Chyba(QStringLiteral("%1: \"%2\" is not a whole number").arg(volba, text));
+        throw Chyba(QStringLiteral("%1: \"%2\" není celé číslo").arg(volba, text));
     return n;
 }
 
@@ -39,16 +39,16 @@ QString napovedaSekvenci()
 {
     return QStringLiteral(
         "\n"
-        "Videos and frame sets:\n"
-        "  INPUT may also be a video file (any file that is not BMP, JPG or PNG); each\n"
-        "  of its frames is a picture, saved as DIR/<video name>/<10-digit frame>.<format>\n"
-        "  --frames F:L:S  frames F, F+S, ... up to L of every video (default: all;\n"
-        "                  numbers are clamped into the video, 1 is the first frame)\n"
-        "  --avi           save each video's or folder's processed frames instead as one\n"
-        "                  uncompressed video DIR/<name>.avi at 60 frames per second\n"
-        "  --repeat N      with --avi, write every frame N times (default 2)\n"
-        "  --shard K/N     process only inputs K, K+N, K+2N, ... of those given (1 <= K\n"
-        "                  <= N), so N machines can share one input list without talking\n");
+        "Videa a sady snímků:\n"
+        "  VSTUP může být i video (každý soubor, který není BMP, JPG ani PNG); každý jeho\n"
+        "  snímek je obrázek, uložený jako SLOŽKA/<jméno videa>/<snímek 10 číslicemi>.<formát>\n"
+        "  --frames P:K:S  snímky P, P+S, ... až po K z každého videa (výchozí: všechny;\n"
+        "                  čísla se omezí na video, 1 je první snímek)\n"
+        "  --avi           upravené snímky každého videa či složky místo toho uloží jako\n"
+        "                  jedno nekomprimované video SLOŽKA/<jméno>.avi, 60 snímků za sekundu\n"
+        "  --repeat N      s --avi zapíše každý snímek N-krát (výchozí 2)\n"
+        "  --shard K/N     zpracuje jen vstupy K, K+N, K+2N, ... ze zadaných (1 <= K <= N),\n"
+        "                  takže N strojů si rozdělí jeden seznam vstupů, aniž by se domlouvaly\n");
 }
 
 // One video or folder whose processed frames make one AVI, or one video whose
@@ -77,7 +77,7 @@ NastaveniSekvenci vyjmiVolbySekvenci(QStringList& a)
         if (jeVolba(a[i], QStringLiteral("--frames"))) {
             const QStringList c = vyjmiHodnotu(a, i, QStringLiteral("--frames")).split(QLatin1Char(':'));
             if (c.size() != 3)
-                throw Chyba(QStringLiteral("--frames needs FIRST:LAST:STEP"));
+                throw Chyba(QStringLiteral("--frames potřebuje PRVNÍ:POSLEDNÍ:KROK"));
             n.prvni = cele(c[0], QStringLiteral("--frames"));
             n.posledni = cele(c[1], QStringLiteral("--frames"));
             n.krok = cele(c[2], QStringLiteral("--frames"));
@@ -87,15 +87,15 @@ NastaveniSekvenci vyjmiVolbySekvenci(QStringList& a)
         } else if (jeVolba(a[i], QStringLiteral("--repeat"))) {
             n.opakovani = cele(vyjmiHodnotu(a, i, QStringLiteral("--repeat")), QStringLiteral("--repeat"));
             if (n.opakovani < 1 || n.opakovani > 99999)
-                throw Chyba(QStringLiteral("--repeat needs a whole number from 1 to 99999"));
+                throw Chyba(QStringLiteral("--repeat potřebuje celé číslo od 1 do 99999"));
         } else if (jeVolba(a[i], QStringLiteral("--shard"))) {
             const QStringList c = vyjmiHodnotu(a, i, QStringLiteral("--shard")).split(QLatin1Char('/'));
             if (c.size() != 2)
-                throw Chyba(QStringLiteral("--shard needs K/N"));
+                throw Chyba(QStringLiteral("--shard potřebuje K/N"));
             n.shard = cele(c[0], QStringLiteral("--shard"));
             n.shardu = cele(c[1], QStringLiteral("--shard"));
             if (n.shardu < 1 || n.shard < 1 || n.shard > n.shardu)
-                throw Chyba(QStringLiteral("--shard K/N needs 1 <= K <= N"));
+                throw Chyba(QStringLiteral("--shard K/N potřebuje 1 <= K <= N"));
         } else {
             ++i;
         }
@@ -129,7 +129,7 @@ int fravoBatchSekvenci(const QStringList& argumenty, std::ostream& out, std::ost
         sekvence = vyjmiVolbySekvenci(zbytek);
         nastaveni = ctiArgumentyDavky(zbytek);
     } catch (const Chyba& e) {
-        err << "fravo-batch: " << e.zprava().toStdString() << "\nTry 'fravo-batch --help'.\n";
+        err << "fravo-batch: " << e.zprava().toStdString() << "\nNápověda: fravo-batch --help\n";
         return davkaChybaPouziti;
     }
     if (!nastaveni) {
@@ -181,18 +181,18 @@ int fravoBatchSekvenci(const QStringList& argumenty, std::ostream& out, std::ost
             } else {
                 snimky = seznamSnimkuSlozky(vstup);
                 if (snimky.empty())
-                    throw Chyba(QStringLiteral("the folder holds no BMP, JPG or PNG picture"));
+                    throw Chyba(QStringLiteral("ve složce není žádný obrázek BMP, JPG ani PNG"));
             }
             const QString jmeno = rozdelCestu(QDir::cleanPath(vstup)).jmeno;
             if (sekvence.avi) {
                 s.avi = volneJmeno(vystup.filePath(jmeno + QStringLiteral(".avi")));
                 if (absolutni(s.avi) == QDir::cleanPath(QFileInfo(vstup).canonicalFilePath()))
-                    throw Chyba(QStringLiteral("the result would overwrite the input %1").arg(s.avi));
+                    throw Chyba(QStringLiteral("výsledek by přepsal vstup %1").arg(s.avi));
                 s.upravene = pracovniSlozka();
             } else {
                 const QString cil = volneJmeno(vystup.filePath(jmeno));
                 if (!QDir().mkpath(cil))
-                    throw Chyba(QStringLiteral("cannot create the folder %1").arg(cil));
+                    throw Chyba(QStringLiteral("složku %1 nelze vytvořit").arg(cil));
                 s.upravene = QString();
                 for (const QString& f : snimky) {
                     s.ulohy.push_back(ulohy.size());
@@ -206,7 +206,7 @@ int fravoBatchSekvenci(const QStringList& argumenty, std::ostream& out, std::ost
                 }
             sady.push_back(s);
         } catch (const ChybaVidea&) {
-            chyba(vstup, QStringLiteral("cannot read the video"));
+            chyba(vstup, QStringLiteral("video nelze přečíst"));
         } catch (const Chyba& e) {
             smazSlozku(s.pracovni);
             smazSlozku(s.upravene);
@@ -246,7 +246,7 @@ int fravoBatchSekvenci(const QStringList& argumenty, std::ostream& out, std::ost
             for (const size_t i : s.ulohy)
                 vse = vse && vysledky[i].uspech;
             if (!vse) {
-                chyba(s.vstup, QStringLiteral("frames failed, %1 not written").arg(s.avi));
+                chyba(s.vstup, QStringLiteral("snímky selhaly, %1 nezapsáno").arg(s.avi));
             } else {
                 try {
                     TAviFromBitmaps avi(s.avi, kodekDIB, 60, 1);

@@ -62,12 +62,12 @@ TEST(BatchArguments, OptionsGoAnywhereAndBadUsageSaysWhat)
         QStringList argumenty;
         const char* vChybe;
     } spatne[] = {
-        {{}, "procedure"},
-        {{QStringLiteral("p.txt"), QStringLiteral("--out"), QStringLiteral("o")}, "input"},
+        {{}, "postupem"},
+        {{QStringLiteral("p.txt"), QStringLiteral("--out"), QStringLiteral("o")}, "vstupní"},
         {{QStringLiteral("p.txt"), QStringLiteral("a.bmp")}, "--out"},
         {{QStringLiteral("p.txt"), QStringLiteral("a.bmp"), QStringLiteral("--out")}, "--out"},
         {{QStringLiteral("p.txt"), QStringLiteral("a.bmp"), QStringLiteral("--out=o"), QStringLiteral("--out=q")},
-         "twice"},
+         "dvakrát"},
         {{QStringLiteral("p.txt"), QStringLiteral("a.bmp"), QStringLiteral("--out=o"), QStringLiteral("--jobs=0")},
          "--jobs"},
         {{QStringLiteral("p.txt"), QStringLiteral("a.bmp"), QStringLiteral("--out=o"), QStringLiteral("--format=gif")},
@@ -119,7 +119,7 @@ TEST(BatchJobs, FoldersGiveTheirPicturesByNameAndOutputNamesNeverCollide)
     const UlohyDavky naMiste = pripravUlohy({dir.filePath(QStringLiteral("a.bmp"))}, dir.path(), QStringLiteral("bmp"));
     EXPECT_TRUE(naMiste.ulohy.empty());
     ASSERT_EQ(naMiste.chyby.size(), 1u);
-    EXPECT_TRUE(naMiste.chyby[0].popis.contains(QStringLiteral("overwrite")));
+    EXPECT_TRUE(naMiste.chyby[0].popis.contains(QStringLiteral("přepsal")));
 }
 
 // Three pictures in a folder and a procedure of a few operations, one of them in a
@@ -219,7 +219,7 @@ TEST_F(BatchRun, ABadToolLineStopsTheReadAndACutGroupIsReported)
         const char* vChybach;
     } pripady[] = {
         {"a tool line that is no tool", "\r\nnjen jmeno:p:\r\n" + zaznam.toUtf8() + "\r\n", 2, ", řádek 14: "},
-        {"a last group cut after its tool line", "\r\n\r\n", 0, ", line 13: an incomplete group"},
+        {"a last group cut after its tool line", "\r\n\r\n", 0, ", řádek 13: neúplná skupina"},
     };
     for (const auto& c : pripady) {
         SCOPED_TRACE(c.popis);
@@ -253,7 +253,7 @@ TEST_F(BatchRun, AWriteOverTheFileSizeLimitFailsThatPictureAlone)
     const QString chyby = QString::fromUtf8(p.readAllStandardError());
     ASSERT_EQ(p.exitStatus(), QProcess::NormalExit) << chyby.toStdString();
     EXPECT_EQ(p.exitCode(), 1) << chyby.toStdString();
-    EXPECT_TRUE(chyby.contains(QStringLiteral("velky.bmp: failed: ")) && chyby.contains(QStringLiteral("soubor je příliš velký")))
+    EXPECT_TRUE(chyby.contains(QStringLiteral("velky.bmp: selhalo: ")) && chyby.contains(QStringLiteral("soubor je příliš velký")))
         << chyby.toStdString();
     EXPECT_EQ(QDir(ven).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("maly.bmp")});
 }
@@ -265,9 +265,10 @@ TEST_F(BatchRun, ACorruptInputFailsAloneAndIsNamed)
     const Beh b = spust({postup, snimky(), dir.filePath(QStringLiteral("chybi.png")), QStringLiteral("--out"), ven,
                          QStringLiteral("--jobs=2")});
     EXPECT_EQ(b.kod, 1);
-    EXPECT_TRUE(b.chyby.contains(snimky(QStringLiteral("s1.bmp")) + QStringLiteral(": failed: ")))
+    EXPECT_TRUE(b.chyby.contains(snimky(QStringLiteral("s1.bmp")) + QStringLiteral(": selhalo: ")))
         << b.chyby.toStdString();
-    EXPECT_TRUE(b.chyby.contains(QStringLiteral("chybi.png: failed: ")));
+    EXPECT_TRUE(b.chyby.contains(QStringLiteral("chybi.png: selhalo: ")));
+    EXPECT_TRUE(b.chyby.endsWith(QStringLiteral("fravo-batch: zapsáno obrázků: 2, selhalo: 2\n"))) << b.chyby.toStdString();
     EXPECT_TRUE(QFile::exists(QDir(ven).filePath(QStringLiteral("s0.bmp"))));
     EXPECT_FALSE(QFile::exists(QDir(ven).filePath(QStringLiteral("s1.bmp"))));
     EXPECT_TRUE(QFile::exists(QDir(ven).filePath(QStringLiteral("s2.bmp"))));
@@ -432,7 +433,7 @@ TEST_F(BatchRun, AnInterruptionWritesNothingMore)
     ASSERT_EQ(v.size(), 3u);
     for (const VysledekUlohy& r : v) {
         EXPECT_FALSE(r.uspech);
-        EXPECT_TRUE(r.chyba.contains(QStringLiteral("interrupted")));
+        EXPECT_TRUE(r.chyba.contains(QStringLiteral("přerušeno")));
     }
     EXPECT_TRUE(QDir(dir.filePath(QStringLiteral("ven"))).isEmpty());
 }

@@ -96,7 +96,7 @@ TEST_F(BatchSekvenci, BadOptionsAndUnreadableVideos)
     rozbite.write("not a video");
     rozbite.close();
     EXPECT_EQ(spust({rozbite.fileName(), video, "--frames", "1:1:1"}), 1);
-    EXPECT_NE(chyby.str().find("cannot read the video"), std::string::npos) << chyby.str();
+    EXPECT_NE(chyby.str().find("video nelze přečíst"), std::string::npos) << chyby.str();
     EXPECT_TRUE(QFileInfo::exists(QDir(vystup).filePath("proud/0000000001.bmp")));
 }
 

@@ -1,5 +1,6 @@
 #include "operations/procedure/batch.h"
 
+#include "core/atomic_file.h"
 #include "core/errors.h"
 #include "core/file_identity.h"
 #include "core/image_io.h"
@@ -44,12 +45,12 @@ UlohyDavky pripravUlohy(const QStringList& vstupy, const QString& vystup, const 
     for (const QString& vstup : vstupy) {
         const QFileInfo info(vstup);
         if (!info.exists()) {
-            u.chyby.push_back({vstup, QStringLiteral("no such file or folder")});
+            u.chyby.push_back({vstup, QStringLiteral("soubor ani složka neexistuje")});
         } else if (info.isDir()) {
             const QFileInfoList soubory =
                 QDir(vstup).entryInfoList(maskyObrazku(), QDir::Files | QDir::Readable, QDir::Name);
             if (soubory.isEmpty())
-                u.chyby.push_back({vstup, QStringLiteral("the folder holds no BMP, JPG or PNG picture")});
+                u.chyby.push_back({vstup, QStringLiteral("ve složce není žádný obrázek BMP, JPG ani PNG")});
             for (const QFileInfo& s : soubory)
                 obrazky.push_back(s.filePath());
         } else {
@@ -79,7 +80,7 @@ UlohyDavky pripravUlohy(const QStringList& vstupy, const QString& vystup, const 
         const auto idCile = identitaSouboru(cil);
         if (idCile && idCile == identitaSouboru(vstup)) {
             obsazene.insert(jmenoZCesty(cil));
-            u.chyby.push_back({vstup, QStringLiteral("the result would overwrite the input %1").arg(cil)});
+            u.chyby.push_back({vstup, QStringLiteral("výsledek by přepsal vstup %1").arg(cil)});
             continue;
         }
         while (!volny(cil))
@@ -113,15 +114,16 @@ VysledekUlohy zpracujObrazek(const Postup& postup, const UlohaDavky& uloha, Pris
             cely = aplikujPostup(doc, postup, nastroje, okno.okno());
         }
         if (!cely) {
-            v.chyba = QStringLiteral("interrupted, nothing written");
+            v.chyba = QStringLiteral("přerušeno, nic nezapsáno");
         } else {
-            ulozObrazek(uloha.vystup, doc.aktivBitmap().bmp, true);
+            // spustDavku waits for the disk once for all its jobs.
+            ulozObrazek(uloha.vystup, doc.aktivBitmap().bmp, true, Trvanlivost::naKonciDavky);
             v.uspech = true;
         }
     } catch (const Chyba& e) {
         v.chyba = e.zprava();
     } catch (const std::bad_alloc&) {
-        v.chyba = QStringLiteral("out of memory");
+        v.chyba = QStringLiteral("nedostatek paměti");
     } catch (const std::exception& e) {
         // One picture's failure must not take the others down with it.
         v.chyba = QString::fromLocal8Bit(e.what());
@@ -139,6 +141,18 @@ std::vector<VysledekUlohy> spustDavku(const Postup& postup, const std::vector<Ul
         return vysledky;
     const size_t vlakna = std::clamp<size_t>(size_t(std::max(rizeni.vlakna, 1)), 1, n);
 
+    // Opened before any job writes, so that a background write that fails on the way
+    // is reported at the end.
+    DiskyDavky disky;
+    QSet<QString> slozky;
+    for (const UlohaDavky& u : ulohy) {
+        const QString slozka = QFileInfo(u.vystup).absolutePath();
+        if (!slozky.contains(slozka)) {
+            slozky.insert(slozka);
+            disky.pridej(slozka);
+        }
+    }
+
     std::vector<PostupUlohy> stavy(vlakna);
     std::atomic<size_t> dalsi{0};
     std::mutex zamek;
@@ -154,7 +168,7 @@ std::vector<VysledekUlohy> spustDavku(const Postup& postup, const std::vector<Ul
         for (size_t i = dalsi++; i < n; i = dalsi++) {
             VysledekUlohy v;
             if (rizeni.preruseno && rizeni.preruseno()) {
-                v.chyba = QStringLiteral("interrupted, nothing written");
+                v.chyba = QStringLiteral("přerušeno, nic nezapsáno");
             } else {
                 // The job's draws depend on its picture and the procedure alone, not
                 // on the thread or the jobs before it; fixed before the tools are made.
@@ -203,6 +217,20 @@ std::vector<VysledekUlohy> spustDavku(const Postup& postup, const std::vector<Ul
                 podil += std::clamp(double(s.krok.load(std::memory_order_relaxed) - 1) / maximum, 0.0, 1.0);
         }
         rizeni.hlaseni->prubeh(hlaseno, n, std::min(1.0, podil / double(n)));
+    }
+
+    // A result is written when it is on the disk: a disk that failed takes back the
+    // success of every job whose result it holds.
+    for (const DiskyDavky::Chyba& chyba : disky.synchronizuj()) {
+        for (size_t i = 0; i < n; ++i) {
+            const auto cil = identitaSouboru(ulohy[i].vystup);
+            if (vysledky[i].uspech && cil && cil->zarizeni == chyba.zarizeni) {
+                vysledky[i].uspech = false;
+                vysledky[i].chyba = QStringLiteral("zápis na disk selhal (%1)").arg(chyba.duvod);
+            }
+        }
+        if (rizeni.hlaseni)
+            rizeni.hlaseni->chybaDisku(chyba.slozka, chyba.duvod);
     }
     return vysledky;
 }

@@ -60,8 +60,9 @@ struct VysledekUlohy {
 
 // One job on the calling thread: the picture opened as a document, the procedure
 // replayed as "Import a aplikace postupu" does (its window publishing into stav), the
-// current state saved. Tools come from nastroje, owned by the job. A cancel (through
-// preruseno) or any error fails the job and writes nothing; no exception leaves.
+// current state saved (without waiting for the disk: see spustDavku). Tools come
+// from nastroje, owned by the job. A cancel (through preruseno) or any error fails
+// the job and writes nothing; no exception leaves.
 VysledekUlohy zpracujObrazek(const Postup& postup, const UlohaDavky& uloha, PristupKNastrojum* nastroje,
                              PostupUlohy& stav, const std::function<bool()>& preruseno);
 
@@ -73,6 +74,9 @@ public:
     virtual void konecUlohy(const UlohaDavky& uloha, const VysledekUlohy& vysledek) = 0;
     // hotovo of celkem jobs have ended; podil (0..1) also counts the running ones' progress.
     virtual void prubeh(size_t hotovo, size_t celkem, double podil) = 0;
+    // After the last job: the disk that holds slozka failed to keep what was written
+    // on it; every job whose result is there has failed (its VysledekUlohy says so).
+    virtual void chybaDisku(const QString& slozka, const QString& duvod) = 0;
 };
 
 struct RizeniDavky {
@@ -86,7 +90,8 @@ struct RizeniDavky {
     int obnovaMs = 200; // between two prubeh calls
 };
 
-// Runs every job and returns the results in job order.
+// Runs every job and returns the results in job order. Results are not waited for
+// one by one: the disks that hold them are synchronised once, after the last job.
 std::vector<VysledekUlohy> spustDavku(const Postup& postup, const std::vector<UlohaDavky>& ulohy,
                                       const RizeniDavky& rizeni);
 

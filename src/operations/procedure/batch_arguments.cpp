@@ -12,7 +12,7 @@ QString hodnotaVolby(const QStringList& argumenty, qsizetype& i, const QString& 
     if (arg.size() > nazev.size())
         return arg.mid(nazev.size() + 1);
     if (i + 1 >= argumenty.size())
-        throw Chyba(QStringLiteral("%1 needs a value").arg(nazev));
+        throw Chyba(QStringLiteral("%1 potřebuje hodnotu").arg(nazev));
     return argumenty[++i];
 }
 
@@ -39,38 +39,38 @@ std::optional<NastaveniDavky> ctiArgumentyDavky(const QStringList& argumenty)
             return std::nullopt;
         } else if (jeVolba(arg, QStringLiteral("--out"))) {
             if (out)
-                throw Chyba(QStringLiteral("--out given twice"));
+                throw Chyba(QStringLiteral("--out je zadáno dvakrát"));
             out = true;
             n.vystup = hodnotaVolby(argumenty, i, QStringLiteral("--out"));
             if (n.vystup.isEmpty())
-                throw Chyba(QStringLiteral("--out needs a folder"));
+                throw Chyba(QStringLiteral("--out potřebuje složku"));
         } else if (jeVolba(arg, QStringLiteral("--jobs"))) {
             const QString h = hodnotaVolby(argumenty, i, QStringLiteral("--jobs"));
             bool ok = false;
             n.vlakna = h.toInt(&ok);
             if (!ok || n.vlakna < 1)
-                throw Chyba(QStringLiteral("--jobs needs a whole number of at least 1, not \"%1\"").arg(h));
+                throw Chyba(QStringLiteral("--jobs potřebuje celé číslo od 1, ne \"%1\"").arg(h));
         } else if (jeVolba(arg, QStringLiteral("--format"))) {
             n.format = hodnotaVolby(argumenty, i, QStringLiteral("--format")).toLower();
             if (n.format != QLatin1String("bmp") && n.format != QLatin1String("jpg")
                 && n.format != QLatin1String("png"))
-                throw Chyba(QStringLiteral("--format must be bmp, jpg or png, not \"%1\"").arg(n.format));
+                throw Chyba(QStringLiteral("--format musí být bmp, jpg nebo png, ne \"%1\"").arg(n.format));
         } else if (jeVolba(arg, QStringLiteral("--seed"))) {
             const QString h = hodnotaVolby(argumenty, i, QStringLiteral("--seed"));
             bool ok = false;
             n.semeno = h.toULongLong(&ok);
             if (!ok)
-                throw Chyba(QStringLiteral("--seed needs a whole number of at least 0, not \"%1\"").arg(h));
+                throw Chyba(QStringLiteral("--seed potřebuje celé číslo od 0, ne \"%1\"").arg(h));
         } else {
-            throw Chyba(QStringLiteral("unknown option \"%1\"").arg(arg));
+            throw Chyba(QStringLiteral("neznámá volba \"%1\"").arg(arg));
         }
     }
     if (volne.isEmpty())
-        throw Chyba(QStringLiteral("no procedure file given"));
+        throw Chyba(QStringLiteral("chybí soubor s postupem"));
     if (volne.size() < 2)
-        throw Chyba(QStringLiteral("no input picture or folder given"));
+        throw Chyba(QStringLiteral("chybí vstupní obrázek nebo složka"));
     if (!out)
-        throw Chyba(QStringLiteral("no output folder given (--out DIR)"));
+        throw Chyba(QStringLiteral("chybí výstupní složka (--out SLOŽKA)"));
     n.postup = volne.takeFirst();
     n.vstupy = volne;
     return n;
@@ -79,35 +79,37 @@ std::optional<NastaveniDavky> ctiArgumentyDavky(const QStringList& argumenty)
 QString napovedaDavky()
 {
     return QStringLiteral(
-        "Usage: fravo-batch PROCEDURE.txt INPUT... --out DIR [--jobs N] [--format bmp|jpg|png]\n"
-        "                   [--seed N]\n"
+        "Použití: fravo-batch POSTUP.txt VSTUP... --out SLOŽKA [--jobs N] [--format bmp|jpg|png]\n"
+        "                     [--seed N]\n"
         "\n"
-        "Replays a procedure file (written by \"Export postupu\" in Fravo) on every picture\n"
-        "and saves each result into DIR.\n"
+        "Přehraje soubor postupu (uložený ve Fravu příkazem \"Export postupu\") na každém\n"
+        "obrázku a výsledky uloží do SLOŽKY.\n"
         "\n"
-        "  PROCEDURE.txt   the procedure; it is read once, and a malformed line stops\n"
-        "                  everything before any picture is touched\n"
-        "  INPUT           a picture (BMP, JPG or PNG) or a folder whose BMP, JPG and PNG\n"
-        "                  files are taken in name order\n"
-        "  --out DIR       the output folder, created when missing; each result is saved\n"
-        "                  as DIR/<picture name>.<format>, replacing a file of that name;\n"
-        "                  inputs that share a name get \"_n\" added in the order given\n"
-        "  --jobs N        pictures processed side by side (default: one per core); the\n"
-        "                  files written are the same for every N\n"
-        "  --format F      bmp (default), jpg or png\n"
-        "  --seed N        where the random draws of operations that make them (the\n"
-        "                  genetic bubble outlines) start, with each picture's path;\n"
-        "                  default: the procedure's text, so every run gives the same files\n"
-        "  -h, --help      this text\n"
+        "  POSTUP.txt      postup; čte se jednou a vadný řádek zastaví vše dřív, než se\n"
+        "                  sáhne na jediný obrázek\n"
+        "  VSTUP           obrázek (BMP, JPG nebo PNG) nebo složka, z níž se berou soubory\n"
+        "                  BMP, JPG a PNG podle jména\n"
+        "  --out SLOŽKA    výstupní složka, chybějící se vytvoří; každý výsledek se uloží\n"
+        "                  jako SLOŽKA/<jméno obrázku>.<formát> a nahradí soubor toho jména;\n"
+        "                  vstupy se stejným jménem dostanou v zadaném pořadí \"_n\"\n"
+        "  --jobs N        kolik obrázků se zpracovává souběžně (výchozí: jeden na jádro);\n"
+        "                  zapsané soubory jsou pro každé N stejné\n"
+        "  --format F      bmp (výchozí), jpg nebo png\n"
+        "  --seed N        odkud začínají náhodná čísla operací, které je tahají\n"
+        "                  (genetické obrysy bublin), spolu s cestou každého obrázku;\n"
+        "                  výchozí: text postupu, takže každý běh dá stejné soubory\n"
+        "  -h, --help      tento text\n"
         "\n"
-        "Every picture is its own document: the procedure runs on it exactly as \"Import a\n"
-        "aplikace postupu\" does. Progress goes to stderr, with a bar on a terminal. Records\n"
-        "that cannot be replayed are left out with a message naming the picture.\n"
-        "Ctrl+C stops after the operations running; a second Ctrl+C ends at once.\n"
+        "Každý obrázek je samostatný dokument: postup na něm proběhne přesně jako při\n"
+        "\"Import a aplikace postupu\". Průběh se vypisuje na stderr, na terminálu jako\n"
+        "pruh. Záznamy, které nelze přehrát, se vynechají se zprávou, jež jmenuje obrázek.\n"
+        "Ctrl+C zastaví po právě běžících operacích, druhé Ctrl+C skončí hned.\n"
+        "Výsledky se zapisují bez čekání na disk; na konci se na disk počká jednou pro\n"
+        "všechny.\n"
         "\n"
-        "Exit status: 0 when every picture was written, 1 when any input failed (each is\n"
-        "named; the others are still written), 2 for bad usage or a procedure file that\n"
-        "cannot be read (the file and line are named).\n");
+        "Návratový kód: 0, když se zapsaly všechny obrázky, 1, když některý vstup selhal\n"
+        "(každý je jmenován, ostatní se přesto zapíšou), 2 při chybném použití nebo\n"
+        "souboru postupu, který nelze přečíst (jmenuje soubor a řádek).\n");
 }
 
 } // namespace fravo

@@ -21,7 +21,7 @@ struct NastaveniDavky {
 // Reads the arguments after the program name:
 //     PROCEDURE.txt INPUT... --out DIR [--jobs N] [--format bmp|jpg|png] [--seed N]
 // Options may come anywhere, also as --out=DIR; "--" ends them. Nothing when --help
-// or -h was given. Throws Chyba with an English text saying what is wrong (a missing
+// or -h was given. Throws Chyba with a text saying what is wrong (a missing
 // or repeated --out, no input, an unknown option, a bad N, seed or format).
 std::optional<NastaveniDavky> ctiArgumentyDavky(const QStringList& argumenty);
 

@@ -17,7 +17,7 @@ namespace {
 int chybaPouziti(std::ostream& err, const QString& text)
 {
     err << "fravo-batch: " << text.toStdString() << '\n'
-        << "Try 'fravo-batch --help'.\n";
+        << "Nápověda: fravo-batch --help\n";
     return davkaChybaPouziti;
 }
 
@@ -38,10 +38,10 @@ int pripravDavku(const NastaveniDavky& nastaveni, Postup& postup, std::ostream& 
     if (nastaveni.semeno)
         postup.semeno = *nastaveni.semeno;
     if (postup.neuplnaSkupina)
-        err << "fravo-batch: " << nastaveni.postup.toStdString() << ", line " << *postup.neuplnaSkupina
-            << ": an incomplete group of lines at the end is not replayed\n";
+        err << "fravo-batch: " << nastaveni.postup.toStdString() << ", řádek " << *postup.neuplnaSkupina
+            << ": neúplná skupina řádků na konci se nepřehraje\n";
     if (!QDir().mkpath(nastaveni.vystup)) {
-        err << "fravo-batch: cannot create the output folder " << nastaveni.vystup.toStdString() << '\n';
+        err << "fravo-batch: výstupní složku " << nastaveni.vystup.toStdString() << " nelze vytvořit\n";
         return davkaChybaPouziti;
     }
     return davkaOk;

@@ -16,6 +16,7 @@ public:
 
     void konecUlohy(const UlohaDavky& uloha, const VysledekUlohy& vysledek) override;
     void prubeh(size_t hotovo, size_t celkem, double podil) override;
+    void chybaDisku(const QString& slozka, const QString& duvod) override;
 
     // An input that gave no job.
     void chybaVstupu(const ChybaVstupu& chyba);
