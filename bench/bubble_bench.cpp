@@ -99,8 +99,8 @@ void Bubbles_Growth4096(benchmark::State& state)
 {
     const Bitmap bmp = obraz(4096, 80);
     std::vector<RadekOblasti> r;
-    for (int y = 0; y < bmp.height(); ++y)
-        r.push_back({y, 0, bmp.width() - 1});
+    for (int y = 0; y < bmp.vyska(); ++y)
+        r.push_back({y, 0, bmp.sirka() - 1});
     const RadkyOblasti cely(std::move(r));
     size_t bublin = 0;
     double cas = 0;

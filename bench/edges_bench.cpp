@@ -97,14 +97,14 @@ void BM_Bare_CannyStages_Threads(benchmark::State& state)
 {
     static const Bitmap obraz = [] {
         const Bitmap& m = obrazek();
-        Bitmap v(2 * m.width(), 2 * m.height());
-        for (int y = 0; y < v.height(); ++y)
-            for (int x = 0; x < v.width(); ++x)
-                v.radek(y)[x] = m.radek(y % m.height())[x % m.width()];
+        Bitmap v(2 * m.sirka(), 2 * m.vyska());
+        for (int y = 0; y < v.vyska(); ++y)
+            for (int x = 0; x < v.sirka(); ++x)
+                v.radek(y)[x] = m.radek(y % m.vyska())[x % m.sirka()];
         return v;
     }();
     TRodina rodina(QStringLiteral("Celý snímek"), 0, true);
-    const ParametryObdelniku p = parametryObdelniku(0, 0, obraz.width() - 1, obraz.height() - 1);
+    const ParametryObdelniku p = parametryObdelniku(0, 0, obraz.sirka() - 1, obraz.vyska() - 1);
     const auto cely =
         TObdelnikova::create(&rodina, p.pulUhloprickaA, p.pulUhloprickaB, p.stredX, p.stredY, p.sklonA, p.sklonB);
     const RadkyOblasti& radky = cely->radky();

@@ -131,8 +131,8 @@ const Bitmap& velkyObrazek()
     static const Bitmap b = [] {
         Bitmap v(4096, 4096);
         uint32_t h = 12345;
-        for (int y = 0; y < v.height(); ++y)
-            for (int x = 0; x < v.width(); ++x) {
+        for (int y = 0; y < v.vyska(); ++y)
+            for (int x = 0; x < v.sirka(); ++x) {
                 h = h * 1664525u + 1013904223u;
                 v.radek(y)[x] = h >> 8;
             }
@@ -146,11 +146,11 @@ void veVlaknech(benchmark::State& state, const Jadro& jadro)
 {
     const Bitmap& zdroj = velkyObrazek();
     TRodina rodina(QStringLiteral("Celý snímek"), 0, true);
-    const ParametryObdelniku p = parametryObdelniku(0, 0, zdroj.width() - 1, zdroj.height() - 1);
+    const ParametryObdelniku p = parametryObdelniku(0, 0, zdroj.sirka() - 1, zdroj.vyska() - 1);
     const auto oblast =
         TObdelnikova::create(&rodina, p.pulUhloprickaA, p.pulUhloprickaB, p.stredX, p.stredY, p.sklonA, p.sklonB);
     const RadkyOblasti& radky = oblast->radky();
-    Bitmap cil(zdroj.width(), zdroj.height());
+    Bitmap cil(zdroj.sirka(), zdroj.vyska());
     const KrokyBehu bezProgressu = [](int64_t n, bool& zruseno) {
         zruseno = false;
         return n;

@@ -111,7 +111,7 @@ void jadro(benchmark::State& state, Pripad p, int vlakna)
                                              : cely->newOblastOtocenaLib(p.hodnota, sx, sy, false);
     cil->radky(); // built once, as the worker finds it after the protocol
     Bitmap vysledek(cil->KoncX() + 1, cil->KoncY() + 1);
-    const double floor = memcpySekund(vysledek.width(), vysledek.height());
+    const double floor = memcpySekund(vysledek.sirka(), vysledek.vyska());
 
     double celkem = 0;
     for (auto _ : state) {
@@ -136,20 +136,20 @@ void hladcePoPixelech(const Bitmap& zdroj, Bitmap& cil, const TOblast& oblast, d
     const RadkyOblasti& radky = oblast.radky();
     const int32_t od = std::max(radky.minX(), 0);
     detail::Pokryti sloupce;
-    for (int32_t x = od; x <= std::min(radky.maxX(), cil.width() - 1); ++x)
-        sloupce.pridej(x, oblast.PocX(), koef, d, zdroj.width());
+    for (int32_t x = od; x <= std::min(radky.maxX(), cil.sirka() - 1); ++x)
+        sloupce.pridej(x, oblast.PocX(), koef, d, zdroj.sirka());
     detail::Pokryti radek;
     std::vector<const TColor*> vstupy;
     for (const RadekOblasti& usek : radky) {
-        if (usek.y < 0 || usek.y >= cil.height())
+        if (usek.y < 0 || usek.y >= cil.vyska())
             continue;
         radek.vymaz();
-        radek.pridej(usek.y, oblast.PocY(), koef, d, zdroj.height());
+        radek.pridej(usek.y, oblast.PocY(), koef, d, zdroj.vyska());
         vstupy.clear();
         for (const int32_t j : radek.index)
             vstupy.push_back(zdroj.radek(j));
         TColor* ven = cil.radek(usek.y);
-        for (int32_t x = std::max(usek.x0, 0); x <= std::min(usek.x1, cil.width() - 1); ++x)
+        for (int32_t x = std::max(usek.x0, 0); x <= std::min(usek.x1, cil.sirka() - 1); ++x)
             ven[x] = hladka(sloupce, size_t(x - od), vstupy.data(), radek.vaha.data(), vstupy.size());
     }
 }
@@ -159,18 +159,18 @@ void hladcePoPixelech(const Bitmap& zdroj, Bitmap& cil, const TOblast& oblast, d
 void otoceniPoPixelech(const Bitmap& zdroj, Bitmap& cil, const TOblast& oblast, double sx, double sy, double uhel)
 {
     const auto pixel = [&](int64_t x, int64_t y) {
-        return x >= 0 && y >= 0 && x < zdroj.width() && y < zdroj.height() ? zdroj.radek(int(y))[x] : TColor(0);
+        return x >= 0 && y >= 0 && x < zdroj.sirka() && y < zdroj.vyska() ? zdroj.radek(int(y))[x] : TColor(0);
     };
     const double c = std::cos(-uhel);
     const double s = std::sin(-uhel);
     const OtocenyPixel otoceny(-uhel);
     Okoli3x3 p;
     for (const RadekOblasti& usek : oblast.radky()) {
-        if (usek.y < 0 || usek.y >= cil.height())
+        if (usek.y < 0 || usek.y >= cil.vyska())
             continue;
         const double dy = double(usek.y) - sy;
         TColor* ven = cil.radek(usek.y);
-        for (int32_t x = std::max(usek.x0, 0); x <= std::min(usek.x1, cil.width() - 1); ++x) {
+        for (int32_t x = std::max(usek.x0, 0); x <= std::min(usek.x1, cil.sirka() - 1); ++x) {
             const double dx = double(x) - sx;
             const double X = sx + c * dx - s * dy;
             const double Y = sy + s * dx + c * dy;
@@ -213,7 +213,7 @@ void Geometry_KernelPerPixel(benchmark::State& state, Pripad p)
                                              : cely->newOblastOtocenaLib(p.hodnota, sx, sy, false);
     cil->radky();
     Bitmap vysledek(cil->KoncX() + 1, cil->KoncY() + 1);
-    const double floor = memcpySekund(vysledek.width(), vysledek.height());
+    const double floor = memcpySekund(vysledek.sirka(), vysledek.vyska());
     double celkem = 0;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
@@ -248,7 +248,7 @@ void Geometry_UV(benchmark::State& state, Pripad p)
         state.PauseTiming();
         pixelu = doc->aktivBitmap().bmp.pocetPixelu();
         if (floor == 0)
-            floor = memcpySekund(doc->aktivBitmap().bmp.width(), doc->aktivBitmap().bmp.height());
+            floor = memcpySekund(doc->aktivBitmap().bmp.sirka(), doc->aktivBitmap().bmp.vyska());
         doc.reset();
         state.ResumeTiming();
     }

@@ -15,10 +15,10 @@ namespace fravo::bench {
 
 inline void pruchod(const Bitmap& zdroj, Bitmap& cil)
 {
-    for (int y = 0; y < zdroj.height(); ++y) {
+    for (int y = 0; y < zdroj.vyska(); ++y) {
         const TColor* vstup = zdroj.radek(y);
         TColor* ven = cil.radek(y);
-        for (int x = 0; x < zdroj.width(); ++x)
+        for (int x = 0; x < zdroj.sirka(); ++x)
             ven[x] = vstup[x];
     }
     benchmark::ClobberMemory();
@@ -58,7 +58,7 @@ private:
     template <class P>
     double nejlepsiCas(P&& p) const
     {
-        Bitmap cil(obraz_.width(), obraz_.height());
+        Bitmap cil(obraz_.sirka(), obraz_.vyska());
         p(obraz_, cil);
         double nejlepsi = 1e9;
         for (int i = 0; i < 7; ++i) {

@@ -51,8 +51,8 @@ double korelaceDoslovne(const Bitmap& b1, const Bitmap& b2, int x1, int y1, int 
         for (int y = y1; y < y1 + 20; ++y) {
             const int xx = x + x2 - x1;
             const int yy = y + y2 - y1;
-            if (x < 0 || y < 0 || x >= b1.width() || y >= b1.height() || xx < 0 || yy < 0 || xx >= b2.width()
-                || yy >= b2.height())
+            if (x < 0 || y < 0 || x >= b1.sirka() || y >= b1.vyska() || xx < 0 || yy < 0 || xx >= b2.sirka()
+                || yy >= b2.vyska())
                 continue;
             const double f = fravo::prumerRGB(b1.pixel(x, y));
             const double g = fravo::prumerRGB(b2.pixel(xx, yy));
@@ -68,8 +68,8 @@ struct Vektor {
 std::vector<Vektor> vektoryDoslovne(const Bitmap& a, const Bitmap& b)
 {
     std::vector<Vektor> vysledek;
-    for (int y0 = 0; y0 < a.height(); y0 += 20)
-        for (int x0 = 0; x0 < a.width(); x0 += 20) {
+    for (int y0 = 0; y0 < a.vyska(); y0 += 20)
+        for (int x0 = 0; x0 < a.sirka(); x0 += 20) {
             double best = korelaceDoslovne(a, b, x0, y0, x0, y0);
             Vektor w{0, 0};
             for (int du = -10; du <= 10; ++du)

@@ -142,8 +142,8 @@ template <class Nova>
 std::function<Jadro(const Bitmap&)> bodova(Nova nova)
 {
     return [nova](const Bitmap& z) -> Jadro {
-        auto cel = celyObraz(z.width(), z.height());
-        auto cil = std::make_shared<Bitmap>(z.width(), z.height());
+        auto cel = celyObraz(z.sirka(), z.vyska());
+        auto cil = std::make_shared<Bitmap>(z.sirka(), z.vyska());
         return [&z, cel, cil, nova] { prevedBody(cel->radky(), z, *cil, nova, bezProgressu, Zruseni::reaguje, 1); };
     };
 }
@@ -152,8 +152,8 @@ template <class Filtr>
 std::function<Jadro(const Bitmap&)> filtr(Filtr f)
 {
     return [f](const Bitmap& z) -> Jadro {
-        auto cel = celyObraz(z.width(), z.height());
-        auto cil = std::make_shared<Bitmap>(z.width(), z.height());
+        auto cel = celyObraz(z.sirka(), z.vyska());
+        auto cil = std::make_shared<Bitmap>(z.sirka(), z.vyska());
         return [&z, cel, cil, f] { f(cel->radky(), z, *cil, KrokyBehu(bezProgressu)); };
     };
 }
@@ -164,7 +164,7 @@ std::function<Jadro(const Bitmap&)> geometricka(
     std::function<void(const Bitmap& z, Bitmap& cil, const TOblast& oblast)> jadro)
 {
     return [=](const Bitmap& z) -> Jadro {
-        auto cel = celyObraz(z.width(), z.height());
+        auto cel = celyObraz(z.sirka(), z.vyska());
         std::shared_ptr<TOblast> oblast = cilovaOblast(*cel, z);
         oblast->radky();
         auto cil = std::make_shared<Bitmap>(oblast->KoncX() + 1, oblast->KoncY() + 1);
@@ -234,16 +234,16 @@ std::map<std::string, Pripad> pripady()
                                 [](TFravoImage& d) { NelinearniFiltrUV(d, 2, 1); }};
     p["canny"] = {2048, prouzky,
                   [](const Bitmap& z) -> Jadro {
-                      auto cel = celyObraz(z.width(), z.height());
-                      auto cil = std::make_shared<Bitmap>(z.width(), z.height());
+                      auto cel = celyObraz(z.sirka(), z.vyska());
+                      auto cil = std::make_shared<Bitmap>(z.sirka(), z.vyska());
                       return [&z, cel, cil] {
                           HranyCanny hrany;
                           cannyHrany(z, cel->radky(), true, cel->pocetBodu(), {20, 50, 1.2}, nullptr, hrany);
                           const uint8_t* h = hrany.data();
-                          for (int y = 0; y < cil->height(); ++y) {
+                          for (int y = 0; y < cil->vyska(); ++y) {
                               TColor* ven = cil->radek(y);
                               const ptrdiff_t zacatek = hrany.zacatekRadku(y);
-                              for (int x = 0; x < cil->width(); ++x)
+                              for (int x = 0; x < cil->sirka(); ++x)
                                   ven[x] = (h[zacatek + x] & HranyCanny::hrana) ? TColor(0xFFFFFF) : TColor(0);
                           }
                       };
@@ -252,13 +252,13 @@ std::map<std::string, Pripad> pripady()
     p["nonlinear_detector"] = {
         2048, prouzky,
         [](const Bitmap& z) -> Jadro {
-            auto cil = std::make_shared<Bitmap>(z.width(), z.height());
+            auto cil = std::make_shared<Bitmap>(z.sirka(), z.vyska());
             return [&z, cil] {
-                const int W = z.width();
-                std::vector<uint8_t> D(size_t(W) * size_t(z.height()));
+                const int W = z.sirka();
+                std::vector<uint8_t> D(size_t(W) * size_t(z.vyska()));
                 OdezvaOkoli odezva(z, 0, W - 1, tnldCombined);
                 uint8_t Dmax = 0;
-                for (int y = 0; y < z.height(); ++y) {
+                for (int y = 0; y < z.vyska(); ++y) {
                     uint8_t* r = D.data() + size_t(y) * size_t(W);
                     odezva.radek(y, r);
                     Dmax = std::max(Dmax, *std::max_element(r, r + W));
@@ -267,7 +267,7 @@ std::map<std::string, Pripad> pripady()
                 for (int v = 0; v < 256; ++v)
                     sedi[size_t(v)] = TColor(std::clamp(zaokrouhli(255.0 / std::max<int>(Dmax, 1) * v), 0, 255))
                                       * 0x010101u;
-                for (int y = 0; y < z.height(); ++y) {
+                for (int y = 0; y < z.vyska(); ++y) {
                     const uint8_t* r = D.data() + size_t(y) * size_t(W);
                     TColor* ven = cil->radek(y);
                     for (int x = 0; x < W; ++x)
@@ -295,7 +295,7 @@ std::map<std::string, Pripad> pripady()
     // The rotation's centre comes out of the target region's construction.
     const auto otoceni = [](bool hladce) {
         return [hladce](const Bitmap& z) -> Jadro {
-            auto cel = celyObraz(z.width(), z.height());
+            auto cel = celyObraz(z.sirka(), z.vyska());
             double sx = -1, sy = -1;
             std::shared_ptr<TOblast> oblast = cel->newOblastOtocenaLib(0.3, sx, sy, false);
             oblast->radky();
@@ -316,7 +316,7 @@ std::map<std::string, Pripad> pripady()
     p["flip"] = {4096, prouzky,
                  geometricka(
                      [](const TOblast& c, const Bitmap& z) {
-                         return c.newOblastPreklopena(true, true, z.width(), z.height());
+                         return c.newOblastPreklopena(true, true, z.sirka(), z.vyska());
                      },
                      [](const Bitmap& z, Bitmap& cil, const TOblast& o) {
                          detail::preklopitPixely(z, cil, o, true, nullptr);
@@ -327,20 +327,20 @@ std::map<std::string, Pripad> pripady()
                        auto b = std::make_shared<Bitmap>(z);
                        auto tam = std::make_shared<bool>(true);
                        return [b, tam] {
-                           vyplnPlechovkou(*b, b->width() / 2, b->height() / 2, *tam ? 0x405060 : 0x203040);
+                           vyplnPlechovkou(*b, b->sirka() / 2, b->vyska() / 2, *tam ? 0x405060 : 0x203040);
                            *tam = !*tam;
                        };
                    },
                    [](TFravoImage& d) {
                        const Bitmap& b = d.aktivBitmap().bmp;
-                       const TColor c = b.pixel(b.width() / 2, b.height() / 2);
-                       PlechovkaUV(d, b.width() / 2, b.height() / 2, c == 0x203040 ? 0x405060 : 0x203040);
+                       const TColor c = b.pixel(b.sirka() / 2, b.vyska() / 2);
+                       PlechovkaUV(d, b.sirka() / 2, b.vyska() / 2, c == 0x203040 ? 0x405060 : 0x203040);
                    },
                    true};
     p["tool_continuous"] = {1024, prouzky,
                             [](const Bitmap& z) -> Jadro {
-                                auto cel = celyObraz(z.width(), z.height());
-                                auto cil = std::make_shared<Bitmap>(z.width(), z.height());
+                                auto cel = celyObraz(z.sirka(), z.vyska());
+                                auto cil = std::make_shared<Bitmap>(z.sirka(), z.vyska());
                                 return [&z, cel, cil] { detail::sedNastrojem(z, *cil, *cel, *sdilenyNastroj(), nullptr, 1); };
                             },
                             [](TFravoImage& d) { SpojitaDetekceUV(d, sdilenyNastroj()); }};
@@ -348,10 +348,10 @@ std::map<std::string, Pripad> pripady()
                           [](const Bitmap& z) -> Jadro {
                               auto b = std::make_shared<Bitmap>(z);
                               const ParametryInterferogramu par{true, true, 6, 1, 0};
-                              auto h = std::make_shared<HladinyInterferogramu>(par, 0, 0, z.width(), z.height());
+                              auto h = std::make_shared<HladinyInterferogramu>(par, 0, 0, z.sirka(), z.vyska());
                               return [b, h] {
-                                  for (int y = 0; y < b->height(); ++y)
-                                      h->radek(y, 0, b->width() - 1, b->radek(y));
+                                  for (int y = 0; y < b->vyska(); ++y)
+                                      h->radek(y, 0, b->sirka() - 1, b->radek(y));
                               };
                           },
                           [](TFravoImage& d) { VytvorInterferogramUV(d, true, true, 6, 1, 0); }};
@@ -408,7 +408,7 @@ void Overhead_merge(benchmark::State& state)
 {
     const JedenZMnoha jednoVlakno;
     const Bitmap& zdroj = prouzky(4096);
-    const auto cel = celyObraz(zdroj.width(), zdroj.height());
+    const auto cel = celyObraz(zdroj.sirka(), zdroj.vyska());
     const VyrezOblasti v = vyrezOblasti(zdroj, *cel);
     const ParametrySlouceni par{100, 50, 60, 40};
     Bitmap vysledek;
@@ -428,7 +428,7 @@ void Overhead_merge(benchmark::State& state)
         state.SetIterationTime(t);
         uvS = std::min(uvS, t);
     }
-    Bitmap cil(vysledek.width(), vysledek.height());
+    Bitmap cil(vysledek.sirka(), vysledek.vyska());
     double pruchodS = 1e30;
     for (int i = 0; i < 5; ++i)
         pruchodS = std::min(pruchodS, zmer([&] { bench::pruchod(vysledek, cil); }));

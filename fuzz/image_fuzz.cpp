@@ -41,7 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     try {
         const fravo::Bitmap b = fravo::obrazekZDat(vstup, jmeno);
-        (void)b.width();
+        (void)b.sirka();
     } catch (const fravo::Chyba&) {
     }
     return 0;

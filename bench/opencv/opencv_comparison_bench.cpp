@@ -48,7 +48,7 @@ const Bitmap& obrazek()
 
 cv::Mat jakoMat(const Bitmap& b)
 {
-    return cv::Mat(b.height(), b.width(), CV_8UC4, const_cast<TColor*>(b.radek(0)));
+    return cv::Mat(b.vyska(), b.sirka(), CV_8UC4, const_cast<TColor*>(b.radek(0)));
 }
 
 const RadkyOblasti& celyObraz()

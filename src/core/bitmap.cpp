@@ -11,32 +11,32 @@ namespace fravo {
 
 namespace {
 
-void overVelikost(int64_t width, int64_t height)
+void overVelikost(int64_t sirka, int64_t vyska)
 {
-    if (width < 0 || height < 0)
+    if (sirka < 0 || vyska < 0)
         throw ChybaVelikosti(QStringLiteral("Obrázek nemůže mít zápornou velikost (%1 × %2 pixelů).")
-                                 .arg(width)
-                                 .arg(height));
-    if (width * height > GmaxPixelu)
+                                 .arg(sirka)
+                                 .arg(vyska));
+    if (sirka * vyska > GmaxPixelu)
         throw ChybaVelikosti(QStringLiteral("Obrázek %1 × %2 pixelů je příliš velký (nejvýše %3 pixelů).")
-                                 .arg(width)
-                                 .arg(height)
+                                 .arg(sirka)
+                                 .arg(vyska)
                                  .arg(GmaxPixelu));
 }
 
 } // namespace
 
-Bitmap::Bitmap(int width, int height, TColor barva)
+Bitmap::Bitmap(int sirka, int vyska, TColor barva)
 {
-    overVelikost(width, height);
-    pixely_.assign(size_t(int64_t(width) * height), barva);
-    width_ = width;
-    height_ = height;
+    overVelikost(sirka, vyska);
+    pixely_.assign(size_t(int64_t(sirka) * vyska), barva);
+    sirka_ = sirka;
+    vyska_ = vyska;
 }
 
 Bitmap::Bitmap(Bitmap&& other) noexcept
-    : width_(std::exchange(other.width_, 0)),
-      height_(std::exchange(other.height_, 0)),
+    : sirka_(std::exchange(other.sirka_, 0)),
+      vyska_(std::exchange(other.vyska_, 0)),
       pixely_(std::move(other.pixely_))
 {
     other.pixely_.clear();
@@ -46,8 +46,8 @@ Bitmap& Bitmap::operator=(Bitmap&& other) noexcept
 {
     if (this == &other)
         return *this;
-    width_ = std::exchange(other.width_, 0);
-    height_ = std::exchange(other.height_, 0);
+    sirka_ = std::exchange(other.sirka_, 0);
+    vyska_ = std::exchange(other.vyska_, 0);
     pixely_ = std::move(other.pixely_);
     other.pixely_.clear();
     return *this;
@@ -55,25 +55,25 @@ Bitmap& Bitmap::operator=(Bitmap&& other) noexcept
 
 TColor* Bitmap::radek(int y)
 {
-    assert(y >= 0 && y < height_);
-    return pixely_.data() + size_t(y) * size_t(width_);
+    assert(y >= 0 && y < vyska_);
+    return pixely_.data() + size_t(y) * size_t(sirka_);
 }
 
 const TColor* Bitmap::radek(int y) const
 {
-    assert(y >= 0 && y < height_);
-    return pixely_.data() + size_t(y) * size_t(width_);
+    assert(y >= 0 && y < vyska_);
+    return pixely_.data() + size_t(y) * size_t(sirka_);
 }
 
 TColor Bitmap::pixel(int x, int y) const
 {
-    assert(x >= 0 && x < width_);
+    assert(x >= 0 && x < sirka_);
     return radek(y)[x];
 }
 
 void Bitmap::nastavPixel(int x, int y, TColor barva)
 {
-    assert(x >= 0 && x < width_);
+    assert(x >= 0 && x < sirka_);
     radek(y)[x] = barva;
 }
 
@@ -86,14 +86,14 @@ QImage Bitmap::naQImage() const
 {
     if (prazdna())
         return QImage();
-    QImage obraz(width_, height_, QImage::Format_RGB32);
+    QImage obraz(sirka_, vyska_, QImage::Format_RGB32);
     if (obraz.isNull())
-        throw ChybaVelikosti(QStringLiteral("Na obrázek %1 × %2 pixelů nestačí paměť.").arg(width_).arg(height_));
+        throw ChybaVelikosti(QStringLiteral("Na obrázek %1 × %2 pixelů nestačí paměť.").arg(sirka_).arg(vyska_));
     // QImage holds 0xAARRGGBB: R and B swap places and the top byte becomes opaque.
-    for (int y = 0; y < height_; ++y) {
+    for (int y = 0; y < vyska_; ++y) {
         const TColor* zdroj = radek(y);
         auto* cil = reinterpret_cast<QRgb*>(obraz.scanLine(y));
-        for (int x = 0; x < width_; ++x) {
+        for (int x = 0; x < sirka_; ++x) {
             const TColor c = zdroj[x];
             cil[x] = 0xFF000000u | ((c & 0xFFu) << 16) | (c & 0xFF00u) | ((c >> 16) & 0xFFu);
         }
@@ -118,10 +118,10 @@ Bitmap Bitmap::zQImage(const QImage& obraz)
                                  .arg(obraz.height()));
 
     Bitmap bitmap(argb.width(), argb.height());
-    for (int y = 0; y < bitmap.height_; ++y) {
+    for (int y = 0; y < bitmap.vyska_; ++y) {
         const auto* zdroj = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
         TColor* cil = bitmap.radek(y);
-        for (int x = 0; x < bitmap.width_; ++x) {
+        for (int x = 0; x < bitmap.sirka_; ++x) {
             const QRgb c = zdroj[x];
             cil[x] = ((c >> 16) & 0xFFu) | (c & 0xFF00u) | ((c & 0xFFu) << 16);
         }

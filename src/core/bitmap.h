@@ -1,6 +1,6 @@
 // The picture every document, operation and file routine works on: 32-bit pixels
 // as TColor (0x00BBGGRR, R the low byte, top byte always 0), rows stored top to
-// bottom, each row contiguous and exactly width() pixels long.
+// bottom, each row contiguous and exactly sirka() pixels long.
 //
 // A plain value: copying copies the pixels, moving leaves the source empty (0 × 0).
 // Hot loops fetch a row pointer once per row with radek() and index it directly;
@@ -24,19 +24,19 @@ public:
 
     // A picture filled with barva. Throws ChybaVelikosti for a negative size or more
     // than GmaxPixelu pixels, before any memory is taken.
-    Bitmap(int width, int height, TColor barva = 0);
+    Bitmap(int sirka, int vyska, TColor barva = 0);
 
     Bitmap(const Bitmap&) = default;
     Bitmap& operator=(const Bitmap&) = default;
     Bitmap(Bitmap&& other) noexcept;
     Bitmap& operator=(Bitmap&& other) noexcept;
 
-    int width() const { return width_; }
-    int height() const { return height_; }
-    bool prazdna() const { return width_ == 0 || height_ == 0; }
-    int64_t pocetPixelu() const { return int64_t(width_) * height_; }
+    int sirka() const { return sirka_; }
+    int vyska() const { return vyska_; }
+    bool prazdna() const { return sirka_ == 0 || vyska_ == 0; }
+    int64_t pocetPixelu() const { return int64_t(sirka_) * vyska_; }
 
-    // Row y, 0 ≤ y < height(): width() pixels, left to right.
+    // Row y, 0 ≤ y < vyska(): sirka() pixels, left to right.
     TColor* radek(int y);
     const TColor* radek(int y) const;
 
@@ -57,8 +57,8 @@ public:
     friend bool operator==(const Bitmap&, const Bitmap&) = default;
 
 private:
-    int width_ = 0;
-    int height_ = 0;
+    int sirka_ = 0;
+    int vyska_ = 0;
     std::vector<TColor, AlokatorPixelu<TColor>> pixely_;
 };
 

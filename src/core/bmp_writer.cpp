@@ -27,8 +27,8 @@ constexpr int GdelkaHlavicky = 14 + 40;
 
 QByteArray zakodujBmp(const Bitmap& bitmap)
 {
-    const int sirka = bitmap.width();
-    const int vyska = bitmap.height();
+    const int sirka = bitmap.sirka();
+    const int vyska = bitmap.vyska();
     const int64_t radek = (int64_t(sirka) * 3 + 3) / 4 * 4;
     const int64_t velikost = GdelkaHlavicky + radek * vyska;
     // The format counts its size in 32 bits; Qt refuses such pictures too.

@@ -36,8 +36,8 @@ std::shared_ptr<TOblast> oblastCelehoSnimku(TRodina* rodina, int sirka, int vysk
 Bitmap veVelikosti(const Bitmap& bmp, int sirka, int vyska)
 {
     Bitmap nova(sirka, vyska);
-    const int w = std::min(sirka, bmp.width());
-    const int h = std::min(vyska, bmp.height());
+    const int w = std::min(sirka, bmp.sirka());
+    const int h = std::min(vyska, bmp.vyska());
     for (int y = 0; y < h && w > 0; ++y)
         std::memcpy(nova.radek(y), bmp.radek(y), size_t(w) * sizeof(TColor));
     return nova;
@@ -45,7 +45,7 @@ Bitmap veVelikosti(const Bitmap& bmp, int sirka, int vyska)
 
 void zmenVelikost(Bitmap& bmp, int sirka, int vyska)
 {
-    if (bmp.width() == sirka && bmp.height() == vyska)
+    if (bmp.sirka() == sirka && bmp.vyska() == vyska)
         return;
     bmp = veVelikosti(bmp, sirka, vyska);
 }
@@ -63,8 +63,8 @@ std::optional<Velikost> velikostPro(const Bitmap& bmp, const TOblast& oblast)
     int64_t sirka = int64_t(oblast.KoncX()) + 1;
     int64_t vyska = int64_t(oblast.KoncY()) + 1;
     if (!oblast.rodina()->celySnimek()) {
-        sirka = std::max<int64_t>(bmp.width(), sirka);
-        vyska = std::max<int64_t>(bmp.height(), vyska);
+        sirka = std::max<int64_t>(bmp.sirka(), sirka);
+        vyska = std::max<int64_t>(bmp.vyska(), vyska);
     }
     if (sirka < 1 || vyska < 1 || sirka * vyska > GmaxPixelu)
         return std::nullopt;
@@ -84,8 +84,8 @@ void overVelikostCile(const Bitmap& bmp, const TOblast& cil)
                     .arg(cil.KoncX())
                     .arg(cil.KoncY()));
     } else {
-        sirka = std::max<int64_t>(bmp.width(), sirka);
-        vyska = std::max<int64_t>(bmp.height(), vyska);
+        sirka = std::max<int64_t>(bmp.sirka(), sirka);
+        vyska = std::max<int64_t>(bmp.vyska(), vyska);
     }
     if (sirka * vyska > GmaxPixelu)
         throw ChybaVelikosti(QStringLiteral("Obrázek po operaci by měl %1 × %2 pixelů, nejvýše lze %3 pixelů.")
@@ -104,7 +104,7 @@ Bitmap obrazNovehoStavu(const Bitmap& stary, const TFravoOperace& operace, Bitma
     const PopisTypu& popis = popisTypu(operace.typOperace);
     const std::optional<Velikost> cil =
         popis.prevod && operace.oblast ? velikostPro(stary, *operace.oblast) : std::nullopt;
-    if (!cil || (cil->sirka == stary.width() && cil->vyska == stary.height())) {
+    if (!cil || (cil->sirka == stary.sirka() && cil->vyska == stary.vyska())) {
         pujceny = stary; // into the lent pages where their size fits
         return pujceny;
     }
@@ -143,8 +143,8 @@ TFravoImage::TFravoImage(Interaction& ui, Bitmap aBmp, const QString& aCesta)
     aktivRodina_ = pridejRodinu(std::make_unique<TRodina>(QStringLiteral("Celý snímek"), 0, true));
     TFravoOperace* hlava = log_.zaradOperaciNaKonec(std::make_unique<TFravoOperace>(nullptr, nullptr, iNeni));
     auto prvni = std::make_unique<TFravoBitmap>();
-    const int sirka = aBmp.width();
-    const int vyska = aBmp.height();
+    const int sirka = aBmp.sirka();
+    const int vyska = aBmp.vyska();
     prvni->bmp = std::move(aBmp);
     prvni->OperaceVzniku = hlava;
     prvni->addOblast(oblastCelehoSnimku(aktivRodina_, sirka, vyska));
@@ -159,8 +159,8 @@ void TFravoImage::zacniNovouHistorii(Bitmap bmp)
     TRodina* cely = listRodin_.front().get();
     TFravoOperace* hlava = log_.zaradOperaciNaKonec(std::make_unique<TFravoOperace>(nullptr, nullptr, iNeni));
     auto prvni = std::make_unique<TFravoBitmap>();
-    const int sirka = bmp.width();
-    const int vyska = bmp.height();
+    const int sirka = bmp.sirka();
+    const int vyska = bmp.vyska();
     prvni->bmp = std::move(bmp);
     prvni->OperaceVzniku = hlava;
     prvni->addOblast(oblastCelehoSnimku(cely, sirka, vyska));
@@ -237,7 +237,7 @@ void TFravoImage::vykresliHraniciOblasti(const TOblast& oblast) const
         oblast.vratNasledujiciBodHranice(X, Y, J);
         if (J == -2)
             break;
-        if (X >= 0 && Y >= 0 && X < obraz_.width() && Y < obraz_.height())
+        if (X >= 0 && Y >= 0 && X < obraz_.sirka() && Y < obraz_.vyska())
             obraz_.radek(Y)[X] = inverzniBarva(zdroj.radek(Y)[X]);
     }
 }
@@ -286,14 +286,14 @@ TFravoOperace* TFravoImage::zaznamenejOperaci(std::unique_ptr<TFravoOperace> ope
     // starts from, whatever size the state already has.
     if (stary_ != aktivni_) {
         const Bitmap& stary = stavy_[stary_]->bmp;
-        prenesOblastiDo(*stavy_[stary_], aktivBitmap(), true, operace, stary.width(), stary.height());
+        prenesOblastiDo(*stavy_[stary_], aktivBitmap(), true, operace, stary.sirka(), stary.vyska());
     }
     return operace;
 }
 
 void TFravoImage::prenesOblasti(const TFravoBitmap& zdroj, TFravoBitmap& cil, bool vpred, const TFravoOperace* operace)
 {
-    prenesOblastiDo(zdroj, cil, vpred, operace, cil.bmp.width(), cil.bmp.height());
+    prenesOblastiDo(zdroj, cil, vpred, operace, cil.bmp.sirka(), cil.bmp.vyska());
 }
 
 void TFravoImage::zrusVetevVpred()
@@ -348,7 +348,7 @@ void TFravoImage::pripravOblast(std::shared_ptr<TOblast>& oblast)
     if (oblast->rodina()->celySnimek())
         zmenVelikost(bmp, oblast->KoncX() + 1, oblast->KoncY() + 1);
     else
-        zmenVelikost(bmp, std::max(bmp.width(), oblast->KoncX() + 1), std::max(bmp.height(), oblast->KoncY() + 1));
+        zmenVelikost(bmp, std::max(bmp.sirka(), oblast->KoncX() + 1), std::max(bmp.vyska(), oblast->KoncY() + 1));
 }
 
 void TFravoImage::zpetUV()
@@ -417,7 +417,7 @@ TFravoOperace* TFravoImage::zaznamenejOperaciPostupu(const TFravoOperace& cizi)
         oblast = protejsek;
     } else if (popis.prevod && popis.prevod->protejsek) {
         const Bitmap& bmp = aktivBitmap().bmp;
-        oblast = popis.prevod->protejsek(*protejsek, par, bmp.width(), bmp.height());
+        oblast = popis.prevod->protejsek(*protejsek, par, bmp.sirka(), bmp.vyska());
     } else {
         oblast = protejsek;
     }

@@ -126,8 +126,8 @@ TOblast* TFravoImage::vytvorKrivkuOblast(const QString& aNazev, int32_t aObtaine
 TOblast* TFravoImage::vytvorOblastSklon(double uhel, int32_t X, int32_t Y, const QString& aNazev,
                                         int32_t aObtainedIndex)
 {
-    const int32_t W = aktivBitmap().bmp.width();
-    const int32_t H = aktivBitmap().bmp.height();
+    const int32_t W = aktivBitmap().bmp.sirka();
+    const int32_t H = aktivBitmap().bmp.vyska();
     while (uhel >= GpiD)
         uhel -= GpiD;
     while (uhel < 0)
@@ -160,8 +160,8 @@ void TFravoImage::ukazInvertovane(TBod bod) const
     if (!obrazPlatny_)
         return; // the next rebuild draws gHranice anyway
     const Bitmap& zdroj = aktivBitmap().bmp;
-    if (bod.X < 0 || bod.Y < 0 || bod.X >= zdroj.width() || bod.Y >= zdroj.height() || bod.X >= obraz_.width()
-        || bod.Y >= obraz_.height())
+    if (bod.X < 0 || bod.Y < 0 || bod.X >= zdroj.sirka() || bod.Y >= zdroj.vyska() || bod.X >= obraz_.sirka()
+        || bod.Y >= obraz_.vyska())
         return;
     obraz_.radek(bod.Y)[bod.X] = inverzniBarva(zdroj.radek(bod.Y)[bod.X]);
     ++verzeObrazu_;
@@ -315,11 +315,11 @@ bool TFravoImage::zkopirujOblastDoBMP(Bitmap& bmpCil)
     for (const RadekOblasti& r : oblast->radky()) {
         bool zruseno = false;
         const int64_t k = TFormMessageProgress::steps(progress.get(), int64_t(r.x1) - r.x0 + 1, zruseno);
-        if (r.y >= 0 && r.y < zdroj.height()) {
+        if (r.y >= 0 && r.y < zdroj.vyska()) {
             const TColor* z = zdroj.radek(r.y);
             TColor* c = bmpCil.radek(r.y - oblast->PocY());
             const int32_t x1 = std::min<int64_t>(r.x1, r.x0 + k - 1);
-            for (int32_t x = std::max(r.x0, 0); x <= x1 && x < zdroj.width(); ++x)
+            for (int32_t x = std::max(r.x0, 0); x <= x1 && x < zdroj.sirka(); ++x)
                 c[x - oblast->PocX()] = z[x];
         }
         if (zruseno)

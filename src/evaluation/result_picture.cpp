@@ -53,13 +53,13 @@ std::optional<std::pair<TBod, TBod>> usekPrimky(double a, double b, double c, do
 
 void carkovanaPrimka(Bitmap& bmp, double a, double b, double c, TColor barva, int sirka)
 {
-    const auto usek = usekPrimky(a, b, c, 0, bmp.width() - 1, 0, bmp.height() - 1);
+    const auto usek = usekPrimky(a, b, c, 0, bmp.sirka() - 1, 0, bmp.vyska() - 1);
     if (!usek)
         return;
     // A line far outside the picture is not walked pixel by pixel.
     const auto [z, k] = *usek;
     const int64_t delka = std::max(std::abs(int64_t(k.X) - z.X), std::abs(int64_t(k.Y) - z.Y));
-    if (delka > 4 * int64_t(std::max(bmp.width(), bmp.height())) + 8)
+    if (delka > 4 * int64_t(std::max(bmp.sirka(), bmp.vyska())) + 8)
         return;
     TSeznamBodu body;
     vratBodyUsecky(body, z.X, z.Y, k.X, k.Y);
@@ -69,7 +69,7 @@ void carkovanaPrimka(Bitmap& bmp, double a, double b, double c, TColor barva, in
             continue;
         for (int y = body[i].Y - d; y <= body[i].Y - d + sirka - 1; ++y)
             for (int x = body[i].X - d; x <= body[i].X - d + sirka - 1; ++x)
-                if (x >= 0 && y >= 0 && x < bmp.width() && y < bmp.height())
+                if (x >= 0 && y >= 0 && x < bmp.sirka() && y < bmp.vyska())
                     bmp.nastavPixel(x, y, barva);
     }
 }
@@ -172,7 +172,7 @@ Bitmap obrazekVysledku(const OblastVSekvenci& o, const Bitmap& refBMP)
     if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) == nullptr)
         return bmp;
 
-    const int w = bmp.width(), h = bmp.height();
+    const int w = bmp.sirka(), h = bmp.vyska();
     TBod popisky[3] = {bodPopisku(o.a1, o.b1, o.c1, w, h), bodPopisku(o.a2, o.b2, o.c2, w, h),
                        bodPopisku(o.ao, o.bo, o.co, w, h)};
     rozmistiPopisky(popisky, w, h);

@@ -7,7 +7,7 @@
 namespace fravo {
 
 TGlobalData::TGlobalData(TSeznamOblasti aSeznamOblasti, const Bitmap& aBMP, ProgramRules pravidla)
-    : TGlobalData(std::move(aSeznamOblasti), aBMP.width(), aBMP.height(), pravidla)
+    : TGlobalData(std::move(aSeznamOblasti), aBMP.sirka(), aBMP.vyska(), pravidla)
 {
 }
 

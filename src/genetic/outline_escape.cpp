@@ -7,8 +7,8 @@ namespace fravo {
 
 bool existujeCestaVen(int32_t aX, int32_t aY, const Bitmap& bmp, TColor druhaIntenzita)
 {
-    const int32_t w = bmp.width();
-    const int32_t h = bmp.height();
+    const int32_t w = bmp.sirka();
+    const int32_t h = bmp.vyska();
     const auto blokuje = [druhaIntenzita](TColor c) { return c == 0 || c == druhaIntenzita; };
     const bool radekUvnitr = aY >= 0 && aY < h;
     const bool sloupecUvnitr = aX >= 0 && aX < w;

@@ -36,7 +36,7 @@ void naplnVstupyOkoli(const Bitmap& bmp, int32_t X, int32_t Y, int32_t r, TTypVs
     for (int32_t dy = -r; dy <= r; ++dy) {
         const int32_t y = Y + dy;
         double* o = out + int64_t(dy + r) * k;
-        if (y < 0 || y >= bmp.height()) {
+        if (y < 0 || y >= bmp.vyska()) {
             for (int32_t dx = -r; dx <= r; ++dx, o += krokX)
                 for (int32_t c = 0; c < k; ++c)
                     o[c] = 0;
@@ -45,7 +45,7 @@ void naplnVstupyOkoli(const Bitmap& bmp, int32_t X, int32_t Y, int32_t r, TTypVs
         const TColor* radek = bmp.radek(y);
         for (int32_t dx = -r; dx <= r; ++dx, o += krokX) {
             const int32_t x = X + dx;
-            const TColor p = (x >= 0 && x < bmp.width()) ? radek[x] : 0;
+            const TColor p = (x >= 0 && x < bmp.sirka()) ? radek[x] : 0;
             const uint32_t R = p & 0xFF, G = (p >> 8) & 0xFF, B = (p >> 16) & 0xFF;
             if (k == 1) {
                 o[0] = double(R + G + B) / 765;

@@ -25,12 +25,12 @@ TPattern::TPattern(const QString& name, int32_t pocX, int32_t pocY, int32_t konc
     for (int32_t y = 0; y < s; ++y) {
         TColor* radek = bmp_.radek(y);
         const double zy = std::trunc(y + oy);
-        if (zy < 0 || zy >= bmpSource.height())
+        if (zy < 0 || zy >= bmpSource.vyska())
             continue;
         const TColor* zdroj = bmpSource.radek(int(zy));
         for (int32_t x = 0; x < s; ++x) {
             const double zx = std::trunc(x + ox);
-            if (zx >= 0 && zx < bmpSource.width())
+            if (zx >= 0 && zx < bmpSource.sirka())
                 radek[x] = zdroj[int(zx)];
         }
     }
@@ -40,7 +40,7 @@ void TPattern::naplnVstupy(TTypVstupuPerceptronNeural typVstupu, int32_t refPatt
                            std::vector<double>& vstupy) const
 {
     const int64_t r = std::max(refPatternStrana, 0);
-    const int64_t w = bmp_.width();
+    const int64_t w = bmp_.sirka();
     vstupy.clear();
     vstupy.reserve(size_t(r * r * hodnotNaPixel(typVstupu)));
     if (w == 0)

@@ -21,8 +21,8 @@ struct Okno {
 
 Okno oknoUvnitr(TBod stred, int32_t r, const Bitmap& a, const Bitmap& b)
 {
-    return {std::max(stred.X - r, 0), std::min({stred.X + r, a.width() - 1, b.width() - 1}),
-            std::max(stred.Y - r, 0), std::min({stred.Y + r, a.height() - 1, b.height() - 1})};
+    return {std::max(stred.X - r, 0), std::min({stred.X + r, a.sirka() - 1, b.sirka() - 1}),
+            std::max(stred.Y - r, 0), std::min({stred.Y + r, a.vyska() - 1, b.vyska() - 1})};
 }
 
 } // namespace

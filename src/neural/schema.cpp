@@ -120,10 +120,10 @@ void TSchema::toStringList(TSeznamString& sl) const
     sl.push_back(QString::number(patternStrana_));
     sl.push_back(typVstupu_ == TVPNLightIntensity ? QStringLiteral("0") : QStringLiteral("1"));
     sl.push_back(nastroj_->toStr());
-    for (int x = 0; x < refBMP_.width(); ++x) {
+    for (int x = 0; x < refBMP_.sirka(); ++x) {
         QString radek;
-        radek.reserve(refBMP_.height() * 9);
-        for (int y = 0; y < refBMP_.height(); ++y) {
+        radek.reserve(refBMP_.vyska() * 9);
+        for (int y = 0; y < refBMP_.vyska(); ++y) {
             radek += QString::number(refBMP_.radek(y)[x]);
             radek += u';';
         }

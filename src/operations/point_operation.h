@@ -41,10 +41,10 @@ template <class Nova, class Kroky>
 bool prevedBody(const RadkyOblasti& radky, const Bitmap& zdroj, Bitmap& cil, const Nova& nova, Kroky&& kroky,
                 Zruseni zruseni = Zruseni::reaguje, int vlakna = vlaknaProPixely())
 {
-    const int32_t sirka = cil.width();
-    const int32_t vyska = cil.height();
-    const int32_t sirkaZdroje = zdroj.width();
-    const int32_t vyskaZdroje = zdroj.height();
+    const int32_t sirka = cil.sirka();
+    const int32_t vyska = cil.vyska();
+    const int32_t sirkaZdroje = zdroj.sirka();
+    const int32_t vyskaZdroje = zdroj.vyska();
     const TColor novaCerna = nova(TColor(0));
 
     // Pixels od … po of row y, all inside cil.

@@ -146,9 +146,9 @@ HRESULT TAviFromBitmaps::AppendNewFrame(const Bitmap& bitmap)
 {
     if (m_nAppendFuncSelector == Selektor::AppendFailed)
         return E_FAIL;
-    if (m_nAppendFuncSelector == Selektor::AppendFirst && !OpenStream(bitmap.width(), bitmap.height(), 24))
+    if (m_nAppendFuncSelector == Selektor::AppendFirst && !OpenStream(bitmap.sirka(), bitmap.vyska(), 24))
         return E_FAIL;
-    if (bitmap.width() != m_sirka || bitmap.height() != m_vyska || m_bpp != 24)
+    if (bitmap.sirka() != m_sirka || bitmap.vyska() != m_vyska || m_bpp != 24)
         return selhani(QStringLiteral("The frame's size differs from the first frame's"));
     const int64_t radek = delkaRadku(m_sirka, 24);
     for (int y = 0; y < m_vyska; ++y) {

@@ -94,7 +94,7 @@ void analyzaPocitaniPixelu(const SekvenceAnalyzy& s)
         const std::unique_ptr<TFravoImage> doc = s.upraveny(i);
         const Bitmap& b = doc->aktivBitmap().bmp;
         if (!pocitadlo)
-            pocitadlo.emplace(b.width(), b.height());
+            pocitadlo.emplace(b.sirka(), b.vyska());
         pocitadlo->pridej(b, s.nastaveni.barvaTrue);
     }
     const int procento = s.nastaveni.parametr.toInt();

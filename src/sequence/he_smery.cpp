@@ -26,10 +26,10 @@ constexpr TColor zelena = 0x00FF00;
 RadkyOblasti celySnimek(const Bitmap& b)
 {
     std::vector<RadekOblasti> radky;
-    radky.reserve(size_t(b.height()));
-    if (b.width() > 0)
-        for (int32_t y = 0; y < b.height(); ++y)
-            radky.push_back({y, 0, b.width() - 1});
+    radky.reserve(size_t(b.vyska()));
+    if (b.sirka() > 0)
+        for (int32_t y = 0; y < b.vyska(); ++y)
+            radky.push_back({y, 0, b.sirka() - 1});
     return RadkyOblasti(std::move(radky));
 }
 

@@ -126,8 +126,8 @@ int64_t korelaceOken(const Bitmap& bmp1, const Bitmap& bmp2, int strana, int x1,
 std::vector<VektorPIV> vektoryPIV(const Bitmap& bmp1, const Bitmap& bmp2, Bitmap& bmpCil, int vlakna)
 {
     std::vector<VektorPIV> vektory;
-    for (int y0 = 0; y0 < bmp1.height(); y0 += n)
-        for (int x0 = 0; x0 < bmp1.width(); x0 += n)
+    for (int y0 = 0; y0 < bmp1.vyska(); y0 += n)
+        for (int x0 = 0; x0 < bmp1.sirka(); x0 += n)
             vektory.push_back({x0, y0});
     const size_t pocet = std::clamp<size_t>(
         vlakna > 0 ? size_t(vlakna) : size_t(std::max(1u, std::thread::hardware_concurrency())), 1,

@@ -18,8 +18,8 @@ constexpr int d = posunuPIV;
 } // namespace
 
 JasyPIV::JasyPIV(const Bitmap& b)
-    : w(b.width())
-    , h(b.height())
+    : w(b.sirka())
+    , h(b.vyska())
     , F(size_t(w + 2 * okraj) * size_t(h + 2 * okraj), 0)
     , S(size_t(w + 1) * size_t(h + 1), 0)
     , P(size_t(w + 2 * okraj) * size_t(h + 2 * okraj), 0)

@@ -9,26 +9,26 @@
 namespace fravo {
 
 PocitadloPixelu::PocitadloPixelu(int w, int h)
-    : width_(std::max(0, w))
-    , height_(std::max(0, h))
-    , pocty_(size_t(width_) * size_t(height_), 0)
+    : sirka_(std::max(0, w))
+    , vyska_(std::max(0, h))
+    , pocty_(size_t(sirka_) * size_t(vyska_), 0)
 {
 }
 
 void PocitadloPixelu::pridej(const Bitmap& snimek, TColor barvaTrue)
 {
-    pridejRadky(snimek, barvaTrue, 0, height_);
+    pridejRadky(snimek, barvaTrue, 0, vyska_);
     dalsiSnimek();
 }
 
 void PocitadloPixelu::pridejRadky(const Bitmap& snimek, TColor barvaTrue, int y0, int y1)
 {
     y0 = std::max(y0, 0);
-    y1 = std::min({y1, height_, snimek.height()});
-    const int w = std::min(width_, snimek.width());
+    y1 = std::min({y1, vyska_, snimek.vyska()});
+    const int w = std::min(sirka_, snimek.sirka());
     for (int y = y0; y < y1; ++y) {
         const TColor* radek = snimek.radek(y);
-        int32_t* pocty = pocty_.data() + size_t(y) * size_t(width_);
+        int32_t* pocty = pocty_.data() + size_t(y) * size_t(sirka_);
         for (int x = 0; x < w; ++x)
             pocty[x] += radek[x] == barvaTrue ? 1 : 0;
     }
@@ -36,13 +36,13 @@ void PocitadloPixelu::pridejRadky(const Bitmap& snimek, TColor barvaTrue, int y0
 
 Bitmap PocitadloPixelu::vysledek(TColor barvaTrue, TColor barvaFalse, int procento) const
 {
-    Bitmap b(width_, height_, barvaFalse);
+    Bitmap b(sirka_, vyska_, barvaFalse);
     // count ≥ procento · n / 100, multiplied out so no fraction is rounded.
     const int64_t nasobekSnimku = int64_t(procento) * snimky_;
-    for (int y = 0; y < height_; ++y) {
+    for (int y = 0; y < vyska_; ++y) {
         TColor* radek = b.radek(y);
-        const int32_t* pocty = pocty_.data() + size_t(y) * size_t(width_);
-        for (int x = 0; x < width_; ++x)
+        const int32_t* pocty = pocty_.data() + size_t(y) * size_t(sirka_);
+        for (int x = 0; x < sirka_; ++x)
             if (int64_t(pocty[x]) * 100 >= nasobekSnimku)
                 radek[x] = barvaTrue;
     }
@@ -54,9 +54,9 @@ bool pocitaniPixelu(TFravoSekvence& sekvence, TColor barvaTrue, TColor barvaFals
     if (!sekvence.upravitPodleReferencniho())
         return false;
     const Bitmap& stav = sekvence.aktivBitmap().bmp;
-    PocitadloPixelu pocitadlo(stav.width(), stav.height());
-    const int w = pocitadlo.width();
-    const int h = pocitadlo.height();
+    PocitadloPixelu pocitadlo(stav.sirka(), stav.vyska());
+    const int w = pocitadlo.sirka();
+    const int h = pocitadlo.vyska();
     const size_t n = sekvence.seznamSouboru.size();
 
     std::unique_ptr<TFormMessageDoubleProgress> okno;

@@ -21,10 +21,10 @@ public:
     // Counts for a w × h picture, all zero.
     PocitadloPixelu(int w, int h);
 
-    int width() const { return width_; }
-    int height() const { return height_; }
+    int sirka() const { return sirka_; }
+    int vyska() const { return vyska_; }
     int pocetSnimku() const { return snimky_; }
-    int32_t pocet(int x, int y) const { return pocty_[size_t(y) * size_t(width_) + size_t(x)]; }
+    int32_t pocet(int x, int y) const { return pocty_[size_t(y) * size_t(sirka_) + size_t(x)]; }
 
     // Counts the pixels of snimek equal to barvaTrue, over the area both share.
     void pridej(const Bitmap& snimek, TColor barvaTrue);
@@ -37,8 +37,8 @@ public:
     Bitmap vysledek(TColor barvaTrue, TColor barvaFalse, int procento) const;
 
 private:
-    int width_ = 0;
-    int height_ = 0;
+    int sirka_ = 0;
+    int vyska_ = 0;
     int snimky_ = 0;
     std::vector<int32_t> pocty_;
 };

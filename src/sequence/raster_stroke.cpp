@@ -7,7 +7,7 @@ namespace {
 
 void bod(Bitmap& bmp, int x, int y, TColor barva)
 {
-    if (x >= 0 && y >= 0 && x < bmp.width() && y < bmp.height())
+    if (x >= 0 && y >= 0 && x < bmp.sirka() && y < bmp.vyska())
         bmp.radek(y)[x] = barva;
 }
 

@@ -164,10 +164,10 @@ struct VideoReader::Stav {
         pomocny.resize(radek * size_t(f->height));
         naBgr24(f, pomocny.data(), int(radek));
         Bitmap bmp(f->width, f->height);
-        for (int y = 0; y < bmp.height(); ++y) {
+        for (int y = 0; y < bmp.vyska(); ++y) {
             const uint8_t* z = pomocny.data() + radek * size_t(y);
             TColor* r = bmp.radek(y);
-            for (int x = 0; x < bmp.width(); ++x)
+            for (int x = 0; x < bmp.sirka(); ++x)
                 r[x] = TColor(z[3 * x + 2]) | TColor(z[3 * x + 1]) << 8 | TColor(z[3 * x]) << 16;
         }
         return bmp;

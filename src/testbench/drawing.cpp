@@ -15,7 +15,7 @@ void nakresliUsecku(Bitmap& obrazek, TBod od, TBod k, TSeznamBodu& pixely)
     pixely.clear();
     vratBodyUsecky(pixely, od.X, od.Y, k.X, k.Y);
     for (const TBod& p : pixely)
-        if (p.X >= 0 && p.Y >= 0 && p.X < obrazek.width() && p.Y < obrazek.height())
+        if (p.X >= 0 && p.Y >= 0 && p.X < obrazek.sirka() && p.Y < obrazek.vyska())
             obrazek.nastavPixel(p.X, p.Y, GbarvaObrysu);
 }
 
@@ -24,9 +24,9 @@ void nakresliUsecku(Bitmap& obrazek, TBod od, TBod k, TSeznamBodu& pixely)
 void oznacBod(Bitmap& obrazek, TBod bod)
 {
     const int y0 = std::max(bod.Y - 1, 0);
-    const int y1 = std::min(bod.Y + 1, obrazek.height() - 1);
+    const int y1 = std::min(bod.Y + 1, obrazek.vyska() - 1);
     const int x0 = std::max(bod.X - 1, 0);
-    const int x1 = std::min(bod.X + 1, obrazek.width() - 1);
+    const int x1 = std::min(bod.X + 1, obrazek.sirka() - 1);
     for (int y = y0; y <= y1; ++y) {
         TColor* radek = obrazek.radek(y);
         for (int x = x0; x <= x1; ++x)

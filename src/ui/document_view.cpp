@@ -50,7 +50,7 @@ void DocumentView::nastavKoeficient(double koef)
 {
     koef_ = koef;
     const Bitmap& stav = doc_.aktivBitmap().bmp;
-    setFixedSize(zaokrouhli(stav.width() * koef), zaokrouhli(stav.height() * koef));
+    setFixedSize(zaokrouhli(stav.sirka() * koef), zaokrouhli(stav.vyska() * koef));
     update();
 }
 
@@ -59,7 +59,7 @@ void DocumentView::vykresli(QPainter& p, const QRect& oblast)
     const Bitmap& obraz = doc_.zobrazenyObraz();
     if (obraz.prazdna())
         return;
-    const QRect r = oblast & QRect(0, 0, zaokrouhli(obraz.width() * koef_), zaokrouhli(obraz.height() * koef_));
+    const QRect r = oblast & QRect(0, 0, zaokrouhli(obraz.sirka() * koef_), zaokrouhli(obraz.vyska() * koef_));
     if (r.isEmpty())
         return;
     if (vyrez_.width() < r.width() || vyrez_.height() < r.height())
@@ -77,8 +77,8 @@ void DocumentView::vykresli(QPainter& p, const QRect& oblast)
     // Each screen pixel shows the picture pixel under its centre. The last screen
     // column or row can reach one past the picture when the size was rounded up.
     const double krok = 1.0 / koef_;
-    const int32_t posledniX = obraz.width() - 1;
-    const int32_t posledniY = obraz.height() - 1;
+    const int32_t posledniX = obraz.sirka() - 1;
+    const int32_t posledniY = obraz.vyska() - 1;
     sloupce_.resize(size_t(sirka));
     for (int i = 0; i < sirka; ++i)
         sloupce_[size_t(i)] = std::min(int32_t((r.left() + i + 0.5) * krok), posledniX);
@@ -106,7 +106,7 @@ void DocumentView::paintEvent(QPaintEvent* event)
     // After an operation changed the picture's size and before the next refresh the
     // control can be larger than the picture.
     const Bitmap& stav = doc_.zobrazenyObraz();
-    const QRect obraz(0, 0, zaokrouhli(stav.width() * koef_), zaokrouhli(stav.height() * koef_));
+    const QRect obraz(0, 0, zaokrouhli(stav.sirka() * koef_), zaokrouhli(stav.vyska() * koef_));
     if (!obraz.contains(event->rect()))
         p.fillRect(event->rect(), palette().window());
     vykresli(p, event->rect());

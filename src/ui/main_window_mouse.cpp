@@ -124,8 +124,8 @@ void TFormMain::ObrazekMouseDown(Qt::MouseButton tlacitko, QPoint pozice)
     // The last column or row of the view can round to one past the picture at zooms
     // above 100 %; the pixel meant is the last one.
     const TBod b = bodObrazu(pozice);
-    const int32_t x = std::clamp(b.X, 0, std::max(stav.width() - 1, 0));
-    const int32_t y = std::clamp(b.Y, 0, std::max(stav.height() - 1, 0));
+    const int32_t x = std::clamp(b.X, 0, std::max(stav.sirka() - 1, 0));
+    const int32_t y = std::clamp(b.Y, 0, std::max(stav.vyska() - 1, 0));
     malujeSe_ = true;
     pocX_ = predchX_ = x;
     pocY_ = predchY_ = y;
@@ -198,7 +198,7 @@ void TFormMain::ukazUdajeBodu(QPoint pozice)
         return;
     const Bitmap& stav = aktivImage_->aktivBitmap().bmp;
     const TBod b = bodObrazu(pozice);
-    if (b.X < 0 || b.Y < 0 || b.X >= stav.width() || b.Y >= stav.height())
+    if (b.X < 0 || b.Y < 0 || b.X >= stav.sirka() || b.Y >= stav.vyska())
         return;
     const SlozkyBarvy barva = rozlozBarvu(stav.pixel(b.X, b.Y));
     LabelX_->setText(QString::number(b.X));
@@ -217,7 +217,7 @@ void TFormMain::ObrazekMouseMove(QPoint pozice)
     const TBod b = bodObrazu(pozice);
     const int32_t x = b.X;
     const int32_t y = b.Y;
-    if (x < 0 || y < 0 || x >= stav.width() || y >= stav.height())
+    if (x < 0 || y < 0 || x >= stav.sirka() || y >= stav.vyska())
         return;
     ukazUdajeBodu(pozice);
     if (!malujeSe_)
@@ -234,7 +234,7 @@ void TFormMain::ObrazekMouseMove(QPoint pozice)
             break;
         case mKruhovaO: {
             invertujKruh(doc, pocX_, pocY_, predchX_, predchY_);
-            const TBod bod = pravidloKruhu({pocX_, pocY_}, {x, y}, stav.width(), stav.height());
+            const TBod bod = pravidloKruhu({pocX_, pocY_}, {x, y}, stav.sirka(), stav.vyska());
             predchX_ = bod.X;
             predchY_ = bod.Y;
             invertujKruh(doc, pocX_, pocY_, predchX_, predchY_);
@@ -309,14 +309,14 @@ void TFormMain::ukonciGesto(int32_t x, int32_t y)
         case mObdelnikovaO: {
             // A release beyond the picture's edge means the edge: a region reaching
             // outside the picture would make the next operation grow the picture.
-            const int32_t kx = std::clamp(x, 0, std::max(stav.width() - 1, 0));
-            const int32_t ky = std::clamp(y, 0, std::max(stav.height() - 1, 0));
+            const int32_t kx = std::clamp(x, 0, std::max(stav.sirka() - 1, 0));
+            const int32_t ky = std::clamp(y, 0, std::max(stav.vyska() - 1, 0));
             doc.vytvorObdelnikovouOblast(nazev, std::min(pocX_, kx), std::min(pocY_, ky), std::max(pocX_, kx),
                                          std::max(pocY_, ky), indexKresleneOblasti());
             break;
         }
         case mKruhovaO: {
-            const TBod bod = pravidloKruhu({pocX_, pocY_}, {x, y}, stav.width(), stav.height());
+            const TBod bod = pravidloKruhu({pocX_, pocY_}, {x, y}, stav.sirka(), stav.vyska());
             doc.vytvorKruhOblast(nazev, pocX_, pocY_, indexKresleneOblasti(),
                                  vzdalenost(pocX_, pocY_, bod.X, bod.Y));
             break;

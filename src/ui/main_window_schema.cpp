@@ -364,7 +364,7 @@ void TFormMain::ButtonAplikovatSchemaClick()
     if (!aktivImage_ || !schema)
         return;
     const Bitmap& obraz = aktivImage_->aktivBitmap().bmp;
-    if (schema->getRefBMP().width() != obraz.width() || schema->getRefBMP().height() != obraz.height()) {
+    if (schema->getRefBMP().sirka() != obraz.sirka() || schema->getRefBMP().vyska() != obraz.vyska()) {
         ui_.zprava(zpravaRuznychRozmeru());
         return;
     }

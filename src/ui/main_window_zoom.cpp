@@ -76,7 +76,7 @@ void TFormMain::prizpusobOknu()
         return;
     const QSize misto = posuvnik->maximumViewportSize();
     const double procenta =
-        std::floor(std::min(100.0 * misto.width() / bmp.width(), 100.0 * misto.height() / bmp.height()));
+        std::floor(std::min(100.0 * misto.width() / bmp.sirka(), 100.0 * misto.height() / bmp.vyska()));
     zmenZobrazeni(procenta, std::nullopt);
 }
 

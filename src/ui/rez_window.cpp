@@ -133,7 +133,7 @@ TFormRez::TFormRez(const Bitmap& abmp, TSeznamBodu aSeznamBodu, QString aIniDir,
     nakresli();
     // As wide as the graph, never narrower than the minimum; an outline longer than
     // the screen is wide scrolls instead.
-    int sirka = std::max(graf_.width() + 22, minimalniSirka);
+    int sirka = std::max(graf_.sirka() + 22, minimalniSirka);
     if (const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen())
         sirka = std::min(sirka, std::max(minimalniSirka, s->availableGeometry().width()));
     setMinimumWidth(minimalniSirka);
@@ -146,7 +146,7 @@ void TFormRez::nakresli()
                      {CheckBoxI_->isChecked(), CheckBoxR_->isChecked(), CheckBoxG_->isChecked(),
                       CheckBoxB_->isChecked()});
     ImageRez_->setPixmap(graf_.prazdna() ? QPixmap() : QPixmap::fromImage(graf_.naQImage()));
-    ImageRez_->resize(std::max(graf_.width(), 1), GvyskaGrafuRezu);
+    ImageRez_->resize(std::max(graf_.sirka(), 1), GvyskaGrafuRezu);
 }
 
 void TFormRez::ukaz(int x)

@@ -62,7 +62,7 @@ TFormVytvorInterferogram::TFormVytvorInterferogram(const Bitmap& aBitmap, const 
 
     ImageNahled_ = new QLabel(this);
     ImageNahled_->setObjectName(QStringLiteral("ImageNahled"));
-    ImageNahled_->setFixedSize(sirkaNahledu, vyskaNahledu(vychoziBMP_.width(), vychoziBMP_.height()));
+    ImageNahled_->setFixedSize(sirkaNahledu, vyskaNahledu(vychoziBMP_.sirka(), vychoziBMP_.vyska()));
     auto* tlacitkoPrekresli = new QPushButton(QStringLiteral("Překresli"), this);
     tlacitkoPrekresli->setObjectName(QStringLiteral("ButtonPrekresli"));
     tlacitkoPrekresli->setAutoDefault(false);
@@ -315,7 +315,7 @@ void TFormVytvorInterferogram::prekresli()
     p.harmonicky = RadioButtonHarmonicky_->isChecked();
     p.vodorovne = RadioButtonVodorovne_->isChecked();
     nahled_ = nahledInterferogramu(vychoziBMP_, maska_, p);
-    const int vyska = vyskaNahledu(nahled_.width(), nahled_.height());
+    const int vyska = vyskaNahledu(nahled_.sirka(), nahled_.vyska());
     if (vyska <= 0) {
         ImageNahled_->clear();
         return;

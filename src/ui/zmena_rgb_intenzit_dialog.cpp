@@ -238,8 +238,8 @@ void TFormZmenaRGBIntenzit::ButtonPrekresliClick()
     const ZmenaRGB pravidlo(p);
 
     nahled_ = bmp_;
-    const int sirka = std::min(nahled_.width(), maska_.width());
-    const int vyska = std::min(nahled_.height(), maska_.height());
+    const int sirka = std::min(nahled_.sirka(), maska_.sirka());
+    const int vyska = std::min(nahled_.vyska(), maska_.vyska());
     for (int y = 0; y < vyska; ++y) {
         TColor* radek = nahled_.radek(y);
         const TColor* maska = maska_.radek(y);
@@ -252,7 +252,7 @@ void TFormZmenaRGBIntenzit::ButtonPrekresliClick()
 
 void TFormZmenaRGBIntenzit::ukazNahled()
 {
-    const QSize velikost = velikostNahledu(nahled_.width(), nahled_.height());
+    const QSize velikost = velikostNahledu(nahled_.sirka(), nahled_.vyska());
     if (velikost.isEmpty()) {
         Image_->clear();
         return;

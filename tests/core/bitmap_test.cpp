@@ -22,8 +22,8 @@ Bitmap vzor(int width, int height)
 TEST(Bitmap, RowsAreContiguousAndFilled)
 {
     Bitmap b(3, 2, 0x123456);
-    EXPECT_EQ(b.width(), 3);
-    EXPECT_EQ(b.height(), 2);
+    EXPECT_EQ(b.sirka(), 3);
+    EXPECT_EQ(b.vyska(), 2);
     EXPECT_EQ(b.radek(1), b.radek(0) + 3);
     for (int y = 0; y < 2; ++y)
         for (int x = 0; x < 3; ++x)
@@ -50,8 +50,8 @@ TEST(Bitmap, CopiesAreIndependentAndMovesEmptyTheSource)
     const Bitmap puvodni = a;
     Bitmap presunuta = std::move(a);
     EXPECT_EQ(presunuta, puvodni);
-    EXPECT_EQ(a.width(), 0);
-    EXPECT_EQ(a.height(), 0);
+    EXPECT_EQ(a.sirka(), 0);
+    EXPECT_EQ(a.vyska(), 0);
     EXPECT_TRUE(a.prazdna());
 }
 
@@ -91,8 +91,8 @@ TEST(Bitmap, FromAnyQImageFormat)
     };
     for (const Case& c : cases) {
         const Bitmap b = Bitmap::zQImage(*c.obraz);
-        ASSERT_EQ(b.width(), int(c.pixely.size())) << c.nazev;
-        for (int x = 0; x < b.width(); ++x)
+        ASSERT_EQ(b.sirka(), int(c.pixely.size())) << c.nazev;
+        for (int x = 0; x < b.sirka(); ++x)
             EXPECT_EQ(b.pixel(x, 0), c.pixely[x]) << c.nazev << " x=" << x;
     }
     EXPECT_TRUE(Bitmap::zQImage(QImage()).prazdna());

@@ -240,7 +240,7 @@ TEST_F(ImageFiles, RunLengthBmpsEndWithTheirMarkerOrAreTruncated)
         SCOPED_TRACE(rle4 ? "RLE4" : "RLE8");
         const QByteArray cely = rleBmp(12, 6, rle4, rleKody(12, 6, rle4));
         const Bitmap b = nactiObrazek(zapis(QStringLiteral("cely.bmp"), cely));
-        ASSERT_EQ(b.width(), 12);
+        ASSERT_EQ(b.sirka(), 12);
         EXPECT_EQ(b.pixel(0, 0), slozBarvu(5 * 17, 5 * 17, 5 * 17)) << "the top row is the last one coded";
         EXPECT_EQ(b.pixel(9, 5), slozBarvu(2 * 17, 2 * 17, 2 * 17)) << "the second literal pixel";
 
@@ -399,11 +399,11 @@ TEST_F(ImageFiles, WritesTheFormatOfTheExtension)
         const QString jpgCesta = ulozObrazek(dir.filePath(QString::fromUtf8(jmeno)), b, true);
         EXPECT_TRUE(precti(jpgCesta).startsWith("\xFF\xD8\xFF")) << jmeno;
         const Bitmap zpet = nactiObrazek(jpgCesta);
-        ASSERT_EQ(zpet.width(), b.width());
-        ASSERT_EQ(zpet.height(), b.height());
+        ASSERT_EQ(zpet.sirka(), b.sirka());
+        ASSERT_EQ(zpet.vyska(), b.vyska());
         int nejvetsiOdchylka = 0;
-        for (int y = 0; y < b.height(); ++y)
-            for (int x = 0; x < b.width(); ++x) {
+        for (int y = 0; y < b.vyska(); ++y)
+            for (int x = 0; x < b.sirka(); ++x) {
                 const SlozkyBarvy p = rozlozBarvu(b.pixel(x, y));
                 const SlozkyBarvy q = rozlozBarvu(zpet.pixel(x, y));
                 nejvetsiOdchylka = std::max({nejvetsiOdchylka, std::abs(p.R - q.R), std::abs(p.G - q.G),

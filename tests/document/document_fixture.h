@@ -38,7 +38,7 @@ inline TFravoOperace* pridejKPixelum(TFravoImage& doc, TColor pridat, TTypOperac
             bool zruseno = false;
             const int64_t k = beh.kroky(int64_t(r.x1) - r.x0 + 1, zruseno);
             for (int32_t x = r.x0; x < r.x0 + k; ++x)
-                novy.radek(r.y)[x] = (x < stary.width() && r.y < stary.height() ? stary.radek(r.y)[x] : 0) + pridat;
+                novy.radek(r.y)[x] = (x < stary.sirka() && r.y < stary.vyska() ? stary.radek(r.y)[x] : 0) + pridat;
             if (zruseno)
                 return op;
         }

@@ -116,8 +116,8 @@ TEST(History, OperationOutsideThePictureGrowsItAndTheWholeImageRegion)
     doc.vytvorObdelnikovouOblast(QStringLiteral("R"), 2, 2, 6, 5, -1);
     pridejKPixelum(doc, 1);
     const Bitmap& b = doc.aktivBitmap().bmp;
-    ASSERT_EQ(b.width(), 7);
-    ASSERT_EQ(b.height(), 6);
+    ASSERT_EQ(b.sirka(), 7);
+    ASSERT_EQ(b.vyska(), 6);
     EXPECT_EQ(b.pixel(6, 5), TColor(1));    // new area, black before the operation
     EXPECT_EQ(b.pixel(0, 0), TColor(0));    // outside the region: unchanged
     EXPECT_EQ(b.pixel(3, 3), TColor(3004)); // inside, old content + 1
@@ -246,7 +246,7 @@ TEST_F(Saving, KeepBothWritesUnderAFreeName)
     ui.odpovedSoubor({cesta("cil.bmp"), 0});
     ui.odpovedExistence(true, false);
     ASSERT_TRUE(doc.ulozit(true));
-    EXPECT_EQ(nactiObrazek(cesta("cil.bmp")).width(), 1);
+    EXPECT_EQ(nactiObrazek(cesta("cil.bmp")).sirka(), 1);
     EXPECT_EQ(nactiObrazek(cesta("cil_n.bmp")), doc.aktivBitmap().bmp);
 }
 

@@ -171,8 +171,8 @@ TEST(RegionEditing, CopyTheActiveRegionIntoABitmap)
 
     doc.vytvorKruhOblast(QStringLiteral("K"), 5, 5, -1, 2);
     ASSERT_TRUE(doc.zkopirujOblastDoBMP(cil));
-    ASSERT_EQ(cil.width(), 5);
-    ASSERT_EQ(cil.height(), 5);
+    ASSERT_EQ(cil.sirka(), 5);
+    ASSERT_EQ(cil.vyska(), 5);
     EXPECT_EQ(cil.pixel(2, 2), TColor(5005));
     EXPECT_EQ(cil.pixel(0, 2), TColor(5003));
     EXPECT_EQ(cil.pixel(0, 0), TColor(0)); // outside the circle

@@ -20,8 +20,8 @@ using test::ocislovanyObrazek;
 Bitmap veVelikosti(const Bitmap& bmp, int sirka, int vyska)
 {
     Bitmap b(sirka, vyska);
-    for (int y = 0; y < std::min(vyska, bmp.height()); ++y)
-        for (int x = 0; x < std::min(sirka, bmp.width()); ++x)
+    for (int y = 0; y < std::min(vyska, bmp.vyska()); ++y)
+        for (int x = 0; x < std::min(sirka, bmp.sirka()); ++x)
             b.nastavPixel(x, y, bmp.pixel(x, y));
     return b;
 }
@@ -90,7 +90,7 @@ TEST(StatePicture, GeometricStateIsTheOldPictureAtTheTargetSizeWithTheKernelWrit
         EXPECT_EQ(doc.stav(0).bmp, puvodni);
 
         doc.zpetUV();
-        EXPECT_EQ(doc.zobrazenyObraz().width(), puvodni.width());
+        EXPECT_EQ(doc.zobrazenyObraz().sirka(), puvodni.sirka());
         doc.vpredUV();
         EXPECT_EQ(doc.aktivBitmap().bmp, ocekavany);
     }
@@ -110,12 +110,12 @@ TEST(StatePicture, CancelledTransformLeavesEveryPixelOldOrNew)
     test::ScriptedInteraction ui1, ui2;
     const Bitmap novy = posun(ui1, 0);
     const Bitmap zruseny = posun(ui2, 9);
-    ASSERT_EQ(zruseny.width(), novy.width());
-    ASSERT_EQ(zruseny.height(), novy.height());
-    const Bitmap stary = veVelikosti(puvodni, novy.width(), novy.height());
+    ASSERT_EQ(zruseny.sirka(), novy.sirka());
+    ASSERT_EQ(zruseny.vyska(), novy.vyska());
+    const Bitmap stary = veVelikosti(puvodni, novy.sirka(), novy.vyska());
     int noveho = 0, stareho = 0;
-    for (int y = 0; y < novy.height(); ++y)
-        for (int x = 0; x < novy.width(); ++x) {
+    for (int y = 0; y < novy.vyska(); ++y)
+        for (int x = 0; x < novy.sirka(); ++x) {
             const TColor c = zruseny.pixel(x, y);
             ASSERT_TRUE(c == novy.pixel(x, y) || c == stary.pixel(x, y)) << x << ", " << y;
             noveho += c == novy.pixel(x, y) && c != stary.pixel(x, y);

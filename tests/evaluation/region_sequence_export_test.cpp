@@ -223,10 +223,10 @@ TEST_F(ExportTest, ResultPictureDrawsTheResultantsDashed)
 {
     const OblastVSekvenci o = vyhodnocena();
     const Bitmap obraz = obrazekVysledku(o, ref);
-    ASSERT_EQ(obraz.width(), 400);
+    ASSERT_EQ(obraz.sirka(), 400);
     int cervene = 0, modre = 0;
-    for (int y = 0; y < obraz.height(); ++y)
-        for (int x = 0; x < obraz.width(); ++x) {
+    for (int y = 0; y < obraz.vyska(); ++y)
+        for (int x = 0; x < obraz.sirka(); ++x) {
             cervene += obraz.pixel(x, y) == 0x0000FF;
             modre += obraz.pixel(x, y) == 0xFF0000;
         }
@@ -274,7 +274,7 @@ TEST_F(ExportTest, ExportsAskAndReportOnlyWhatWasWritten)
     ui.odpovedOtazka(Interaction::Odpoved::ano);
     ui.odpovedOtazka(Interaction::Odpoved::ano);
     kompletniExport(o, ref, iniDir, ui);
-    EXPECT_EQ(nactiObrazek(dir.filePath(QStringLiteral("vystup.bmp"))).width(), 400);
+    EXPECT_EQ(nactiObrazek(dir.filePath(QStringLiteral("vystup.bmp"))).sirka(), 400);
     EXPECT_EQ(ui.zpravy().last(), QStringLiteral("Export dokončen."));
 
     // A folder that does not exist: a message naming the file, not success.

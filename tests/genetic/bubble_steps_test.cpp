@@ -23,8 +23,8 @@ TColor seda(int g)
 RadkyOblasti celyObraz(const Bitmap& b)
 {
     std::vector<RadekOblasti> r;
-    for (int y = 0; y < b.height(); ++y)
-        r.push_back({y, 0, b.width() - 1});
+    for (int y = 0; y < b.vyska(); ++y)
+        r.push_back({y, 0, b.sirka() - 1});
     return RadkyOblasti(std::move(r));
 }
 

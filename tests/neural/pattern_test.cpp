@@ -25,8 +25,8 @@ TEST(Pattern, CutsASquareCentredOnTheBoxWithBlackBeyondThePicture)
     const Bitmap zdroj = souradnicovy(40, 40);
     // A 30 × 12 box at 5..34 × 20..31: a 30 × 30 square, rows 11..40, the last below the picture.
     const TPattern p(QStringLiteral("a"), 5, 20, 34, 31, zdroj);
-    ASSERT_EQ(p.getBMP().width(), 30);
-    ASSERT_EQ(p.getBMP().height(), 30);
+    ASSERT_EQ(p.getBMP().sirka(), 30);
+    ASSERT_EQ(p.getBMP().vyska(), 30);
     EXPECT_EQ(p.getBMP().pixel(0, 0), slozBarvu(5, 11, 7));
     EXPECT_EQ(p.getBMP().pixel(29, 28), slozBarvu(34, 39, 7));
     EXPECT_EQ(p.getBMP().pixel(29, 29), 0u);

@@ -33,14 +33,14 @@ TEST(NahledAktivniOblasti, CutsTheRegionsBoxWithItsPointsBlackInTheMask)
 
         Bitmap bmp(oblast->sirka(), oblast->vyska());
         Bitmap maska(oblast->sirka(), oblast->vyska(), 0xFFFFFF);
-        for (int y = 0; y < bmp.height(); ++y)
-            for (int x = 0; x < bmp.width(); ++x) {
+        for (int y = 0; y < bmp.vyska(); ++y)
+            for (int x = 0; x < bmp.sirka(); ++x) {
                 const int X = x + oblast->PocX();
                 const int Y = y + oblast->PocY();
                 if (!oblast->jeBodPrvkemOblasti(X, Y))
                     continue;
                 maska.nastavPixel(x, y, 0);
-                if (X >= 0 && Y >= 0 && X < obraz.width() && Y < obraz.height())
+                if (X >= 0 && Y >= 0 && X < obraz.sirka() && Y < obraz.vyska())
                     bmp.nastavPixel(x, y, obraz.pixel(X, Y));
             }
         EXPECT_TRUE(test::stejneObrazy(bmp, n.bmp));

@@ -33,10 +33,10 @@ inline Bitmap pestryObrazek(int w, int h, uint32_t seminko = 1)
 inline Bitmap sPravidlem(const Bitmap& puvodni, const TOblast& oblast, const std::function<TColor(TColor)>& pravidlo,
                          int sirka = -1, int vyska = -1)
 {
-    Bitmap b(sirka < 0 ? puvodni.width() : sirka, vyska < 0 ? puvodni.height() : vyska);
-    for (int y = 0; y < b.height(); ++y)
-        for (int x = 0; x < b.width(); ++x) {
-            const TColor c = x < puvodni.width() && y < puvodni.height() ? puvodni.pixel(x, y) : 0;
+    Bitmap b(sirka < 0 ? puvodni.sirka() : sirka, vyska < 0 ? puvodni.vyska() : vyska);
+    for (int y = 0; y < b.vyska(); ++y)
+        for (int x = 0; x < b.sirka(); ++x) {
+            const TColor c = x < puvodni.sirka() && y < puvodni.vyska() ? puvodni.pixel(x, y) : 0;
             b.nastavPixel(x, y, oblast.jeBodPrvkemOblasti(x, y) ? pravidlo(c) : c);
         }
     return b;
@@ -50,11 +50,11 @@ inline TColor rgb(int R, int G, int B)
 // Failure output that names the first differing pixel instead of dumping both.
 inline ::testing::AssertionResult stejneObrazy(const Bitmap& ocekavany, const Bitmap& skutecny)
 {
-    if (ocekavany.width() != skutecny.width() || ocekavany.height() != skutecny.height())
-        return ::testing::AssertionFailure() << "size " << skutecny.width() << "x" << skutecny.height() << ", expected "
-                                             << ocekavany.width() << "x" << ocekavany.height();
-    for (int y = 0; y < ocekavany.height(); ++y)
-        for (int x = 0; x < ocekavany.width(); ++x)
+    if (ocekavany.sirka() != skutecny.sirka() || ocekavany.vyska() != skutecny.vyska())
+        return ::testing::AssertionFailure() << "size " << skutecny.sirka() << "x" << skutecny.vyska() << ", expected "
+                                             << ocekavany.sirka() << "x" << ocekavany.vyska();
+    for (int y = 0; y < ocekavany.vyska(); ++y)
+        for (int x = 0; x < ocekavany.sirka(); ++x)
             if (ocekavany.pixel(x, y) != skutecny.pixel(x, y))
                 return ::testing::AssertionFailure()
                        << "pixel (" << x << ", " << y << ") is 0x" << std::hex << skutecny.pixel(x, y) << ", expected 0x"

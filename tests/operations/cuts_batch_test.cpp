@@ -25,8 +25,8 @@ namespace {
 Bitmap proud(int posun)
 {
     Bitmap b(60, 40, slozBarvu(35, 40, 30));
-    for (int y = 0; y < b.height(); ++y)
-        for (int x = 0; x < b.width(); ++x) {
+    for (int y = 0; y < b.vyska(); ++y)
+        for (int x = 0; x < b.sirka(); ++x) {
             const double stred = 14 + posun + x / 5.0;
             const int v = int(220 - 25 * std::fabs(y - stred));
             if (v > 40)

@@ -95,8 +95,8 @@ TEST(StreamOutline, JoinsTheStartEdgesAndComesBackAlongTheEndEdges)
 Bitmap pas(bool svisly = false)
 {
     Bitmap b(40, 30, slozBarvu(40, 40, 40));
-    for (int y = 0; y < b.height(); ++y)
-        for (int x = 0; x < b.width(); ++x) {
+    for (int y = 0; y < b.vyska(); ++y)
+        for (int x = 0; x < b.sirka(); ++x) {
             const int k = svisly ? x : y;
             if (k >= 10 && k <= 19)
                 b.nastavPixel(x, y, slozBarvu(190, 200, 210));

@@ -164,19 +164,19 @@ TEST(Canny, InARegionOnlyItsPointsChangeAndItsOutlineIsNoEdge)
 // to it do not reach the picture's border.
 bool uzavrenyKruh(const Bitmap& b, int cx, int cy)
 {
-    std::vector<bool> videno(size_t(b.width() * b.height()), false);
+    std::vector<bool> videno(size_t(b.sirka() * b.vyska()), false);
     std::queue<std::pair<int, int>> fronta;
     fronta.push({cx, cy});
-    videno[size_t(cy * b.width() + cx)] = true;
+    videno[size_t(cy * b.sirka() + cx)] = true;
     while (!fronta.empty()) {
         const auto [x, y] = fronta.front();
         fronta.pop();
-        if (x == 0 || y == 0 || x == b.width() - 1 || y == b.height() - 1)
+        if (x == 0 || y == 0 || x == b.sirka() - 1 || y == b.vyska() - 1)
             return false;
         for (const auto& [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
             const int u = x + dx, v = y + dy;
-            if (!videno[size_t(v * b.width() + u)] && b.pixel(u, v) == 0) {
-                videno[size_t(v * b.width() + u)] = true;
+            if (!videno[size_t(v * b.sirka() + u)] && b.pixel(u, v) == 0) {
+                videno[size_t(v * b.sirka() + u)] = true;
                 fronta.push({u, v});
             }
         }
@@ -348,8 +348,8 @@ TEST(Canny, PointsOfARegionOutsideThePictureAreSkipped)
     doc.vytvorElyptickouOblast(QStringLiteral("E"), 18.0, 10.0, -1, 6.0, 5.0);
     CannyUV(doc, 20, 50, 1.2);
     const Bitmap& b = doc.aktivBitmap().bmp;
-    EXPECT_EQ(b.width(), 25);
-    EXPECT_EQ(b.height(), 16);
+    EXPECT_EQ(b.sirka(), 25);
+    EXPECT_EQ(b.vyska(), 16);
     // The bright area ends where the old picture ended: an edge along x = 19 | 20.
     EXPECT_EQ(b.pixel(19, 9), 0xFFFFFFu);
     EXPECT_EQ(b.pixel(15, 9), 0u);

@@ -35,9 +35,9 @@ inline Bitmap sedy(int sirka, int vyska, const std::function<int(int, int)>& f)
 inline std::vector<std::string> mapa(const Bitmap& b)
 {
     std::vector<std::string> radky;
-    for (int y = 0; y < b.height(); ++y) {
+    for (int y = 0; y < b.vyska(); ++y) {
         std::string r;
-        for (int x = 0; x < b.width(); ++x) {
+        for (int x = 0; x < b.sirka(); ++x) {
             const TColor c = b.pixel(x, y);
             r += c == 0xFFFFFF ? '#' : c == 0 ? '.' : '?';
         }
@@ -57,9 +57,9 @@ inline std::string text(const std::vector<std::string>& radky)
 // A grey picture as rows of its grey levels, for failure output.
 inline std::string sedeHodnoty(const Bitmap& b)
 {
-    std::string s = std::to_string(b.width()) + " x " + std::to_string(b.height()) + "\n";
-    for (int y = 0; y < b.height(); ++y) {
-        for (int x = 0; x < b.width(); ++x) {
+    std::string s = std::to_string(b.sirka()) + " x " + std::to_string(b.vyska()) + "\n";
+    for (int y = 0; y < b.vyska(); ++y) {
+        for (int x = 0; x < b.sirka(); ++x) {
             char v[12];
             const TColor c = b.pixel(x, y);
             if ((c & 0xFF) == ((c >> 8) & 0xFF) && (c & 0xFF) == (c >> 16))

@@ -114,10 +114,10 @@ TEST(RoztahnoutCanny, AStepDoubledStaysSharpWithRampsOnlyBetweenNeighbouringEdge
     TFravoImage doc(ui, zdroj, QStringLiteral("a.bmp"));
     roztahnoutCannyUV(doc, 2, 2, 20, 50, 1.2);
     const Bitmap& b = doc.aktivBitmap().bmp;
-    ASSERT_EQ(b.width(), 39);
-    ASSERT_EQ(b.height(), 23);
-    for (int y = 0; y < b.height(); ++y)
-        for (int x = 0; x < b.width(); ++x) {
+    ASSERT_EQ(b.sirka(), 39);
+    ASSERT_EQ(b.vyska(), 23);
+    for (int y = 0; y < b.vyska(); ++y)
+        for (int x = 0; x < b.sirka(); ++x) {
             const TColor p = b.pixel(x, y);
             if (x <= 18)
                 ASSERT_EQ(p, seda(0)) << x << ", " << y;
@@ -145,8 +145,8 @@ TEST(EdgeGuidedResize, RecordsTheStretchedRegionAndItsSlots)
         roztahnoutUV(prosty, 2, 1.5, true);
         EXPECT_EQ(op.oblast->KoncX(), prosty.getAktivniOblast()->KoncX());
         EXPECT_EQ(op.oblast->KoncY(), prosty.getAktivniOblast()->KoncY());
-        EXPECT_EQ(doc.aktivBitmap().bmp.width(), prosty.aktivBitmap().bmp.width());
-        EXPECT_EQ(doc.aktivBitmap().bmp.height(), prosty.aktivBitmap().bmp.height());
+        EXPECT_EQ(doc.aktivBitmap().bmp.sirka(), prosty.aktivBitmap().bmp.sirka());
+        EXPECT_EQ(doc.aktivBitmap().bmp.vyska(), prosty.aktivBitmap().bmp.vyska());
         EXPECT_EQ(doc.getAktivniOblast(), op.oblast);
         const auto okna = ui.progressy();
         ASSERT_GE(okna.size(), 1u);
@@ -166,7 +166,7 @@ TEST(EdgeGuidedResize, RecordsTheStretchedRegionAndItsSlots)
         EXPECT_EQ(par[4], Parametr(1.1));
         // One lower step per source point (108) in each stage on the source, one per
         // target point in the last.
-        const int64_t cilovych = doc.aktivBitmap().bmp.width() * doc.aktivBitmap().bmp.height();
+        const int64_t cilovych = doc.aktivBitmap().bmp.sirka() * doc.aktivBitmap().bmp.vyska();
         EXPECT_EQ(ui.progressy().at(0).kroky, 6 + 5 * 108 + cilovych);
         TFravoImage nelin(ui, obrazek(12, 9), QStringLiteral("a.bmp"));
         roztahnoutNelinDetekUV(nelin, 2, 1.5, 0.75);
@@ -227,19 +227,19 @@ TEST(EdgeGuidedResize, ACancelWhileResamplingKeepsThePointsNotReached)
             TFravoImage doc(ui, obrazek(12, 9), QStringLiteral("a.bmp"));
             v.bezHran(doc, 2, 1.5);
             hotovy = doc.aktivBitmap().bmp;
-            predPosledni = ui.progressy().at(0).kroky - hotovy.width() * hotovy.height();
+            predPosledni = ui.progressy().at(0).kroky - hotovy.sirka() * hotovy.vyska();
         }
         ScriptedInteraction ui;
         ui.zavriPriKroku(predPosledni + 30);
         TFravoImage doc(ui, obrazek(12, 9), QStringLiteral("a.bmp"));
         v.bezHran(doc, 2, 1.5);
         const Bitmap& b = doc.aktivBitmap().bmp;
-        ASSERT_EQ(b.width(), hotovy.width());
+        ASSERT_EQ(b.sirka(), hotovy.sirka());
         const Bitmap puvodni = obrazek(12, 9);
-        for (int y = 0; y < b.height(); ++y)
-            for (int x = 0; x < b.width(); ++x) {
-                const int i = y * b.width() + x;
-                const TColor stare = x < puvodni.width() && y < puvodni.height() ? puvodni.pixel(x, y) : 0;
+        for (int y = 0; y < b.vyska(); ++y)
+            for (int x = 0; x < b.sirka(); ++x) {
+                const int i = y * b.sirka() + x;
+                const TColor stare = x < puvodni.sirka() && y < puvodni.vyska() ? puvodni.pixel(x, y) : 0;
                 ASSERT_EQ(b.pixel(x, y), i < 30 ? hotovy.pixel(x, y) : stare) << x << ", " << y;
             }
     }

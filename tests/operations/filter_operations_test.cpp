@@ -38,7 +38,7 @@ TColor seda(int v)
 // The definitions, pixel by pixel, with every bounds test spelled out.
 TColor gradientReference(const Bitmap& b, int x, int y)
 {
-    if (x < 1 || y < 1 || x + 1 >= b.width() || y + 1 >= b.height())
+    if (x < 1 || y < 1 || x + 1 >= b.sirka() || y + 1 >= b.vyska())
         return 0;
     const auto v = [&](int dx, int dy) {
         const TColor c = b.pixel(x + dx, y + dy);
@@ -58,8 +58,8 @@ Bitmap podleReference(const Bitmap& obraz, const TOblast& oblast, const Referenc
 {
     Bitmap b = obraz;
     for (const RadekOblasti& r : oblast.radky())
-        for (int x = std::max(r.x0, 0); x <= r.x1 && x < obraz.width(); ++x)
-            if (r.y >= 0 && r.y < obraz.height())
+        for (int x = std::max(r.x0, 0); x <= r.x1 && x < obraz.sirka(); ++x)
+            if (r.y >= 0 && r.y < obraz.vyska())
                 b.nastavPixel(x, r.y, f(obraz, x, r.y));
     return b;
 }

@@ -24,7 +24,7 @@ inline TColor linearniReference(const Bitmap& b, int x, int y, const TMatice& m)
     int n = 0;
     for (int dy = -2; dy <= 2; ++dy)
         for (int dx = -2; dx <= 2; ++dx) {
-            if (x + dx < 0 || y + dy < 0 || x + dx >= b.width() || y + dy >= b.height())
+            if (x + dx < 0 || y + dy < 0 || x + dx >= b.sirka() || y + dy >= b.vyska())
                 continue;
             for (int i = 0; i < 3; ++i)
                 s[i] += m[size_t(indexMatice(dx, dy))] * kanal(b.pixel(x + dx, y + dy), i);
@@ -48,7 +48,7 @@ inline TColor nelinearniReference(const Bitmap& b, int x, int y, int typ, int r)
         int mn = 255, mx = 0;
         for (int dy = -r; dy <= r; ++dy)
             for (int dx = -r; dx <= r; ++dx)
-                if (x + dx >= 0 && y + dy >= 0 && x + dx < b.width() && y + dy < b.height()) {
+                if (x + dx >= 0 && y + dy >= 0 && x + dx < b.sirka() && y + dy < b.vyska()) {
                     mn = std::min(mn, kanal(b.pixel(x + dx, y + dy), i));
                     mx = std::max(mx, kanal(b.pixel(x + dx, y + dy), i));
                 }

@@ -81,12 +81,12 @@ void hladkaZmenaVelikosti(const Bitmap& zdroj, Bitmap& cil, const TOblast& oblas
     const double dx = std::max(1 / koefX, 1.0);
     const double dy = std::max(1 / koefY, 1.0);
     for (const RadekOblasti& usek : oblast.radky()) {
-        if (usek.y < 0 || usek.y >= cil.height())
+        if (usek.y < 0 || usek.y >= cil.vyska())
             continue;
-        const Prispevky radky = pokryti(usek.y, oblast.PocY(), koefY, dy, zdroj.height());
-        for (int32_t x = std::max(usek.x0, 0); x <= std::min(usek.x1, cil.width() - 1); ++x)
+        const Prispevky radky = pokryti(usek.y, oblast.PocY(), koefY, dy, zdroj.vyska());
+        for (int32_t x = std::max(usek.x0, 0); x <= std::min(usek.x1, cil.sirka() - 1); ++x)
             cil.radek(usek.y)[x] =
-                hladkyPixel(zdroj, pokryti(x, oblast.PocX(), koefX, dx, zdroj.width()), radky, dx * dy);
+                hladkyPixel(zdroj, pokryti(x, oblast.PocX(), koefX, dx, zdroj.sirka()), radky, dx * dy);
     }
 }
 
@@ -95,15 +95,15 @@ void hladkaZmenaVelikosti(const Bitmap& zdroj, Bitmap& cil, const TOblast& oblas
 void hladkeOtoceni(const Bitmap& zdroj, Bitmap& cil, const TOblast& oblast, double sx, double sy, double uhel)
 {
     const auto pixel = [&](int64_t x, int64_t y) {
-        return x >= 0 && y >= 0 && x < zdroj.width() && y < zdroj.height() ? zdroj.radek(int(y))[x] : TColor(0);
+        return x >= 0 && y >= 0 && x < zdroj.sirka() && y < zdroj.vyska() ? zdroj.radek(int(y))[x] : TColor(0);
     };
     const double c = std::cos(-uhel);
     const double s = std::sin(-uhel);
     for (const RadekOblasti& usek : oblast.radky()) {
-        if (usek.y < 0 || usek.y >= cil.height())
+        if (usek.y < 0 || usek.y >= cil.vyska())
             continue;
         const double dy = double(usek.y) - sy;
-        for (int32_t x = std::max(usek.x0, 0); x <= std::min(usek.x1, cil.width() - 1); ++x) {
+        for (int32_t x = std::max(usek.x0, 0); x <= std::min(usek.x1, cil.sirka() - 1); ++x) {
             const double dx = double(x) - sx;
             const double X = sx + c * dx - s * dy;
             const double Y = sy + s * dx + c * dy;

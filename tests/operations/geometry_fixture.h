@@ -46,9 +46,9 @@ inline Bitmap ocislovany(int sirka, int vyska)
 
 inline std::string popis(const Bitmap& b)
 {
-    std::string s = std::to_string(b.width()) + " x " + std::to_string(b.height()) + "\n";
-    for (int y = 0; y < b.height(); ++y) {
-        for (int x = 0; x < b.width(); ++x) {
+    std::string s = std::to_string(b.sirka()) + " x " + std::to_string(b.vyska()) + "\n";
+    for (int y = 0; y < b.vyska(); ++y) {
+        for (int x = 0; x < b.sirka(); ++x) {
             char pixel[10];
             std::snprintf(pixel, sizeof pixel, " %06X", unsigned(b.pixel(x, y)));
             s += pixel;

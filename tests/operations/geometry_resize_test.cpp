@@ -111,8 +111,8 @@ TEST(Roztahnout, SmoothedEnlargementWeightsFourPixelsByOverlap)
     TFravoImage doc(ui, zdroj, QStringLiteral("a.bmp"));
     roztahnoutUV(doc, 1.5, 1.5, true);
     const Bitmap& bmp = doc.aktivBitmap().bmp;
-    ASSERT_EQ(bmp.width(), 4);
-    ASSERT_EQ(bmp.height(), 4);
+    ASSERT_EQ(bmp.sirka(), 4);
+    ASSERT_EQ(bmp.vyska(), 4);
     // R: 90/9 + 9·4/9 = 14; G: 90·2/9 + 4 = 24; B likewise 24.
     EXPECT_EQ(bmp.pixel(1, 1), slozBarvu(14, 24, 24));
     EXPECT_EQ(bmp.pixel(0, 0), slozBarvu(90, 0, 0));

@@ -24,7 +24,7 @@ constexpr TColor a = 0x010101, b = 0x020202, c = 0x030303, d = 0x040404, e = 0x0
 
 TColor pixelNeboCerna(const Bitmap& bmp, int64_t x, int64_t y)
 {
-    return x >= 0 && y >= 0 && x < bmp.width() && y < bmp.height() ? bmp.pixel(int(x), int(y)) : 0;
+    return x >= 0 && y >= 0 && x < bmp.sirka() && y < bmp.vyska() ? bmp.pixel(int(x), int(y)) : 0;
 }
 
 // What a target point gets, straight from the point rotation, point by point.
@@ -84,8 +84,8 @@ TEST(OtocitLib, CornersUncoveredByTheTurnedPictureAreBlack)
         TFravoImage doc(ui, Bitmap(9, 9, 0xFFFFFF), QStringLiteral("a.bmp"));
         otocitLibUV(doc, GpiD / 4, zahladit);
         const Bitmap& bmp = doc.aktivBitmap().bmp;
-        ASSERT_GT(bmp.width(), 9);
-        const int w = bmp.width() - 1, h = bmp.height() - 1;
+        ASSERT_GT(bmp.sirka(), 9);
+        const int w = bmp.sirka() - 1, h = bmp.vyska() - 1;
         for (const auto& [x, y] : {std::pair{0, 0}, {w, 0}, {0, h}, {w, h}})
             EXPECT_EQ(bmp.pixel(x, y), 0u) << x << ", " << y;
         EXPECT_EQ(bmp.pixel(w / 2, h / 2), 0xFFFFFFu);
@@ -118,13 +118,13 @@ TEST(OtocitLib, EveryTargetPointGetsExactlyThePointRotationsColour)
         const double sx = op.par[1].naRealne();
         const double sy = op.par[2].naRealne();
         const Bitmap& bmp = doc.aktivBitmap().bmp;
-        Bitmap ocekavany(bmp.width(), bmp.height());
-        for (int y = 0; y < ocekavany.height(); ++y)
-            for (int x = 0; x < ocekavany.width(); ++x)
+        Bitmap ocekavany(bmp.sirka(), bmp.vyska());
+        for (int y = 0; y < ocekavany.vyska(); ++y)
+            for (int x = 0; x < ocekavany.sirka(); ++x)
                 ocekavany.nastavPixel(x, y, pixelNeboCerna(zdroj, x, y));
         for (const RadekOblasti& r : op.oblast->radky())
             for (int x = r.x0; x <= r.x1; ++x)
-                if (x >= 0 && r.y >= 0 && x < bmp.width() && r.y < bmp.height())
+                if (x >= 0 && r.y >= 0 && x < bmp.sirka() && r.y < bmp.vyska())
                     ocekavany.nastavPixel(x, r.y, ocekavanaBarva(zdroj, x, r.y, k.zahladit, sx, sy, k.uhel));
         EXPECT_TRUE(stejne(bmp, ocekavany));
     }

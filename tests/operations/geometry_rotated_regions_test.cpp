@@ -81,9 +81,11 @@ TEST(OblastiPosunu, KeptLanesRoundToBarvaAndFewGoBack)
             int32_t kde[4], presne[4];
             oblasti.najdi(fx, fy, kde);
             bezMrizky.najdi(fx, fy, presne);
-            for (size_t k = 0; k < 4; ++k)
-                if (presne[k] != OblastiPosunu::kZadna)
+            for (size_t k = 0; k < 4; ++k) {
+                if (presne[k] != OblastiPosunu::kZadna) {
                     ASSERT_EQ(kde[k], presne[k]) << "offset " << fx[k] << ", " << fy[k];
+                }
+            }
             if (kde[0] == OblastiPosunu::kZadna)
                 continue;
             const int druh = druhy(rng);

@@ -104,8 +104,8 @@ TEST(Interferogram, TheWorkerGivesExactlyThePlainFormulaAtEveryRegionPoint)
         const TOblast& o = *doc.vytvorElyptickouOblast(QStringLiteral("E"), 22.5, 15, 4, 19, 12.5);
         VytvorInterferogramUV(doc, p.harmonicky, p.vodorovne, p.pocedPeriod, p.pomerPrechodOD, p.pomerPrechodDO);
         Bitmap ocekavany = puvodni;
-        for (int y = 0; y < puvodni.height(); ++y)
-            for (int x = 0; x < puvodni.width(); ++x)
+        for (int y = 0; y < puvodni.vyska(); ++y)
+            for (int x = 0; x < puvodni.sirka(); ++x)
                 if (o.jeBodPrvkemOblasti(x, y))
                     ocekavany.nastavPixel(x, y, podleVzorce(p, o, x, y, puvodni.pixel(x, y)));
         EXPECT_TRUE(stejneObrazy(ocekavany, doc.aktivBitmap().bmp));

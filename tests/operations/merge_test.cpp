@@ -55,8 +55,8 @@ TEST(Merge, EachOffsetSignPlacesBothSourcesInTheirBoundingBox)
         SCOPED_TRACE(testing::Message() << "dx " << p.dx);
         Bitmap v;
         sloucitBitmapy({p.dx, p.dy, 50, 50}, bmp1, cela(10, 10), bmp2, cela(10, 10), v);
-        ASSERT_EQ(v.width(), p.sirka);
-        ASSERT_EQ(v.height(), p.vyska);
+        ASSERT_EQ(v.sirka(), p.sirka);
+        ASSERT_EQ(v.vyska(), p.vyska);
         for (int x = 0; x < p.sirka; ++x) {
             const int kdo = p.sloupec(x);
             const TColor c = kdo == 3 ? oba : kdo == 1 ? jen1 : kdo == 2 ? jen2 : 0;
@@ -68,7 +68,7 @@ TEST(Merge, EachOffsetSignPlacesBothSourcesInTheirBoundingBox)
     // The rows follow the same rule: source 2 above source 1 for a negative dy.
     Bitmap v;
     sloucitBitmapy({0, -4, 50, 50}, Bitmap(3, 5, a), cela(3, 5), Bitmap(3, 2, b), cela(3, 2), v);
-    ASSERT_EQ(v.height(), 9);
+    ASSERT_EQ(v.vyska(), 9);
     EXPECT_EQ(v.pixel(1, 0), jen2);
     EXPECT_EQ(v.pixel(1, 1), jen2);
     EXPECT_EQ(v.pixel(1, 2), 0u);
@@ -120,13 +120,13 @@ TEST(Merge, ThePreviewScalesTheMergeIntoItsTopLeftCorner)
     const ParametrySlouceni p{20, 10, 50, 50};
     Bitmap v;
     sloucitBitmapy(p, bmp1, cela(50, 20), bmp2, cela(30, 40), v);
-    ASSERT_EQ(v.width(), 50);
-    ASSERT_EQ(v.height(), 50);
+    ASSERT_EQ(v.sirka(), 50);
+    ASSERT_EQ(v.vyska(), 50);
 
     // At scale 2 every preview pixel is a merge pixel, except where a channel sum
     // is an exact half: those round to even in the preview.
     const Bitmap n = nahledSlouceni(p, bmp1, cela(50, 20), bmp2, cela(30, 40));
-    ASSERT_EQ(n.width(), 100);
+    ASSERT_EQ(n.sirka(), 100);
     int pulky = 0;
     for (int i = 0; i < 100; ++i)
         for (int d = 0; d < 100; ++d) {
@@ -156,8 +156,8 @@ TEST(Merge, TheCutOutComesFromTheCurrentStateWithTheRegionMask)
     TFravoImage doc(ui, puvodni, QStringLiteral("a.bmp"));
     const TOblast& o = *doc.vytvorElyptickouOblast(QStringLiteral("E"), 6, 5, 2, 4, 3);
     const VyrezOblasti v = vyrezOblasti(doc.aktivBitmap().bmp, o);
-    ASSERT_EQ(v.bmp.width(), o.sirka());
-    ASSERT_EQ(v.bmp.height(), o.vyska());
+    ASSERT_EQ(v.bmp.sirka(), o.sirka());
+    ASSERT_EQ(v.bmp.vyska(), o.vyska());
     for (int y = 0; y < o.vyska(); ++y)
         for (int x = 0; x < o.sirka(); ++x) {
             const bool uvnitr = o.jeBodPrvkemOblasti(x + o.PocX(), y + o.PocY());

@@ -61,11 +61,11 @@ TEST(NonlinearResizeOnNoise, TheFastChainOrderingGivesTheLiteralPicture)
                      ", " + std::to_string(p.koefY) + ", k " + std::to_string(p.k));
         const Bitmap rychle = zmenena(zdroj, p.koefX, p.koefY, p.k, detail::RazeniRetezu::rychle);
         const Bitmap doslovne = zmenena(zdroj, p.koefX, p.koefY, p.k, detail::RazeniRetezu::doslovne);
-        ASSERT_EQ(rychle.width(), doslovne.width());
-        ASSERT_EQ(rychle.height(), doslovne.height());
+        ASSERT_EQ(rychle.sirka(), doslovne.sirka());
+        ASSERT_EQ(rychle.vyska(), doslovne.vyska());
         int ruzne = 0;
-        for (int y = 0; y < rychle.height(); ++y)
-            for (int x = 0; x < rychle.width(); ++x)
+        for (int y = 0; y < rychle.vyska(); ++y)
+            for (int x = 0; x < rychle.sirka(); ++x)
                 ruzne += rychle.radek(y)[x] != doslovne.radek(y)[x] ? 1 : 0;
         EXPECT_EQ(ruzne, 0);
         // The resize did redraw edges: the comparison is not of two smoothed pictures.

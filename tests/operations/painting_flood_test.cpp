@@ -42,18 +42,18 @@ Bitmap zKresby(const QStringList& radky)
 // The area of (x, y)'s colour, found breadth first.
 std::vector<uint8_t> oblastBarvy(const Bitmap& b, int x, int y)
 {
-    std::vector<uint8_t> v(size_t(b.width() * b.height()), 0);
+    std::vector<uint8_t> v(size_t(b.sirka() * b.vyska()), 0);
     const TColor s = b.pixel(x, y);
     std::deque<TBod> fronta{{x, y}};
-    v[size_t(y * b.width() + x)] = 1;
+    v[size_t(y * b.sirka() + x)] = 1;
     while (!fronta.empty()) {
         const TBod p = fronta.front();
         fronta.pop_front();
         for (const TBod d : {TBod{1, 0}, TBod{-1, 0}, TBod{0, 1}, TBod{0, -1}}) {
             const int nx = p.X + d.X, ny = p.Y + d.Y;
-            if (nx < 0 || ny < 0 || nx >= b.width() || ny >= b.height())
+            if (nx < 0 || ny < 0 || nx >= b.sirka() || ny >= b.vyska())
                 continue;
-            uint8_t& m = v[size_t(ny * b.width() + nx)];
+            uint8_t& m = v[size_t(ny * b.sirka() + nx)];
             if (!m && b.pixel(nx, ny) == s) {
                 m = 1;
                 fronta.push_back({nx, ny});
@@ -112,15 +112,15 @@ TEST(Bucket, PaintsExactlyTheFourConnectedAreaOfTheStartColour)
         SCOPED_TRACE(semeno);
         zasejNahodu(semeno);
         Bitmap obraz(23, 17);
-        for (int y = 0; y < obraz.height(); ++y)
-            for (int x = 0; x < obraz.width(); ++x)
+        for (int y = 0; y < obraz.vyska(); ++y)
+            for (int x = 0; x < obraz.sirka(); ++x)
                 obraz.nastavPixel(x, y, barvy[nahodneCeleCislo(semeno % 2 ? 2 : 3)]);
         const int sx = nahodneCeleCislo(23), sy = nahodneCeleCislo(17);
         const std::vector<uint8_t> oblast = oblastBarvy(obraz, sx, sy);
         Bitmap cekam = obraz;
-        for (int y = 0; y < obraz.height(); ++y)
-            for (int x = 0; x < obraz.width(); ++x)
-                if (oblast[size_t(y * obraz.width() + x)])
+        for (int y = 0; y < obraz.vyska(); ++y)
+            for (int x = 0; x < obraz.sirka(); ++x)
+                if (oblast[size_t(y * obraz.sirka() + x)])
                     cekam.nastavPixel(x, y, modra);
         Bitmap b = obraz;
         vyplnPlechovkou(b, sx, sy, modra);
@@ -226,10 +226,10 @@ TEST(FloodRegion, TheRegionCoversExactlyTheClickedArea)
         const TVolna* oblast = novaOblast(doc);
         ASSERT_NE(oblast, nullptr);
         const std::vector<uint8_t> cekam = oblastBarvy(obraz, p.start.X, p.start.Y);
-        for (int y = -1; y <= obraz.height(); ++y)
-            for (int x = -1; x <= obraz.width(); ++x) {
-                const bool uvnitr = x >= 0 && y >= 0 && x < obraz.width() && y < obraz.height()
-                                    && (cekam[size_t(y * obraz.width() + x)]
+        for (int y = -1; y <= obraz.vyska(); ++y)
+            for (int x = -1; x <= obraz.sirka(); ++x) {
+                const bool uvnitr = x >= 0 && y >= 0 && x < obraz.sirka() && y < obraz.vyska()
+                                    && (cekam[size_t(y * obraz.sirka() + x)]
                                         || p.kresba[y][x] == QLatin1Char('o'));
                 EXPECT_EQ(oblast->jeBodPrvkemOblasti(x, y), uvnitr) << x << "," << y;
             }

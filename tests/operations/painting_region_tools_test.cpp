@@ -110,15 +110,15 @@ TEST(RegionColours, ACancelLeavesThePointsNotReached)
 Bitmap ohraniceniBarvy(const Bitmap& obraz, const TOblast& oblast, TColor nova, TColor b)
 {
     Bitmap vysledek = obraz;
-    for (int y = 0; y < obraz.height(); ++y)
-        for (int x = 0; x < obraz.width(); ++x) {
+    for (int y = 0; y < obraz.vyska(); ++y)
+        for (int x = 0; x < obraz.sirka(); ++x) {
             if (!oblast.jeBodPrvkemOblasti(x, y) || obraz.pixel(x, y) != b)
                 continue;
             bool jina = false;
             for (int dy = -1; dy <= 1; ++dy)
                 for (int dx = -1; dx <= 1; ++dx) {
                     const int nx = x + dx, ny = y + dy;
-                    jina |= nx < 0 || ny < 0 || nx >= obraz.width() || ny >= obraz.height()
+                    jina |= nx < 0 || ny < 0 || nx >= obraz.sirka() || ny >= obraz.vyska()
                             || obraz.pixel(nx, ny) != b;
                 }
             if (jina)
@@ -299,7 +299,7 @@ TEST(ColourCrop, AreaTheRegionAddedToThePictureIsBlackInsideTheRegion)
     elipsa(doc); // reaches row 8
     const auto oblast = doc.getAktivniOblast();
     BarevnyOrezUV(doc, C);
-    ASSERT_EQ(doc.aktivBitmap().bmp.height(), 9);
+    ASSERT_EQ(doc.aktivBitmap().bmp.vyska(), 9);
     for (int y = 0; y < 9; ++y)
         for (int x = 0; x < 13; ++x) {
             const TColor cekam = !oblast->jeBodPrvkemOblasti(x, y) ? C : y < 7 ? obraz.pixel(x, y) : 0;

@@ -26,7 +26,7 @@ constexpr TColor vnitrek = 0x00FF00;
 
 void nastav(Bitmap& b, int64_t x, int64_t y, TColor c)
 {
-    if (x >= 0 && y >= 0 && x < b.width() && y < b.height())
+    if (x >= 0 && y >= 0 && x < b.sirka() && y < b.vyska())
         b.nastavPixel(int(x), int(y), c);
 }
 
@@ -128,8 +128,8 @@ TEST(PaintingShapes, CirclesPaintThePixelsWithinTheRadiusAsTheToolDescribes)
 int pocetBarvy(const Bitmap& b, TColor c)
 {
     int n = 0;
-    for (int y = 0; y < b.height(); ++y)
-        for (int x = 0; x < b.width(); ++x)
+    for (int y = 0; y < b.vyska(); ++y)
+        for (int x = 0; x < b.sirka(); ++x)
             n += b.pixel(x, y) == c;
     return n;
 }

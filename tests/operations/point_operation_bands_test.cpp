@@ -49,9 +49,9 @@ Bitmap ocekavany(const RadkyOblasti& radky, const Bitmap& zdroj, int64_t zavritP
         for (int x = u.x0; x <= u.x1; ++x, ++krok) {
             if (zavritPri > 0 && krok >= zavritPri)
                 return cil;
-            if (u.y < 0 || u.y >= cil.height() || x < 0 || x >= cil.width())
+            if (u.y < 0 || u.y >= cil.vyska() || x < 0 || x >= cil.sirka())
                 continue;
-            const bool zeZdroje = u.y < zdroj.height() && x < zdroj.width();
+            const bool zeZdroje = u.y < zdroj.vyska() && x < zdroj.sirka();
             cil.radek(u.y)[x] = pravidlo(zeZdroje ? zdroj.pixel(x, u.y) : 0);
         }
     return cil;

@@ -47,9 +47,9 @@ Bitmap tribarevny(uint32_t semeno)
     const TColor barvy[] = {0x112233, 0x445566, 0x778899};
     zasejNahodu(semeno);
     Bitmap b(15, 12);
-    for (int y = 0; y < b.height(); ++y)
-        for (int x = 0; x < b.width(); ++x)
-            b.nastavPixel(x, y, barvy[nahodneCeleCislo(y < b.height() / 2 ? 2 : 3)]);
+    for (int y = 0; y < b.vyska(); ++y)
+        for (int x = 0; x < b.sirka(); ++x)
+            b.nastavPixel(x, y, barvy[nahodneCeleCislo(y < b.vyska() / 2 ? 2 : 3)]);
     return b;
 }
 
@@ -62,8 +62,8 @@ Bitmap pestry(uint32_t semeno)
 Bitmap kruhy(uint32_t semeno)
 {
     Bitmap b(23, 17);
-    for (int y = 0; y < b.height(); ++y)
-        for (int x = 0; x < b.width(); ++x) {
+    for (int y = 0; y < b.vyska(); ++y)
+        for (int x = 0; x < b.sirka(); ++x) {
             const int v = int(120 + 100 * std::cos(std::hypot(x - 8.0 - semeno, y - 7.0) / 1.7));
             b.nastavPixel(x, y, slozBarvu(v, (v + 7 * x) % 256, x > 15 ? 250 - v : v / 2));
         }
@@ -74,8 +74,8 @@ Bitmap kruhy(uint32_t semeno)
 Bitmap proud(uint32_t semeno)
 {
     Bitmap b(23, 17);
-    for (int y = 0; y < b.height(); ++y)
-        for (int x = 0; x < b.width(); ++x) {
+    for (int y = 0; y < b.vyska(); ++y)
+        for (int x = 0; x < b.sirka(); ++x) {
             const int v = int(230 - 30 * std::fabs(y - 6.0 - semeno - x / 8.0));
             b.nastavPixel(x, y, slozBarvu(std::clamp(v, 30, 255), std::clamp(v + x, 30, 255), 60));
         }
@@ -251,8 +251,8 @@ void priprav(TFravoImage& doc, Oblast oblast)
     if (oblast == Oblast::celySnimek)
         return;
     const Bitmap& b = doc.aktivBitmap().bmp;
-    doc.vytvorElyptickouOblast(QStringLiteral("Bublina"), b.width() / 2.0, b.height() / 2.0, -3, b.width() * 0.35,
-                               b.height() * 0.3);
+    doc.vytvorElyptickouOblast(QStringLiteral("Bublina"), b.sirka() / 2.0, b.vyska() / 2.0, -3, b.sirka() * 0.35,
+                               b.vyska() * 0.3);
     if (oblast == Oblast::neaktivni)
         doc.NastavOblastCelySnimek();
 }

@@ -55,8 +55,8 @@ TEST(SchemaApply, ClassifiesBlobsOf41PixelsAndMoreAndLeavesSmallerOnesWhite)
         ASSERT_EQ(ui.obrazky().size(), 1u);
         const Bitmap& v = vysledek(ui);
         const TColor barva = pravda ? GbarvaSchemaPravda : GbarvaSchemaNepravda;
-        for (int y = 0; y < v.height(); ++y)
-            for (int x = 0; x < v.width(); ++x) {
+        for (int y = 0; y < v.vyska(); ++y)
+            for (int x = 0; x < v.sirka(); ++x) {
                 const bool velka = (x >= 1 && x <= 8 && y >= 10 && y <= 14) || (x == 9 && y == 15);
                 ASSERT_EQ(v.pixel(x, y), velka ? barva : bila) << x << "," << y;
             }

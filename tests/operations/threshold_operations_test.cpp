@@ -92,8 +92,8 @@ TEST(Prahovat, AnUnreadableTextRecordsNothingAndChangesNothing)
 Bitmap nakresli(const std::vector<std::string>& radky)
 {
     Bitmap b(int(radky[0].size()), int(radky.size()));
-    for (int y = 0; y < b.height(); ++y)
-        for (int x = 0; x < b.width(); ++x) {
+    for (int y = 0; y < b.vyska(); ++y)
+        for (int x = 0; x < b.sirka(); ++x) {
             const char c = radky[size_t(y)][size_t(x)];
             b.nastavPixel(x, y, c == '#' ? seda(40) : c == '.' ? seda(220) : rgb(100, 120, 140));
         }
@@ -104,8 +104,8 @@ Bitmap nakresli(const std::vector<std::string>& radky)
 Bitmap ocekavany(const std::vector<std::string>& radky)
 {
     Bitmap b(int(radky[0].size()), int(radky.size()));
-    for (int y = 0; y < b.height(); ++y)
-        for (int x = 0; x < b.width(); ++x)
+    for (int y = 0; y < b.vyska(); ++y)
+        for (int x = 0; x < b.sirka(); ++x)
             b.nastavPixel(x, y, radky[size_t(y)][size_t(x)] == '0' ? seda(0) : seda(255));
     return b;
 }

@@ -61,8 +61,8 @@ TEST(RoztahnoutNastrojove, ToolAnswersOneZeroAndAHalfGiveSharpSmoothedAndTheirMe
         EXPECT_TRUE(stejne(nastrojove(1000), ostre));
         EXPECT_TRUE(stejne(nastrojove(-1000), hladce));
         Bitmap pul = ostre;
-        for (int y = 0; y < pul.height(); ++y)
-            for (int x = 0; x < pul.width(); ++x) {
+        for (int y = 0; y < pul.vyska(); ++y)
+            for (int x = 0; x < pul.sirka(); ++x) {
                 const TColor s = ostre.pixel(x, y), h = hladce.pixel(x, y);
                 const auto kanal = [&](int posun) {
                     return zaokrouhli(0.5 * double((s >> posun) & 0xFF) + 0.5 * double((h >> posun) & 0xFF));
@@ -97,10 +97,10 @@ TEST(RoztahnoutNastrojove, TheToolDecidesAtTheSharpSourcePixel)
     EXPECT_EQ(op.par[0].naRealne(), 2);
     EXPECT_EQ(op.par[1].naRealne(), 2);
     const Bitmap& b = doc.aktivBitmap().bmp;
-    ASSERT_EQ(b.width(), ostre.aktivBitmap().bmp.width());
-    ASSERT_EQ(b.height(), ostre.aktivBitmap().bmp.height());
-    for (int y = 0; y < b.height(); ++y)
-        for (int x = 0; x < b.width(); ++x) {
+    ASSERT_EQ(b.sirka(), ostre.aktivBitmap().bmp.sirka());
+    ASSERT_EQ(b.vyska(), ostre.aktivBitmap().bmp.vyska());
+    for (int y = 0; y < b.vyska(); ++y)
+        for (int x = 0; x < b.sirka(); ++x) {
             const bool jasny = x / 2 == 1 && y / 2 == 1;
             EXPECT_EQ(b.pixel(x, y), (jasny ? ostre : hladce).aktivBitmap().bmp.pixel(x, y))
                 << x << ", " << y;

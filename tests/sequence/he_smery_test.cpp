@@ -34,8 +34,8 @@ TSeznamOblasti najdiBublinyDoslovne(const Bitmap& b, int minimum, int prah)
         return std::find(body.begin(), body.end(), p) != body.end();
     };
     TSeznamOblasti bubliny;
-    for (int y = 0; y < b.height(); ++y)
-        for (int x = 0; x < b.width(); ++x) {
+    for (int y = 0; y < b.vyska(); ++y)
+        for (int x = 0; x < b.sirka(); ++x) {
             if (!tmavy(x, y))
                 continue;
             if (std::any_of(bubliny.begin(), bubliny.end(), [&](const TSeznamBodu& t) { return vSeznamu(t, {x, y}); }))
@@ -44,7 +44,7 @@ TSeznamOblasti najdiBublinyDoslovne(const Bitmap& b, int minimum, int prah)
             for (size_t i = 0; i < bublina.size(); ++i) {
                 const TBod p = bublina[i];
                 for (const TBod s : {TBod{p.X - 1, p.Y}, TBod{p.X, p.Y + 1}, TBod{p.X + 1, p.Y}, TBod{p.X, p.Y - 1}})
-                    if (s.X >= 0 && s.Y >= 0 && s.X < b.width() && s.Y < b.height() && tmavy(s.X, s.Y)
+                    if (s.X >= 0 && s.Y >= 0 && s.X < b.sirka() && s.Y < b.vyska() && tmavy(s.X, s.Y)
                         && !vSeznamu(bublina, s))
                         bublina.push_back(s);
             }
@@ -194,7 +194,7 @@ TEST(HeSmery, TriplesOfASequenceAreSavedBesideTheirFirstFrameInItsFormat)
         ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << i;
         // The frame's own format: JPEG data under .jpg, a bitmap under .bmp.
         EXPECT_EQ(f.read(2), i == 1 ? QByteArray("\xFF\xD8") : QByteArray("BM")) << i;
-        EXPECT_EQ(vysledek.width(), 32);
+        EXPECT_EQ(vysledek.sirka(), 32);
         if (i == 0) {
             EXPECT_EQ(nactiObrazek(ulozeny), vysledek);
         }

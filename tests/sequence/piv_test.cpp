@@ -20,9 +20,9 @@ double korelaceDoslovne(const Bitmap& b1, const Bitmap& b2, int n, int x1, int y
         for (int y = y1; y < y1 + n; ++y) {
             const int xx = x + x2 - x1;
             const int yy = y + y2 - y1;
-            if (x < 0 || y < 0 || x >= b1.width() || y >= b1.height())
+            if (x < 0 || y < 0 || x >= b1.sirka() || y >= b1.vyska())
                 continue;
-            if (xx < 0 || yy < 0 || xx >= b2.width() || yy >= b2.height())
+            if (xx < 0 || yy < 0 || xx >= b2.sirka() || yy >= b2.vyska())
                 continue;
             const double f = prumerRGB(b1.pixel(x, y));
             const double g = prumerRGB(b2.pixel(xx, yy));
@@ -40,8 +40,8 @@ struct VektorDoslovne {
 std::vector<VektorDoslovne> vektoryDoslovne(const Bitmap& b1, const Bitmap& b2)
 {
     std::vector<VektorDoslovne> vysledek;
-    for (int y0 = 0; y0 < b1.height(); y0 += 20)
-        for (int x0 = 0; x0 < b1.width(); x0 += 20) {
+    for (int y0 = 0; y0 < b1.vyska(); y0 += 20)
+        for (int x0 = 0; x0 < b1.sirka(); x0 += 20) {
             VektorDoslovne v{0, 0, korelaceDoslovne(b1, b2, 20, x0, y0, x0, y0)};
             for (int u = -10; u <= 10; ++u)
                 for (int w = -10; w <= 10; ++w) {
@@ -154,7 +154,7 @@ TEST(PIV, UniformPictureGetsADotAtEveryWindowCentre)
         EXPECT_EQ(std::pair(v.u, v.v), std::pair(0, 0));
         for (int y = v.y0 + 9; y <= v.y0 + 11; ++y)
             for (int x = v.x0 + 9; x <= v.x0 + 11; ++x)
-                if (x < b.width() && y < b.height())
+                if (x < b.sirka() && y < b.vyska())
                     ocekavany.nastavPixel(x, y, 0x0000FF);
     }
     EXPECT_EQ(cil, ocekavany);
@@ -290,8 +290,8 @@ TEST(PIV, EveryProductKernelGivesThePlainSums)
             int64_t s = 0;
             for (int y = y0; y < y0 + 20; ++y)
                 for (int x = x0; x < x0 + 20; ++x)
-                    if (x >= 0 && y >= 0 && x < b1.width() && y < b1.height() && x + u >= 0 && y + v >= 0
-                        && x + u < b2.width() && y + v < b2.height())
+                    if (x >= 0 && y >= 0 && x < b1.sirka() && y < b1.vyska() && x + u >= 0 && y + v >= 0
+                        && x + u < b2.sirka() && y + v < b2.vyska())
                         s += int64_t(prumerRGB(b1.pixel(x, y)) * 3 + 0.5) * int64_t(prumerRGB(b2.pixel(x + u, y + v)) * 3 + 0.5);
             EXPECT_EQ(zaklad[size_t((u + 10) * 21 + v + 10)], s) << x0 << ", " << y0 << " shift " << u << ", " << v;
         }

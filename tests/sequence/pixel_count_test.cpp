@@ -31,7 +31,7 @@ Bitmap snimekTabulky(int f)
 std::vector<int> bileSloupce(const Bitmap& b)
 {
     std::vector<int> k;
-    for (int x = 0; x < b.width(); ++x)
+    for (int x = 0; x < b.sirka(); ++x)
         if (b.pixel(x, 0) == bila)
             k.push_back(x);
     return k;
@@ -60,7 +60,7 @@ TEST(PocitaniPixelu, ThresholdIsAnExactShareOfTheFrames)
     for (const Pripad& c : pripady) {
         const Bitmap v = p.vysledek(bila, cerna, c.procento);
         EXPECT_EQ(bileSloupce(v), c.bile) << c.procento << " %";
-        for (int x = 0; x < v.width(); ++x)
+        for (int x = 0; x < v.sirka(); ++x)
             EXPECT_EQ(v.pixel(x, 1), c.procento == 0 ? bila : cerna) << c.procento << " %, column " << x;
     }
 }
@@ -99,7 +99,7 @@ TEST(PocitaniPixelu, SequenceCountsItsProcessedFrames)
     Bitmap vysledek;
     ASSERT_TRUE(pocitaniPixelu(*s, bila, cerna, 30, vysledek));
     EXPECT_EQ(bileSloupce(vysledek), (std::vector<int>{3, 4, 5, 6, 7, 8, 9, 10}));
-    EXPECT_EQ(vysledek.height(), 2);
+    EXPECT_EQ(vysledek.vyska(), 2);
 
     const auto okna = ui.progressy();
     ASSERT_FALSE(okna.empty());

@@ -18,8 +18,8 @@ namespace {
 double prumer(const Bitmap& b)
 {
     double s = 0;
-    for (int y = 0; y < b.height(); ++y)
-        for (int x = 0; x < b.width(); ++x)
+    for (int y = 0; y < b.vyska(); ++y)
+        for (int x = 0; x < b.sirka(); ++x)
             s += b.pixel(x, y) & 0xFF;
     return s / double(b.pocetPixelu());
 }

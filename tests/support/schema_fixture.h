@@ -32,9 +32,9 @@ inline TSeznamString textSchematu(const QString& nazev, const Bitmap& ref, doubl
 {
     TSeznamString sl{nazev, QStringLiteral("20"), QStringLiteral("0"),
                      textNastroje(nazev, GstranaPatternuSchematu * GstranaPatternuSchematu, bias, vaha)};
-    for (int x = 0; x < ref.width(); ++x) {
+    for (int x = 0; x < ref.sirka(); ++x) {
         QString radek;
-        for (int y = 0; y < ref.height(); ++y)
+        for (int y = 0; y < ref.vyska(); ++y)
             radek += QString::number(ref.pixel(x, y)) + u';';
         sl.push_back(radek);
     }

@@ -155,7 +155,7 @@ Bitmap pas()
 {
     Bitmap b(30, 24, slozBarvu(30, 30, 30));
     for (int y = 8; y <= 13; ++y)
-        for (int x = 0; x < b.width(); ++x)
+        for (int x = 0; x < b.sirka(); ++x)
             b.nastavPixel(x, y, slozBarvu(200, 180 + x, 220));
     return b;
 }
@@ -278,7 +278,7 @@ TEST(TFormRez, ALongOutlineScrollsInsteadOfWideningPastTheScreen)
 {
     Bitmap bmp(4000, 2, 0x808080);
     TSeznamBodu dlouhy;
-    for (int x = 0; x < bmp.width(); ++x)
+    for (int x = 0; x < bmp.sirka(); ++x)
         dlouhy.push_back({x, x % 2});
     ScriptedInteraction ui;
     TFormRez okno(bmp, dlouhy, QString(), ui, QString());
@@ -287,7 +287,7 @@ TEST(TFormRez, ALongOutlineScrollsInsteadOfWideningPastTheScreen)
     EXPECT_LE(okno.width(), std::max(TFormRez::minimalniSirka, okno.screen()->availableGeometry().width()));
     auto* posuv = test::najdi<QScrollArea>(okno, QStringLiteral("ScrollBoxRez"))->horizontalScrollBar();
     EXPECT_GT(posuv->maximum(), 0);
-    EXPECT_EQ(okno.graf().width(), 4000);
+    EXPECT_EQ(okno.graf().sirka(), 4000);
 }
 
 } // namespace

@@ -32,8 +32,8 @@ using test::najdi;
 HistogramOblasti histogramObrazu(const Bitmap& bmp, bool poSlozkach)
 {
     std::vector<RadekOblasti> radky;
-    for (int y = 0; y < bmp.height(); ++y)
-        radky.push_back({y, 0, bmp.width() - 1});
+    for (int y = 0; y < bmp.vyska(); ++y)
+        radky.push_back({y, 0, bmp.sirka() - 1});
     return spocitejHistogram(bmp, RadkyOblasti(std::move(radky)), poSlozkach);
 }
 

@@ -264,7 +264,7 @@ TEST(TFormSloucit, OkNeedsBothSourcesAndThePreviewShowsTheMerge)
     EXPECT_EQ(combo->currentIndex(), 1);
     EXPECT_EQ(f.edit("EditZ1Nacteny")->text(), QStringLiteral("/data/a.bmp"));
     const TOblast& e = *f.a.getAktivniOblast();
-    EXPECT_EQ(f.okno.vyrez(0).bmp.width(), e.sirka());
+    EXPECT_EQ(f.okno.vyrez(0).bmp.sirka(), e.sirka());
     const VyrezOblasti ocekavany = vyrezOblasti(f.a.aktivBitmap().bmp, e);
     EXPECT_EQ(f.okno.vyrez(0).bmp, ocekavany.bmp);
     EXPECT_EQ(f.okno.vyrez(0).maska, ocekavany.maska);

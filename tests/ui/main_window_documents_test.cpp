@@ -242,8 +242,8 @@ TEST_F(MainWindowTest, ARegionCopyOpensAsAChangedDocumentWithAFreeCaption)
     EXPECT_EQ(okno->titulekDokumentu(1), QStringLiteral("AX"));
     EXPECT_EQ(okno->zdrojDokumentu(1), QStringLiteral("AX"));
     EXPECT_TRUE(okno->aktivImage()->upraveno());
-    EXPECT_EQ(stav().width(), 10);
-    EXPECT_EQ(stav().height(), 5);
+    EXPECT_EQ(stav().sirka(), 10);
+    EXPECT_EQ(stav().vyska(), 5);
     EXPECT_EQ(stav().pixel(0, 0), 0x112233u);
 
     najdi<QTabWidget>("PageControlImages")->setCurrentIndex(0);

@@ -33,18 +33,18 @@ void vyberRadek(QDialog& d, int radek)
 Bitmap prechod()
 {
     Bitmap bmp(12, 10);
-    for (int y = 0; y < bmp.height(); ++y)
-        for (int x = 0; x < bmp.width(); ++x)
+    for (int y = 0; y < bmp.vyska(); ++y)
+        for (int x = 0; x < bmp.sirka(); ++x)
             bmp.nastavPixel(x, y, TColor(x * 20 + (y * 25 << 8) + ((x + y) * 10 << 16)));
     return bmp;
 }
 
 bool stejne(const Bitmap& a, const Bitmap& b)
 {
-    if (a.width() != b.width() || a.height() != b.height())
+    if (a.sirka() != b.sirka() || a.vyska() != b.vyska())
         return false;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x)
+    for (int y = 0; y < a.vyska(); ++y)
+        for (int x = 0; x < a.sirka(); ++x)
             if (a.pixel(x, y) != b.pixel(x, y))
                 return false;
     return true;

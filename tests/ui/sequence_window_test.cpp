@@ -61,8 +61,8 @@ TEST_F(SequenceWindowTest, AFolderOpensThroughTheMenuAndItsProcedureRunsOnEveryF
     klikni("BitBtnUpravPodleRef");
     EXPECT_TRUE(ui.zpravy().isEmpty()) << ui.zpravy().join('\n').toStdString();
     Bitmap ocekavany = nactiObrazek(s->seznamSouboru[0]);
-    for (int y = 0; y < ocekavany.height(); ++y)
-        for (int x = 0; x < ocekavany.width(); ++x)
+    for (int y = 0; y < ocekavany.vyska(); ++y)
+        for (int x = 0; x < ocekavany.sirka(); ++x)
             ocekavany.nastavPixel(x, y, ~ocekavany.pixel(x, y) & 0x00FFFFFFu);
     EXPECT_EQ(nactiObrazek(s->upravenySnimek(0)), ocekavany);
 }

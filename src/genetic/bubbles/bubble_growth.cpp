@@ -31,8 +31,8 @@ TSeznamOblasti najdiBubliny(const RadkyOblasti& radky, const Bitmap& bmp, int32_
                             const TSeznamBodu* poradiBodu)
 {
     TSeznamOblasti bubliny;
-    const int32_t W = bmp.width();
-    const int32_t H = bmp.height();
+    const int32_t W = bmp.sirka();
+    const int32_t H = bmp.vyska();
     if (W == 0 || H == 0)
         return bubliny;
     const int32_t mezSouctu = souctovyPrah(prah);
@@ -118,8 +118,8 @@ void rozdelNaJednotliveBubliny(TSeznamOblasti& bubliny, const Bitmap& bmp)
     };
     static constexpr Smer smery[8] = {{1, 0, false},  {1, 1, false},   {0, 1, false},  {-1, 1, true},
                                       {-1, 0, true},  {-1, -1, true},  {0, -1, true},  {1, -1, false}};
-    const int32_t W = bmp.width();
-    const int32_t H = bmp.height();
+    const int32_t W = bmp.sirka();
+    const int32_t H = bmp.vyska();
     TSeznamOblasti nove;
     for (const TSeznamBodu& bublina : bubliny) {
         for (const TBod p : bublina) {

@@ -24,11 +24,11 @@ NahledOblasti nahledAktivniOblasti(const TFravoImage& doc)
         TColor* maska = n.maska.radek(y);
         for (int32_t x = usek.x0; x <= usek.x1; ++x)
             maska[x - pocX] = 0;
-        if (usek.y < 0 || usek.y >= zdroj.height())
+        if (usek.y < 0 || usek.y >= zdroj.vyska())
             continue;
         const TColor* vstup = zdroj.radek(usek.y);
         TColor* ven = n.bmp.radek(y);
-        const int32_t po = std::min(usek.x1, zdroj.width() - 1);
+        const int32_t po = std::min(usek.x1, zdroj.sirka() - 1);
         for (int32_t x = std::max(usek.x0, 0); x <= po; ++x)
             ven[x - pocX] = vstup[x];
     }

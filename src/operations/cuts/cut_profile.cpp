@@ -18,7 +18,7 @@ namespace {
 
 SlozkyBarvy barvaBodu(const Bitmap& bmp, TBod p)
 {
-    if (p.X < 0 || p.Y < 0 || p.X >= bmp.width() || p.Y >= bmp.height())
+    if (p.X < 0 || p.Y < 0 || p.X >= bmp.sirka() || p.Y >= bmp.vyska())
         return {};
     return rozlozBarvu(bmp.radek(p.Y)[p.X]);
 }

@@ -132,7 +132,7 @@ bool najdiHranyVRezu(const Bitmap& bitmap, const TSeznamBodu& cut, TTypDetekceVR
     I.resize(cut.size());
     if (!cut.empty()) {
         const TColor* obraz = bitmap.radek(0);
-        const size_t sirka = size_t(bitmap.width());
+        const size_t sirka = size_t(bitmap.sirka());
         for (size_t k = 0; k < cut.size(); ++k)
             I[k] = prumerRGB(obraz[size_t(cut[k].Y) * sirka + size_t(cut[k].X)]);
     }

@@ -30,7 +30,7 @@ const QString& popisDetekce()
 // The region's pixels that lie in the picture, one byte per picture pixel.
 class Clenove {
 public:
-    Clenove(const Bitmap& bmp) : sirka_(bmp.width()), vyska_(bmp.height()), m_(size_t(sirka_) * size_t(vyska_), 0) {}
+    Clenove(const Bitmap& bmp) : sirka_(bmp.sirka()), vyska_(bmp.vyska()), m_(size_t(sirka_) * size_t(vyska_), 0) {}
 
     // Marks the region run by run; false when kroky reported a cancel.
     bool oznac(const TOblast& oblast, const KrokyRezu& kroky)

@@ -18,7 +18,7 @@ void Canny(TFravoImage& doc, std::shared_ptr<TOblast>& oblast, const ParametryCa
         return;
     TFormMessageDoubleProgress* progress = beh.dvojityProgress();
     Bitmap& cil = doc.aktivBitmap().bmp;
-    const PredchoziObraz stary(doc.oldBitmap().bmp, cil.width(), cil.height());
+    const PredchoziObraz stary(doc.oldBitmap().bmp, cil.sirka(), cil.vyska());
     const RadkyOblasti& radky = oblast->radky();
     const int32_t pocet = oblast->pocetBodu();
     HranyCanny hrany;
@@ -30,7 +30,7 @@ void Canny(TFravoImage& doc, std::shared_ptr<TOblast>& oblast, const ParametryCa
     const uint8_t* z = hrany.data();
     ptrdiff_t zacatek = 0;
     TColor* ven = nullptr;
-    projdiOblast(radky, cil.width(), cil.height(), DolniKroky{progress},
+    projdiOblast(radky, cil.sirka(), cil.vyska(), DolniKroky{progress},
                  poBodech(
                      [&](int32_t y) {
                          zacatek = hrany.zacatekRadku(y);

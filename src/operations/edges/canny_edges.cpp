@@ -59,8 +59,8 @@ public:
     Vyhlazeni(const Bitmap& obraz, int32_t x0, int32_t y0, int32_t x1, int32_t y1, double sigma, int vlakna)
         : obraz_(obraz), jadro_(gaussovoJadro(sigma))
     {
-        const int32_t W = obraz.width();
-        const int32_t H = obraz.height();
+        const int32_t W = obraz.sirka();
+        const int32_t H = obraz.vyska();
         px0_ = x0 - 2;
         py0_ = y0 - 2;
         sirka_ = x1 - x0 + 5;
@@ -141,12 +141,12 @@ private:
             return r.v;
         r.y = y;
         std::fill(r.v.begin(), r.v.end(), 0.0);
-        if (y < 0 || y >= obraz_.height())
+        if (y < 0 || y >= obraz_.vyska())
             return r.v;
         const TColor* vstup = obraz_.radek(y);
         // Where the picture goes on, the two columns beyond each side too.
         const int32_t od = std::max(gx0_ - 2, 0);
-        const int32_t po = std::min(gx1_ + 2, obraz_.width() - 1);
+        const int32_t po = std::min(gx1_ + 2, obraz_.sirka() - 1);
         double* ven = r.v.data() + 2 - gx0_;
         for (int32_t x = od; x <= po; ++x) {
             const TColor c = vstup[x];
@@ -346,8 +346,8 @@ bool cannyHrany(const Bitmap& obraz, const RadkyOblasti& radky, bool celySnimek,
                 const ParametryCanny& par, TFormMessageDoubleProgress* progress, HranyCanny& hrany, int vlakna)
 {
     using P = TFormMessageDoubleProgress;
-    const int32_t W = obraz.width();
-    const int32_t H = obraz.height();
+    const int32_t W = obraz.sirka();
+    const int32_t H = obraz.vyska();
     int32_t xa = 0, xb = -1, ya = 0, yb = -1;
     if (!radky.empty()) {
         xa = std::max(radky.minX(), 0);

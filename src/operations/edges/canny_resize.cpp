@@ -93,7 +93,7 @@ void RoztahnoutCanny(TFravoImage& doc, std::shared_ptr<TOblast>& oblast, double 
 
     if (TFormMessageDoubleProgress::UpperStep(progress, QStringLiteral("Zpracování hran"), pocetZdroje))
         return;
-    ZnackyHran E(cil.width(), cil.height());
+    ZnackyHran E(cil.sirka(), cil.vyska());
     const Mapovani mapa{oblast->PocX(), oblast->PocY(), koefX, koefY};
     PrenosRetezu prenos(zdroj, cil, E, mapa);
     RetezceCanny retezce(hrany);
@@ -112,7 +112,7 @@ void RoztahnoutCanny(TFravoImage& doc, std::shared_ptr<TOblast>& oblast, double 
     if (TFormMessageDoubleProgress::UpperStep(progress, QStringLiteral("Interpolace nehranových pixelů"),
                                               oblast->pocetBodu()))
         return;
-    interpolujNehranove(zdroj, cil, *oblast, E, cil.width() - 1, cil.height() - 1, koefX, koefY, progress);
+    interpolujNehranove(zdroj, cil, *oblast, E, cil.sirka() - 1, cil.vyska() - 1, koefX, koefY, progress);
 }
 
 } // namespace

@@ -51,8 +51,8 @@ bool interpolujNehranove(const Bitmap& zdroj, Bitmap& cil, const TOblast& cilova
                          TFormMessageDoubleProgress* progress)
 {
     const RadkyOblasti& radky = cilova.radky();
-    const int32_t W = cil.width();
-    const int32_t H = cil.height();
+    const int32_t W = cil.sirka();
+    const int32_t H = cil.vyska();
     const int32_t P = cilova.PocX();
     const int32_t Q = cilova.PocY();
     const double dx = std::max(1 / koefX, 1.0);
@@ -66,8 +66,8 @@ bool interpolujNehranove(const Bitmap& zdroj, Bitmap& cil, const TOblast& cilova
     Pokryti sloupce;
     std::vector<int32_t> ostreSloupce;
     for (int32_t x = od; x <= po; ++x) {
-        sloupce.pridej(x, P, koefX, dx, zdroj.width());
-        ostreSloupce.push_back(ostryZdroj(x, P, koefX, zdroj.width()));
+        sloupce.pridej(x, P, koefX, dx, zdroj.sirka());
+        ostreSloupce.push_back(ostryZdroj(x, P, koefX, zdroj.sirka()));
     }
     // Whether a column (od − 1 … po + 1) holds a counted mark in the rows y − 1 … y + 1.
     std::vector<uint8_t> svisle(size_t(std::max(po - od + 3, 0)), 0);
@@ -77,7 +77,7 @@ bool interpolujNehranove(const Bitmap& zdroj, Bitmap& cil, const TOblast& cilova
     const auto pripravRadek = [&](int32_t y) {
         if (!radek.priprav(zdroj, y, Q, koefY, dy))
             return;
-        const int32_t j = ostryZdroj(y, Q, koefY, zdroj.height());
+        const int32_t j = ostryZdroj(y, Q, koefY, zdroj.vyska());
         ostryVstup = j >= 0 ? zdroj.radek(j) : nullptr;
         std::fill(svisle.begin(), svisle.end(), uint8_t(0));
         for (int32_t r = std::max(y - 1, 0); r <= std::min(y + 1, mezY); ++r) {

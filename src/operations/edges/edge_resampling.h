@@ -40,7 +40,7 @@ TColor barvaNaPrechodu(TColor c1, TColor c2, int64_t k, int64_t n);
 // The colour of (x, y) in obraz, black outside it.
 inline TColor barvaNeboCerna(const Bitmap& obraz, int64_t x, int64_t y)
 {
-    return x >= 0 && y >= 0 && x < obraz.width() && y < obraz.height() ? obraz.radek(int32_t(y))[x] : TColor(0);
+    return x >= 0 && y >= 0 && x < obraz.sirka() && y < obraz.vyska() ? obraz.radek(int32_t(y))[x] : TColor(0);
 }
 
 // The source point a target point looks back to: (P + Trunc((x − P)/koefX), …) with

@@ -62,7 +62,7 @@ const std::vector<uint8_t>& OdezvaOkoli::vodorovne(int32_t y)
     // The padded row: columns x0 − 1 … x1 + 1, the neutral value off the picture.
     std::fill(okraj_.begin(), okraj_.end(), neutralni_);
     const int32_t od = std::max(x0_ - 1, 0);
-    const int32_t po = std::min(x0_ + n_, obraz_.width() - 1);
+    const int32_t po = std::min(x0_ + n_, obraz_.sirka() - 1);
     if (po >= od)
         std::memcpy(okraj_.data() + size_t(od - (x0_ - 1)) * 4, vstup + od, size_t(po - od + 1) * 4);
     const uint8_t* p = okraj_.data();
@@ -88,7 +88,7 @@ void OdezvaOkoli::radek(int32_t y, uint8_t* ven)
         std::copy(stred, stred + m, svisle_.begin());
         uint8_t* s = svisle_.data();
         for (const int32_t r : {y - 1, y + 1}) {
-            if (r < 0 || r >= obraz_.height())
+            if (r < 0 || r >= obraz_.vyska())
                 continue;
             const uint8_t* h = vodorovne(r).data();
             if (typ_ == tnldMinimum)
@@ -115,10 +115,10 @@ void OdezvaOkoli::radek(int32_t y, uint8_t* ven)
     const auto rozdil = [](uint8_t a, uint8_t b) { return uint8_t(a > b ? a - b : b - a); };
     const uint8_t* c = reinterpret_cast<const uint8_t*>(vstup);
     uint8_t* s = svisle_.data();
-    const size_t vpravo = size_t(std::min(n_, obraz_.width() - 1 - x0_)) * 4;
+    const size_t vpravo = size_t(std::min(n_, obraz_.sirka() - 1 - x0_)) * 4;
     poBajtech(c, c + 4, s, vpravo, rozdil);
     std::fill(s + vpravo, s + m, uint8_t(0));
-    if (y + 1 < obraz_.height()) {
+    if (y + 1 < obraz_.vyska()) {
         uint8_t* dolu = okraj_.data(); // free here: the combined type pads no row
         poBajtech(c, reinterpret_cast<const uint8_t*>(obraz_.radek(y + 1) + x0_), dolu, m, rozdil);
         naMiste(s, dolu, m, vetsi);

@@ -23,11 +23,11 @@ void NelinearniHranovyDetektor(TFravoImage& doc, std::shared_ptr<TOblast>& oblas
         return;
     TFormMessageDoubleProgress* progress = beh.dvojityProgress();
     Bitmap& cil = doc.aktivBitmap().bmp;
-    const PredchoziObraz stary(doc.oldBitmap().bmp, cil.width(), cil.height());
+    const PredchoziObraz stary(doc.oldBitmap().bmp, cil.sirka(), cil.vyska());
     const RadkyOblasti& radky = oblast->radky();
     const int32_t pocet = oblast->pocetBodu();
-    const int32_t W = cil.width();
-    const int32_t H = cil.height();
+    const int32_t W = cil.sirka();
+    const int32_t H = cil.vyska();
 
     // The responses of the region's box, a row at a time as the walk reaches it.
     const int32_t x0 = radky.empty() ? 0 : std::max(radky.minX(), 0);

@@ -278,15 +278,15 @@ void RoztahnoutNelinDetek(TFravoImage& doc, std::shared_ptr<TOblast>& oblast, do
     Bitmap& cil = doc.aktivBitmap().bmp;
     const RadkyOblasti& radky = zdrojova->radky();
     const int32_t pocet = zdrojova->pocetBodu();
-    const int32_t W = zdroj.width();
-    const int32_t H = zdroj.height();
+    const int32_t W = zdroj.sirka();
+    const int32_t H = zdroj.vyska();
 
     const int32_t x0 = radky.empty() ? 0 : std::max(radky.minX(), 0);
     const int32_t x1 = radky.empty() ? -1 : std::min(radky.maxX(), W - 1);
     const int32_t y0 = radky.empty() ? 0 : std::max(radky.minY(), 0);
     const int32_t y1 = radky.empty() ? -1 : std::min(radky.maxY(), H - 1);
     OdezvaZdroje F(x0, y0, x1, y1, k);
-    ZnackyHran E(cil.width(), cil.height());
+    ZnackyHran E(cil.sirka(), cil.vyska());
     const Mapovani mapa{oblast->PocX(), oblast->PocY(), koefX, koefY};
     ZpracovaniHran zpracovani(zdroj, cil, E, mapa, *zdrojova, *oblast, razeni);
 

@@ -12,9 +12,9 @@ namespace fravo {
 
 bool gradientKonvoluce(const RadkyOblasti& radky, const Bitmap& zdroj, Bitmap& cil, const KrokyBehu& kroky, int vlakna)
 {
-    assert(zdroj.width() == cil.width() && zdroj.height() == cil.height());
-    const int32_t sirka = cil.width();
-    const int32_t vyska = cil.height();
+    assert(zdroj.sirka() == cil.sirka() && zdroj.vyska() == cil.vyska());
+    const int32_t sirka = cil.sirka();
+    const int32_t vyska = cil.vyska();
     // v = S / 3 for every channel sum S, the very double the formula reads.
     std::array<double, 766> seda{};
     for (size_t S = 0; S < seda.size(); ++S)

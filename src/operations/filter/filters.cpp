@@ -23,7 +23,7 @@ void spustFiltr(TFravoImage& doc, std::shared_ptr<TOblast>& oblast, const QStrin
     if (!oblast)
         return;
     Bitmap& cil = doc.aktivBitmap().bmp;
-    const PredchoziObraz stary(doc.oldBitmap().bmp, cil.width(), cil.height());
+    const PredchoziObraz stary(doc.oldBitmap().bmp, cil.sirka(), cil.vyska());
     jadro(oblast->radky(), stary.bmp(), cil, [&beh](int64_t n, bool& zruseno) { return beh.kroky(n, zruseno); });
 }
 

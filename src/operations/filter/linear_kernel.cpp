@@ -194,9 +194,9 @@ private:
 bool linearniFiltr(const RadkyOblasti& radky, const Bitmap& zdroj, Bitmap& cil, const TMatice& matice,
                    const KrokyBehu& kroky, int vlakna)
 {
-    assert(zdroj.width() == cil.width() && zdroj.height() == cil.height());
-    const int32_t sirka = cil.width();
-    const int32_t vyska = cil.height();
+    assert(zdroj.sirka() == cil.sirka() && zdroj.vyska() == cil.vyska());
+    const int32_t sirka = cil.sirka();
+    const int32_t vyska = cil.vyska();
     // Weights in the order they are summed: dy outer, dx inner.
     double vaha[5][5];
     std::vector<Clen> cleny;

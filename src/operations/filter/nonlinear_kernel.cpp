@@ -226,9 +226,9 @@ private:
 bool nelinearniFiltr(const RadkyOblasti& radky, const Bitmap& zdroj, Bitmap& cil, int typ, int32_t r,
                      const KrokyBehu& kroky, int vlakna)
 {
-    assert(zdroj.width() == cil.width() && zdroj.height() == cil.height());
-    const int32_t sirka = cil.width();
-    const int32_t vyska = cil.height();
+    assert(zdroj.sirka() == cil.sirka() && zdroj.vyska() == cil.vyska());
+    const int32_t sirka = cil.sirka();
+    const int32_t vyska = cil.vyska();
 
     if (r < 0) {
         // No neighbour is read: min stays 255 and max 0.

@@ -17,11 +17,11 @@ public:
     PredchoziObraz(const Bitmap& stary, int sirka, int vyska)
         : obraz_(&stary)
     {
-        if (stary.width() == sirka && stary.height() == vyska)
+        if (stary.sirka() == sirka && stary.vyska() == vyska)
             return;
         kopie_.emplace(sirka, vyska);
-        const int w = std::min(sirka, stary.width());
-        const int h = std::min(vyska, stary.height());
+        const int w = std::min(sirka, stary.sirka());
+        const int h = std::min(vyska, stary.vyska());
         for (int y = 0; y < h && w > 0; ++y)
             std::memcpy(kopie_->radek(y), stary.radek(y), size_t(w) * sizeof(TColor));
         obraz_ = &*kopie_;

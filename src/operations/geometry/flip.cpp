@@ -39,12 +39,12 @@ struct KrokyBezZruseni {
 bool preklopitPixely(const Bitmap& zdroj, Bitmap& cil, const TOblast& oblast, bool vodorovnaOsa,
                      TFormMessageProgress* progress, int vlakna)
 {
-    const int64_t sirkaZdroje = zdroj.width();
-    const int64_t vyskaZdroje = zdroj.height();
+    const int64_t sirkaZdroje = zdroj.sirka();
+    const int64_t vyskaZdroje = zdroj.vyska();
 
     if (vodorovnaOsa) {
         const int64_t osaY = int64_t(oblast.PocY()) + oblast.KoncY();
-        return projdiOblastVPasech(oblast.radky(), cil.width(), cil.height(), KrokyOkna{progress}, vlakna,
+        return projdiOblastVPasech(oblast.radky(), cil.sirka(), cil.vyska(), KrokyOkna{progress}, vlakna,
                                    poKusech([&](int32_t y, int32_t x0, int32_t x1) {
                                        TColor* ven = cil.radek(y);
                                        const int64_t j = osaY - y;
@@ -62,7 +62,7 @@ bool preklopitPixely(const Bitmap& zdroj, Bitmap& cil, const TOblast& oblast, bo
     // The target column x takes the source column osaX − x, which lies in the source
     // for x from osaX − (sirkaZdroje − 1) to osaX.
     const int64_t osaX = int64_t(oblast.PocX()) + oblast.KoncX();
-    return projdiOblastVPasech(oblast.radky(), cil.width(), cil.height(), KrokyBezZruseni{progress}, vlakna,
+    return projdiOblastVPasech(oblast.radky(), cil.sirka(), cil.vyska(), KrokyBezZruseni{progress}, vlakna,
                                poKusech([&](int32_t y, int32_t x0, int32_t x1) {
                                    TColor* ven = cil.radek(y);
                                    if (y >= vyskaZdroje) {
@@ -107,7 +107,7 @@ void preklopitUV(TFravoImage& doc, bool vodorovnaOsa)
     TParametry par;
     par[0] = vodorovnaOsa;
     std::shared_ptr<TOblast> oblast = detail::zaznamenejTransformaci(
-        doc, aktivni->newOblastPreklopena(vodorovnaOsa, aktivni->rodina()->celySnimek(), bmp.width(), bmp.height()),
+        doc, aktivni->newOblastPreklopena(vodorovnaOsa, aktivni->rodina()->celySnimek(), bmp.sirka(), bmp.vyska()),
         iPreklopit, par);
     const DokonceniOperace dokonceni(doc);
     Preklopit(doc, oblast, vodorovnaOsa);

@@ -25,8 +25,8 @@ void overCilovouOblast(const TFravoImage& doc, const TOblast& cil)
                     .arg(cil.KoncX())
                     .arg(cil.KoncY()));
     } else {
-        sirka = std::max<int64_t>(bmp.width(), int64_t(cil.KoncX()) + 1);
-        vyska = std::max<int64_t>(bmp.height(), int64_t(cil.KoncY()) + 1);
+        sirka = std::max<int64_t>(bmp.sirka(), int64_t(cil.KoncX()) + 1);
+        vyska = std::max<int64_t>(bmp.vyska(), int64_t(cil.KoncY()) + 1);
     }
     if (sirka * vyska > GmaxPixelu)
         throw ChybaVelikosti(QStringLiteral("Obrázek po operaci by měl %1 × %2 pixelů, nejvýše lze %3 pixelů.")

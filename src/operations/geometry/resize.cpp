@@ -29,12 +29,12 @@ bool roztahnoutOstre(const Bitmap& zdroj, Bitmap& cil, const TOblast& oblast, do
     const RadkyOblasti& radky = oblast.radky();
     const int32_t P = oblast.PocX();
     const int32_t Q = oblast.PocY();
-    const int32_t sirkaZdroje = zdroj.width();
-    const int32_t vyskaZdroje = zdroj.height();
+    const int32_t sirkaZdroje = zdroj.sirka();
+    const int32_t vyskaZdroje = zdroj.vyska();
 
     // The source column of every target column the region can write, −1 off the source.
     const int32_t od = std::max(radky.empty() ? 0 : radky.minX(), 0);
-    const int32_t po = std::min(radky.empty() ? -1 : radky.maxX(), cil.width() - 1);
+    const int32_t po = std::min(radky.empty() ? -1 : radky.maxX(), cil.sirka() - 1);
     std::vector<int32_t> sloupce(po >= od ? size_t(po - od + 1) : 0);
     for (int32_t x = od; x <= po; ++x) {
         const int64_t i = int64_t(P) + orizni(double(int64_t(x) - P) / koefX);
@@ -42,7 +42,7 @@ bool roztahnoutOstre(const Bitmap& zdroj, Bitmap& cil, const TOblast& oblast, do
     }
     const int32_t* sloupec = sloupce.data() - od;
 
-    return projdiOblastVPasech(radky, cil.width(), cil.height(), KrokyOkna{progress}, vlakna,
+    return projdiOblastVPasech(radky, cil.sirka(), cil.vyska(), KrokyOkna{progress}, vlakna,
                                poKusech([&](int32_t y, int32_t x0, int32_t x1) {
                                    TColor* ven = cil.radek(y);
                                    const int64_t j = int64_t(Q) + orizni(double(int64_t(y) - Q) / koefY);
@@ -68,11 +68,11 @@ bool roztahnoutHladce(const Bitmap& zdroj, Bitmap& cil, const TOblast& oblast, d
     const double dy = std::max(1 / koefY, 1.0);
 
     const int32_t od = std::max(radky.empty() ? 0 : radky.minX(), 0);
-    const int32_t po = std::min(radky.empty() ? -1 : radky.maxX(), cil.width() - 1);
+    const int32_t po = std::min(radky.empty() ? -1 : radky.maxX(), cil.sirka() - 1);
     Pokryti sloupce;
     for (int32_t x = od; x <= po; ++x)
-        sloupce.pridej(x, P, koefX, dx, zdroj.width());
-    const HladkyRadek hladky(sloupce, zdroj.width(), dx, dy);
+        sloupce.pridej(x, P, koefX, dx, zdroj.sirka());
+    const HladkyRadek hladky(sloupce, zdroj.sirka(), dx, dy);
 
     // A row kernel and its source rows serve one thread: each thread takes copies,
     // made here so that a failed allocation reaches the caller and not a helper thread.
@@ -82,7 +82,7 @@ bool roztahnoutHladce(const Bitmap& zdroj, Bitmap& cil, const TOblast& oblast, d
     };
     std::vector<PraceVlakna> vlastni(size_t(std::max(vlakna, 1)), PraceVlakna{hladky, {}});
     return projdiOblastVPasech(
-        radky, cil.width(), cil.height(), KrokyOkna{progress}, vlakna, [&](int cast, std::span<const KusRadku> kusy) {
+        radky, cil.sirka(), cil.vyska(), KrokyOkna{progress}, vlakna, [&](int cast, std::span<const KusRadku> kusy) {
             PraceVlakna* s = &vlastni[size_t(cast)];
             for (const auto& [y, x0, x1] : kusy) {
                 s->radek.priprav(zdroj, y, Q, koefY, dy);

@@ -66,7 +66,7 @@ struct RadkyPodCilovym {
             return false;
         y = ay;
         pokryti.vymaz();
-        pokryti.pridej(ay, Q, koefY, dy, zdroj.height());
+        pokryti.pridej(ay, Q, koefY, dy, zdroj.vyska());
         vstupy.clear();
         for (const int32_t j : pokryti.index)
             vstupy.push_back(zdroj.radek(j));

@@ -20,7 +20,7 @@ namespace {
 class Zdroj {
 public:
     explicit Zdroj(const Bitmap& bmp)
-        : pixely_(bmp.prazdna() ? nullptr : bmp.radek(0)), sirka_(bmp.width()), vyska_(bmp.height())
+        : pixely_(bmp.prazdna() ? nullptr : bmp.radek(0)), sirka_(bmp.sirka()), vyska_(bmp.vyska())
     {
     }
 
@@ -67,7 +67,7 @@ bool otocitLibPixely(const Bitmap& zdroj, Bitmap& cil, const TOblast& oblast, bo
 
     // Every point is computed from its own x and y exactly as the point rotation does
     // (stepping along the row would drift from it); only the row's terms are shared.
-    return projdiOblastVPasech(oblast.radky(), cil.width(), cil.height(), KrokyOkna{progress}, vlakna,
+    return projdiOblastVPasech(oblast.radky(), cil.sirka(), cil.vyska(), KrokyOkna{progress}, vlakna,
                                poKusech([&](int32_t y, int32_t x0, int32_t x1) {
                                    TColor* ven = cil.radek(y);
                                    const double dy = double(y) - sy;

@@ -39,7 +39,7 @@ struct OtoceneRadky::Ctverice {
 };
 
 OtoceneRadky::OtoceneRadky(const Bitmap& zdroj, double sx, double sy, double uhel)
-    : pixely_(zdroj.prazdna() ? nullptr : zdroj.radek(0)), sirka_(zdroj.width()), vyska_(zdroj.height()), sx_(sx),
+    : pixely_(zdroj.prazdna() ? nullptr : zdroj.radek(0)), sirka_(zdroj.sirka()), vyska_(zdroj.vyska()), sx_(sx),
       sy_(sy), c_(std::cos(-uhel)), s_(std::sin(-uhel)), otoceny_(-uhel),
       oblasti_(zdroj.pocetPixelu() < (int64_t(1) << 16)   ? OblastiPosunu()
                : zdroj.pocetPixelu() < (int64_t(1) << 20) ? OblastiPosunu(otoceny_)

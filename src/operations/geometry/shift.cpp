@@ -17,13 +17,13 @@ namespace detail {
 bool posunoutPixely(const Bitmap& zdroj, Bitmap& cil, const TOblast& oblast, int32_t posunX, int32_t posunY,
                     TFormMessageProgress* progress, int vlakna)
 {
-    const int64_t sirkaZdroje = zdroj.width();
-    const int64_t vyskaZdroje = zdroj.height();
+    const int64_t sirkaZdroje = zdroj.sirka();
+    const int64_t vyskaZdroje = zdroj.vyska();
     // Target columns whose source column x − posunX lies in the source.
     const int64_t prvniX = posunX;
     const int64_t posledniX = int64_t(posunX) + sirkaZdroje - 1;
 
-    return projdiOblastVPasech(oblast.radky(), cil.width(), cil.height(), KrokyOkna{progress}, vlakna,
+    return projdiOblastVPasech(oblast.radky(), cil.sirka(), cil.vyska(), KrokyOkna{progress}, vlakna,
                                poKusech([&](int32_t y, int32_t x0, int32_t x1) {
                                    TColor* ven = cil.radek(y);
                                    const int64_t j = int64_t(y) - posunY;

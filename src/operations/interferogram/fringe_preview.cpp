@@ -9,9 +9,9 @@ Bitmap nahledInterferogramu(const Bitmap& bmp, const Bitmap& maska, const Parame
     Bitmap n = bmp;
     if (n.prazdna())
         return n;
-    const HladinyInterferogramu h(p, 0, 0, n.width(), n.height());
-    const int sirka = std::min(n.width(), maska.width());
-    const int vyska = std::min(n.height(), maska.height());
+    const HladinyInterferogramu h(p, 0, 0, n.sirka(), n.vyska());
+    const int sirka = std::min(n.sirka(), maska.sirka());
+    const int vyska = std::min(n.vyska(), maska.vyska());
     for (int y = 0; y < vyska; ++y) {
         TColor* radek = n.radek(y);
         const TColor* m = maska.radek(y);

@@ -27,7 +27,7 @@ bool projdiSeznam(const TSeznamBodu& body, Bitmap& bmp, const HladinyInterferogr
         const int64_t n = beh.kroky(std::min(davkaBodu, celkem - od), zruseno);
         for (int64_t i = od; i < od + n; ++i) {
             const TBod b = body[size_t(i)];
-            if (b.X < 0 || b.Y < 0 || b.X >= bmp.width() || b.Y >= bmp.height())
+            if (b.X < 0 || b.Y < 0 || b.X >= bmp.sirka() || b.Y >= bmp.vyska())
                 continue;
             TColor& px = bmp.radek(b.Y)[b.X];
             px = h(b.X, b.Y, px);
@@ -41,7 +41,7 @@ bool projdiSeznam(const TSeznamBodu& body, Bitmap& bmp, const HladinyInterferogr
 bool projdiRadky(const RadkyOblasti& radky, Bitmap& bmp, const HladinyInterferogramu& h, BehOperace& beh)
 {
     return projdiOblast(
-        radky, bmp.width(), bmp.height(), [&beh](int64_t n, bool& zruseno) { return beh.kroky(n, zruseno); },
+        radky, bmp.sirka(), bmp.vyska(), [&beh](int64_t n, bool& zruseno) { return beh.kroky(n, zruseno); },
         [&](int32_t y, int32_t od, int32_t po) { h.radek(y, od, po, bmp.radek(y) + od); });
 }
 

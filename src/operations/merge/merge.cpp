@@ -19,9 +19,9 @@ int64_t rozmer(int64_t d, int64_t a, int64_t b)
 // The pixel of one source at a result position, black where it has none.
 TColor zdrojovaBarva(const Bitmap& bmp, const Bitmap& maska, int64_t x, int64_t y)
 {
-    if (x < 0 || y < 0 || x >= bmp.width() || y >= bmp.height())
+    if (x < 0 || y < 0 || x >= bmp.sirka() || y >= bmp.vyska())
         return 0;
-    if (x >= maska.width() || y >= maska.height() || maska.pixel(int(x), int(y)) != 0)
+    if (x >= maska.sirka() || y >= maska.vyska() || maska.pixel(int(x), int(y)) != 0)
         return 0;
     return bmp.pixel(int(x), int(y));
 }
@@ -71,13 +71,13 @@ VyrezOblasti vyrezOblasti(const Bitmap& zdroj, const TOblast& oblast)
     const int32_t pocX = oblast.PocX();
     const int32_t pocY = oblast.PocY();
     for (const RadekOblasti& usek : oblast.radky()) {
-        const bool vSnimku = usek.y >= 0 && usek.y < zdroj.height();
+        const bool vSnimku = usek.y >= 0 && usek.y < zdroj.vyska();
         TColor* maska = v.maska.radek(usek.y - pocY);
         TColor* ven = v.bmp.radek(usek.y - pocY);
         const TColor* vstup = vSnimku ? zdroj.radek(usek.y) : nullptr;
         for (int32_t x = usek.x0; x <= usek.x1; ++x) {
             maska[x - pocX] = 0;
-            ven[x - pocX] = vSnimku && x >= 0 && x < zdroj.width() ? vstup[x] : 0;
+            ven[x - pocX] = vSnimku && x >= 0 && x < zdroj.sirka() ? vstup[x] : 0;
         }
     }
     return v;
@@ -85,8 +85,8 @@ VyrezOblasti vyrezOblasti(const Bitmap& zdroj, const TOblast& oblast)
 
 VelikostSlouceni velikostSlouceni(const ParametrySlouceni& p, const Bitmap& bmp1, const Bitmap& bmp2)
 {
-    const int64_t W = rozmer(p.vzajemX, bmp1.width(), bmp2.width());
-    const int64_t H = rozmer(p.vzajemY, bmp1.height(), bmp2.height());
+    const int64_t W = rozmer(p.vzajemX, bmp1.sirka(), bmp2.sirka());
+    const int64_t H = rozmer(p.vzajemY, bmp1.vyska(), bmp2.vyska());
     // Each factor is below 2^33, so the product cannot overflow.
     if (W * H > GmaxPixelu)
         throw ChybaVelikosti(QStringLiteral("Sloučený obrázek by byl příliš velký (%1 × %2 pixelů).").arg(W).arg(H));

@@ -50,8 +50,8 @@ void Plechovka(TFravoImage& doc, std::shared_ptr<TOblast>& oblast, int32_t aX, i
 // of a row are painted whole and seed the runs above and below them.
 void vyplnPlechovkou(Bitmap& bmp, int32_t aX, int32_t aY, TColor barva)
 {
-    const int32_t sirka = bmp.width();
-    const int32_t vyska = bmp.height();
+    const int32_t sirka = bmp.sirka();
+    const int32_t vyska = bmp.vyska();
     if (aX < 0 || aY < 0 || aX >= sirka || aY >= vyska)
         return;
     const TColor nova = detail::barvaPixelu(barva);

@@ -28,8 +28,8 @@ void BarevnyOrez(TFravoImage& doc, std::shared_ptr<TOblast>& oblast, TColor barv
     TFormMessageDoubleProgress* progress = beh.dvojityProgress();
     const Bitmap& stary = doc.oldBitmap().bmp;
     Bitmap& bmp = doc.aktivBitmap().bmp;
-    const int32_t sirka = bmp.width();
-    const int32_t vyska = bmp.height();
+    const int32_t sirka = bmp.sirka();
+    const int32_t vyska = bmp.vyska();
 
     if (TFormMessageDoubleProgress::UpperStep(progress, QStringLiteral("Inicializace oblasti"), oblast->pocetBodu()))
         return;
@@ -50,9 +50,9 @@ void BarevnyOrez(TFravoImage& doc, std::shared_ptr<TOblast>& oblast, TColor barv
         return stareRadky ? stareRadky[x] : TColor(0);
     };
     const auto radekStareho = [&](int32_t y) -> const TColor* {
-        return y < stary.height() ? stary.radek(y) : nullptr;
+        return y < stary.vyska() ? stary.radek(y) : nullptr;
     };
-    const int32_t sirkaStareho = stary.width();
+    const int32_t sirkaStareho = stary.sirka();
     for (int32_t x0 = 0; x0 < sirka; x0 += sloupcuNaBlok) {
         const int32_t x1 = std::min(x0 + sloupcuNaBlok, sirka); // exclusive
         const int64_t kroku = int64_t(x1 - x0) * vyska;

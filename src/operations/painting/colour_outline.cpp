@@ -29,8 +29,8 @@ void OhranicBarvu(TFravoImage& doc, std::shared_ptr<TOblast>& oblast, TColor bar
     if (!oblast)
         return;
     Bitmap& bmp = doc.aktivBitmap().bmp;
-    const int32_t sirka = bmp.width();
-    const int32_t vyska = bmp.height();
+    const int32_t sirka = bmp.sirka();
+    const int32_t vyska = bmp.vyska();
 
     // Marks over the region's bounding box.
     const int32_t pocX = oblast->PocX();

@@ -31,13 +31,13 @@ enum : uint8_t {
 class Oblast {
 public:
     Oblast(const Bitmap& bmp, int32_t X, int32_t Y)
-        : sirka_(bmp.width() + 2), matice_(size_t(sirka_) * size_t(bmp.height() + 2), mimo), L_{X, Y}
+        : sirka_(bmp.sirka() + 2), matice_(size_t(sirka_) * size_t(bmp.vyska() + 2), mimo), L_{X, Y}
     {
         const TColor s = bmp.radek(Y)[X];
-        for (int32_t y = 0; y < bmp.height(); ++y) {
+        for (int32_t y = 0; y < bmp.vyska(); ++y) {
             const TColor* radek = bmp.radek(y);
             uint8_t* m = &matice_[index(0, y)];
-            for (int32_t x = 0; x < bmp.width(); ++x)
+            for (int32_t x = 0; x < bmp.sirka(); ++x)
                 m[x] = radek[x] == s ? volny : mimo;
         }
         matice_[index(X, Y)] = clen;
@@ -128,8 +128,8 @@ void plechovkovaOblast(TFravoImage& doc, std::shared_ptr<TOblast>& oblast, int32
     const Bitmap& bmp = doc.aktivBitmap().bmp;
     if (bmp.prazdna())
         return;
-    X = std::clamp(X, 0, bmp.width() - 1);
-    Y = std::clamp(Y, 0, bmp.height() - 1);
+    X = std::clamp(X, 0, bmp.sirka() - 1);
+    Y = std::clamp(Y, 0, bmp.vyska() - 1);
 
     if (TFormMessageDoubleProgress::UpperStep(progress, QStringLiteral("Detekce bodů"), 0))
         return;

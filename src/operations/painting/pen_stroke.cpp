@@ -28,7 +28,7 @@ void orazitko(TFravoImage& doc, int32_t X, int32_t Y, TColor barva, const TSezna
         const TBod p{X + o.X, Y + o.Y};
         if (!pridej(p))
             continue;
-        if (p.X >= 0 && p.Y >= 0 && p.X < obraz.width() && p.Y < obraz.height())
+        if (p.X >= 0 && p.Y >= 0 && p.X < obraz.sirka() && p.Y < obraz.vyska())
             obraz.radek(p.Y)[p.X] = c;
     }
 }
@@ -39,7 +39,7 @@ void Namalovat(TFravoImage& doc, std::shared_ptr<TOblast>& oblast, const TSeznam
     Bitmap& bmp = doc.aktivBitmap().bmp;
     const TColor c = detail::barvaPixelu(barva);
     for (const TBod& p : body)
-        if (p.X >= 0 && p.Y >= 0 && p.X < bmp.width() && p.Y < bmp.height())
+        if (p.X >= 0 && p.Y >= 0 && p.X < bmp.sirka() && p.Y < bmp.vyska())
             bmp.radek(p.Y)[p.X] = c;
 }
 

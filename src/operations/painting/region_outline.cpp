@@ -28,7 +28,7 @@ void Ohraniceni(TFravoImage& doc, std::shared_ptr<TOblast>& oblast, TColor barva
         for (const TBod& o : tvar) {
             const int64_t x = int64_t(X) + o.X;
             const int64_t y = int64_t(Y) + o.Y;
-            if (x >= 0 && y >= 0 && x < bmp.width() && y < bmp.height())
+            if (x >= 0 && y >= 0 && x < bmp.sirka() && y < bmp.vyska())
                 bmp.radek(int32_t(y))[x] = c;
         }
         if (beh.krok())

@@ -18,24 +18,24 @@ namespace {
 
 void invertujBod(Bitmap& obraz, int64_t x, int64_t y)
 {
-    if (x >= 0 && y >= 0 && x < obraz.width() && y < obraz.height())
+    if (x >= 0 && y >= 0 && x < obraz.sirka() && y < obraz.vyska())
         obraz.radek(int32_t(y))[x] = inverzniBarva(obraz.radek(int32_t(y))[x]);
 }
 
 void invertujRadek(Bitmap& obraz, int64_t y, int64_t x0, int64_t x1)
 {
-    if (y < 0 || y >= obraz.height())
+    if (y < 0 || y >= obraz.vyska())
         return;
     TColor* radek = obraz.radek(int32_t(y));
-    for (int64_t x = std::max<int64_t>(x0, 0); x <= std::min<int64_t>(x1, obraz.width() - 1); ++x)
+    for (int64_t x = std::max<int64_t>(x0, 0); x <= std::min<int64_t>(x1, obraz.sirka() - 1); ++x)
         radek[x] = inverzniBarva(radek[x]);
 }
 
 void invertujSloupec(Bitmap& obraz, int64_t x, int64_t y0, int64_t y1)
 {
-    if (x < 0 || x >= obraz.width())
+    if (x < 0 || x >= obraz.sirka())
         return;
-    for (int64_t y = std::max<int64_t>(y0, 0); y <= std::min<int64_t>(y1, obraz.height() - 1); ++y)
+    for (int64_t y = std::max<int64_t>(y0, 0); y <= std::min<int64_t>(y1, obraz.vyska() - 1); ++y)
         obraz.radek(int32_t(y))[x] = inverzniBarva(obraz.radek(int32_t(y))[x]);
 }
 

@@ -43,7 +43,7 @@ void obarvi(DruhTvaru druh, Bitmap& bmp, const Tvar& t, TColor barvaOkraj, TColo
 {
     const TColor okraj = detail::barvaPixelu(barvaOkraj);
     const TColor vnitrek = detail::barvaPixelu(barvaVnitrek);
-    rozloz(druh, t, bmp.width(), bmp.height(), [&](int32_t y, int32_t x0, int32_t x1, CastTvaru cast) {
+    rozloz(druh, t, bmp.sirka(), bmp.vyska(), [&](int32_t y, int32_t x0, int32_t x1, CastTvaru cast) {
         TColor* radek = bmp.radek(y);
         std::fill(radek + x0, radek + x1 + 1, cast == CastTvaru::okraj ? okraj : vnitrek);
     });
@@ -53,8 +53,8 @@ void refreshni(DruhTvaru druh, TFravoImage& doc, const Tvar& t)
 {
     const Bitmap& stav = doc.aktivBitmap().bmp;
     Bitmap& obraz = doc.upravitelnyObraz();
-    const int32_t sirka = std::min(stav.width(), obraz.width());
-    const int32_t vyska = std::min(stav.height(), obraz.height());
+    const int32_t sirka = std::min(stav.sirka(), obraz.sirka());
+    const int32_t vyska = std::min(stav.vyska(), obraz.vyska());
     rozloz(druh, t, sirka, vyska, [&](int32_t y, int32_t x0, int32_t x1, CastTvaru) {
         const TColor* zdroj = stav.radek(y);
         std::copy(zdroj + x0, zdroj + x1 + 1, obraz.radek(y) + x0);

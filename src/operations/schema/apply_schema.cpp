@@ -41,7 +41,7 @@ void AplikovatSchema(TFravoImage& doc, std::shared_ptr<TOblast>& oblast, const T
         return;
     const Bitmap& obraz = doc.oldBitmap().bmp;
     const Bitmap& ref = schema.getRefBMP();
-    if (ref.width() != obraz.width() || ref.height() != obraz.height()) {
+    if (ref.sirka() != obraz.sirka() || ref.vyska() != obraz.vyska()) {
         doc.ui().zprava(zpravaRuznychRozmeru());
         return;
     }
@@ -50,15 +50,15 @@ void AplikovatSchema(TFravoImage& doc, std::shared_ptr<TOblast>& oblast, const T
                                               oblast->pocetBodu()))
         return;
 
-    Bitmap vysledek(ref.width(), ref.height(), 0xFFFFFF);
-    NavstivenePixely navstiveno(ref.width(), ref.height());
+    Bitmap vysledek(ref.sirka(), ref.vyska(), 0xFFFFFF);
+    NavstivenePixely navstiveno(ref.sirka(), ref.vyska());
     TSeznamBodu body;
     std::vector<TBod> zasobnik;
     std::vector<double> vstupy;
     TPerceptronova::Pamet pamet;
     schema.getNastroj().pripravPamet(pamet);
     int32_t radekY = 0;
-    const bool dokonceno = projdiOblast(oblast->radky(), obraz.width(), obraz.height(), DolniKroky{progress},
+    const bool dokonceno = projdiOblast(oblast->radky(), obraz.sirka(), obraz.vyska(), DolniKroky{progress},
                                         poBodech([&](int32_t y) { radekY = y; },
                                                  [&](int32_t x) {
                                                      body.clear();

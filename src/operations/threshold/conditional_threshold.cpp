@@ -33,8 +33,8 @@ void PodmPrah(TFravoImage& doc, std::shared_ptr<TOblast>& oblast, int P1, int P2
         return;
     TFormMessageDoubleProgress* progress = beh.dvojityProgress();
     Bitmap& cil = doc.aktivBitmap().bmp;
-    const int32_t sirka = cil.width();
-    const int32_t vyska = cil.height();
+    const int32_t sirka = cil.sirka();
+    const int32_t vyska = cil.vyska();
     const PredchoziObraz stary(doc.oldBitmap().bmp, sirka, vyska);
     const Bitmap& zdroj = stary.bmp();
     const int32_t pocet = oblast->pocetBodu();

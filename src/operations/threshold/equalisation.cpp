@@ -25,7 +25,7 @@ void Ekvalizace(TFravoImage& doc, std::shared_ptr<TOblast>& oblast)
         return;
     TFormMessageDoubleProgress* progress = beh.dvojityProgress();
     Bitmap& cil = doc.aktivBitmap().bmp;
-    const PredchoziObraz stary(doc.oldBitmap().bmp, cil.width(), cil.height());
+    const PredchoziObraz stary(doc.oldBitmap().bmp, cil.sirka(), cil.vyska());
     const Bitmap& zdroj = stary.bmp();
     const int32_t pocet = oblast->pocetBodu();
     const auto soucet = [](TColor c) { return size_t(soucetSlozek(c)); };
@@ -36,7 +36,7 @@ void Ekvalizace(TFravoImage& doc, std::shared_ptr<TOblast>& oblast)
     std::array<int64_t, pocetSouctu> kumulativni{};
     const TColor* vstup = nullptr;
     if (!projdiOblast(
-            oblast->radky(), cil.width(), cil.height(), DolniKroky{progress},
+            oblast->radky(), cil.sirka(), cil.vyska(), DolniKroky{progress},
             poBodech([&](int32_t y) { vstup = zdroj.radek(y); }, [&](int32_t x) { ++kumulativni[soucet(vstup[x])]; })))
         return;
     for (size_t S = 1; S < kumulativni.size(); ++S)
@@ -56,7 +56,7 @@ void Ekvalizace(TFravoImage& doc, std::shared_ptr<TOblast>& oblast)
             kanaly[S * 256 + size_t(v)] = uint8_t(std::min(zaokrouhli(c * v / double(S)), 255));
     }
     TColor* ven = nullptr;
-    projdiOblast(oblast->radky(), cil.width(), cil.height(), DolniKroky{progress},
+    projdiOblast(oblast->radky(), cil.sirka(), cil.vyska(), DolniKroky{progress},
                  poBodech(
                      [&](int32_t y) {
                          vstup = zdroj.radek(y);

@@ -18,10 +18,10 @@ HistogramOblasti spocitejHistogram(const Bitmap& bmp, const RadkyOblasti& radky,
     h.poSlozkach = poSlozkach;
     std::array<int32_t, 766> souctu{};
     for (const RadekOblasti& usek : radky) {
-        if (usek.y < 0 || usek.y >= bmp.height())
+        if (usek.y < 0 || usek.y >= bmp.vyska())
             continue;
         const int32_t od = std::max(usek.x0, 0);
-        const int32_t po = std::min(usek.x1, bmp.width() - 1);
+        const int32_t po = std::min(usek.x1, bmp.sirka() - 1);
         const TColor* r = bmp.radek(usek.y);
         for (int32_t x = od; x <= po; ++x) {
             const TColor c = r[x];

@@ -18,7 +18,7 @@ bool obarvi(const Bitmap& zdroj, Bitmap& cil, const TOblast& oblast, const TFrav
 {
     VyhodnoceniNastroje vyhodnoceni(nastroj, zdroj, vlakna);
     return projdiNastrojem(
-        oblast.radky(), cil.width(), cil.height(), KrokyOkna{progress}, vyhodnoceni,
+        oblast.radky(), cil.sirka(), cil.vyska(), KrokyOkna{progress}, vyhodnoceni,
         [](int32_t y, int32_t x) {
             return TBod{x, y};
         },

@@ -27,13 +27,13 @@ void NastrojovaDetekce(TFravoImage& doc, std::shared_ptr<TOblast>& oblast, const
     if (!oblast)
         return;
     const Bitmap& bmp = doc.aktivBitmap().bmp;
-    detail::ZnackySkvrn znacky(bmp.width(), bmp.height());
+    detail::ZnackySkvrn znacky(bmp.sirka(), bmp.vyska());
 
     if (TFormMessageDoubleProgress::UpperStep(progress, QStringLiteral("Aplikace nástroje"), oblast->pocetBodu()))
         return;
     detail::VyhodnoceniNastroje vyhodnoceni(nastroj, doc.oldBitmap().bmp);
     const bool dokonceno = detail::projdiNastrojem(
-        oblast->radky(), bmp.width(), bmp.height(), DolniKroky{progress}, vyhodnoceni,
+        oblast->radky(), bmp.sirka(), bmp.vyska(), DolniKroky{progress}, vyhodnoceni,
         [](int32_t y, int32_t x) {
             return TBod{x, y};
         },
@@ -45,7 +45,7 @@ void NastrojovaDetekce(TFravoImage& doc, std::shared_ptr<TOblast>& oblast, const
     if (!dokonceno)
         return;
 
-    const int64_t pixelu = int64_t(bmp.width()) * bmp.height();
+    const int64_t pixelu = int64_t(bmp.sirka()) * bmp.vyska();
     if (TFormMessageDoubleProgress::UpperStep(progress, QStringLiteral("Porovnání oblastí"),
                                               int(std::min<int64_t>(pixelu, INT32_MAX))))
         return;

@@ -56,7 +56,7 @@ void VyhodnoceniNastroje::vyhodnotCast(std::span<const TBod> body, std::span<dou
             vystupy[i] = vystupy[i - 1];
             continue;
         }
-        naplnVstupyOkoli(zdroj_, priblizeno(b.X, r_, zdroj_.width()), priblizeno(b.Y, r_, zdroj_.height()), r_, typ_,
+        naplnVstupyOkoli(zdroj_, priblizeno(b.X, r_, zdroj_.sirka()), priblizeno(b.Y, r_, zdroj_.vyska()), r_, typ_,
                          pamet.vstupy);
         vystupy[i] = nastroj_.vyhodnot1(pamet.vstupy, pamet.sit);
     }

@@ -55,14 +55,14 @@ bool roztahnoutNastrojemPixely(const Bitmap& zdroj, Bitmap& cil, const TOblast& 
     const double dy = std::max(1 / koefY, 1.0);
 
     const int32_t od = std::max(radky.empty() ? 0 : radky.minX(), 0);
-    const int32_t po = std::min(radky.empty() ? -1 : radky.maxX(), cil.width() - 1);
+    const int32_t po = std::min(radky.empty() ? -1 : radky.maxX(), cil.sirka() - 1);
     Pokryti sloupce;
     std::vector<int32_t> ostreSloupce;
     for (int32_t x = od; x <= po; ++x) {
-        sloupce.pridej(x, P, koefX, dx, zdroj.width());
+        sloupce.pridej(x, P, koefX, dx, zdroj.sirka());
         ostreSloupce.push_back(ostryZdroj(x, P, koefX));
     }
-    const HladkyRadek hladky(sloupce, zdroj.width(), dx, dy);
+    const HladkyRadek hladky(sloupce, zdroj.sirka(), dx, dy);
 
     RadkyPodCilovym radek;
     const TColor* ostryRadek = nullptr;
@@ -71,12 +71,12 @@ bool roztahnoutNastrojemPixely(const Bitmap& zdroj, Bitmap& cil, const TOblast& 
         if (!radek.priprav(zdroj, y, Q, koefY, dy))
             return;
         const int32_t j = ostryZdroj(y, Q, koefY);
-        ostryRadek = j >= 0 && j < zdroj.height() ? zdroj.radek(j) : nullptr;
+        ostryRadek = j >= 0 && j < zdroj.vyska() ? zdroj.radek(j) : nullptr;
     };
 
     VyhodnoceniNastroje vyhodnoceni(nastroj, zdroj, vlakna);
     return projdiNastrojem(
-        radky, cil.width(), cil.height(), KrokyOkna{progress}, vyhodnoceni,
+        radky, cil.sirka(), cil.vyska(), KrokyOkna{progress}, vyhodnoceni,
         [&](int32_t y, int32_t x) {
             return TBod{ostreSloupce[size_t(x - od)], ostryZdroj(y, Q, koefY)};
         },
@@ -88,7 +88,7 @@ bool roztahnoutNastrojemPixely(const Bitmap& zdroj, Bitmap& cil, const TOblast& 
             TColor* ven = cil.radek(y);
             for (int32_t x = x0; x <= x1; ++x) {
                 const int32_t i = ostreSloupce[size_t(x - od)];
-                const TColor s = ostryRadek && i >= 0 && i < zdroj.width() ? ostryRadek[i] : TColor(0);
+                const TColor s = ostryRadek && i >= 0 && i < zdroj.sirka() ? ostryRadek[i] : TColor(0);
                 const TColor h = hladce[size_t(x - x0)];
                 const double yt = vystupy[x - x0];
                 const auto kanal = [&](int posun) {
