@@ -301,7 +301,7 @@ void BM_Ours_SmoothResize0_37(benchmark::State& state)
     const Transformace t = transformace(4096, false, 0.37);
     Bitmap cil(t.cil->KoncX() + 1, t.cil->KoncY() + 1);
     porovnej(state, "resize_area_0_37",
-             [&] { detail::roztahnoutPixely(velky(), cil, *t.cil, true, 0.37, 0.37, nullptr); });
+             [&] { detail::roztahnoutPixely(velky(), cil, *t.cil, true, 0.37, 0.37, nullptr, 1); });
 }
 BENCHMARK(BM_Ours_SmoothResize0_37)->Apply(vMs);
 
@@ -310,7 +310,7 @@ void BM_Ours_SmoothResizeX1_5(benchmark::State& state)
     const Transformace t = transformace(2048, false, 1.5);
     Bitmap cil(t.cil->KoncX() + 1, t.cil->KoncY() + 1);
     porovnej(state, "resize_linear_x1_5",
-             [&] { detail::roztahnoutPixely(stredni(), cil, *t.cil, true, 1.5, 1.5, nullptr); });
+             [&] { detail::roztahnoutPixely(stredni(), cil, *t.cil, true, 1.5, 1.5, nullptr, 1); });
 }
 BENCHMARK(BM_Ours_SmoothResizeX1_5)->Apply(vMs);
 
