@@ -19,9 +19,8 @@
 //
 // Pictures are 4096 × 4096 tinted fringes with a little noise, 2048 × 2048 where the
 // kernel is slow (edge detectors, smoothed rotation) and 1024 × 1024 for the tool.
-// The threshold's kernel is the operation's table (grey class of every channel sum)
-// rebuilt here, since the operation keeps it private; the merge's whole call is the
-// merge and the new document over its result.
+// The threshold's kernel is the operation's own rule (threshold_rule.h); the merge's
+// whole call is the merge and the new document over its result.
 #include "core/bitmap.h"
 #include "core/colour.h"
 #include "core/constants.h"
@@ -50,6 +49,7 @@
 #include "operations/painting/painting_ops.h"
 #include "operations/point_operation.h"
 #include "operations/threshold/threshold_ops.h"
+#include "operations/threshold/threshold_rule.h"
 #include "operations/threshold/threshold_text.h"
 #include "operations/tool/tool_colouring.h"
 #include "operations/tool/tool_ops.h"
@@ -57,6 +57,7 @@
 #include "regions/rectangle.h"
 #include "regions/region.h"
 
+#include "fringe_picture.h"
 #include "memory_floor.h"
 
 #include <benchmark/benchmark.h>
@@ -95,20 +96,8 @@ const Bitmap& prouzky(int strana)
 {
     static std::map<int, Bitmap> obrazy;
     auto [it, novy] = obrazy.try_emplace(strana);
-    if (novy) {
-        Bitmap o(strana, strana);
-        uint32_t s = 12345;
-        for (int y = 0; y < strana; ++y) {
-            TColor* r = o.radek(y);
-            for (int x = 0; x < strana; ++x) {
-                s = s * 1664525u + 1013904223u;
-                const double I = 128 + 100 * std::cos(2 * 3.14159265358979 * (x + 0.3 * y) / 37.0);
-                const int sum = int(s >> 29);
-                r[x] = slozBarvu(std::min(255, int(I) + sum), int(0.9 * I) + sum, int(0.8 * I));
-            }
-        }
-        it->second = std::move(o);
-    }
+    if (novy)
+        it->second = bench::prouzkovyObraz(strana);
     return it->second;
 }
 
@@ -171,28 +160,6 @@ std::function<Jadro(const Bitmap&)> geometricka(
         return [&z, cel, oblast, cil, jadro] { jadro(z, *cil, *oblast); };
     };
 }
-
-class TabulkaPrahu {
-public:
-    explicit TabulkaPrahu(const ParametryPrahovani& p)
-    {
-        const int k = int(p.prahy.size());
-        for (int S = 0; S < int(t_.size()); ++S) {
-            const int32_t g = zaokrouhli(S / 3.0);
-            int j = k;
-            if (g <= p.prahy[0])
-                j = 0;
-            else
-                while (j > 0 && p.prahy[size_t(j - 1)] >= g)
-                    --j;
-            t_[size_t(S)] = TColor(uint8_t(p.hodnoty[size_t(j)])) * 0x010101u;
-        }
-    }
-    TColor operator()(TColor c) const { return t_[soucetSlozek(c)]; }
-
-private:
-    std::array<TColor, 766> t_{};
-};
 
 const QString prahy = QStringLiteral("63;126;189;0;95;158;255;");
 

@@ -1,24 +1,13 @@
 #include "core/bounded_read.h"
 
+#include "support/memory_limit.h"
+
 #include <gtest/gtest.h>
 
 #include <QBuffer>
 #include <QFile>
 
-#include <fstream>
 #include <string>
-
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#if defined(__SANITIZE_ADDRESS__)
-#define FRAVO_ADRESNI_SANITIZER 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define FRAVO_ADRESNI_SANITIZER 1
-#endif
-#endif
 
 namespace fravo {
 namespace {
@@ -57,15 +46,6 @@ TEST(CappedRead, ReadsEverythingUpToTheLimitAndOneByteMore)
     }
 }
 
-// The address space this process has mapped, in bytes.
-int64_t mapovanaPamet()
-{
-    std::ifstream statm("/proc/self/statm");
-    int64_t stranek = 0;
-    statm >> stranek;
-    return stranek * int64_t(::sysconf(_SC_PAGESIZE));
-}
-
 TEST(CappedRead, AnEndlessDeviceCostsTheLimitNotTwiceIt)
 {
     // /dev/zero never ends; the read stops one byte past the limit, in a buffer no
@@ -84,23 +64,12 @@ TEST(CappedRead, AnEndlessDeviceCostsTheLimitNotTwiceIt)
     // The whole process, copies made while the buffer grows included: a 256 MB limit
     // must fit in 256 MB plus 96 MB of slack for the allocator's own leftovers.
     const qint64 velky = qint64(256) << 20;
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        const rlim_t strop = rlim_t(mapovanaPamet() + velky + (int64_t(96) << 20));
-        const rlimit mez{strop, strop};
-        ::setrlimit(RLIMIT_AS, &mez);
-        try {
-            QFile zdroj(QStringLiteral("/dev/zero"));
-            if (!zdroj.open(QIODevice::ReadOnly))
-                ::_exit(3);
-            ::_exit(ctiNejvyse(zdroj, velky).size() == velky + 1 ? 0 : 1);
-        } catch (...) {
-            ::_exit(2);
-        }
-    }
-    ASSERT_GT(pid, 0);
-    int stav = 0;
-    ::waitpid(pid, &stav, 0);
+    const int stav = test::spustSMeziPameti(velky + (int64_t(96) << 20), [&] {
+        QFile zdroj(QStringLiteral("/dev/zero"));
+        if (!zdroj.open(QIODevice::ReadOnly))
+            return 3;
+        return ctiNejvyse(zdroj, velky).size() == velky + 1 ? 0 : 1;
+    });
     ASSERT_TRUE(WIFEXITED(stav)) << "killed by signal " << WTERMSIG(stav);
     EXPECT_EQ(WEXITSTATUS(stav), 0) << "1: wrong size, 2: out of memory, 3: no /dev/zero";
 #endif

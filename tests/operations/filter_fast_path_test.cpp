@@ -13,6 +13,7 @@
 #include "regions/rectangle.h"
 
 #include "filter_reference.h"
+#include "support/box_outline.h"
 
 #include <gtest/gtest.h>
 
@@ -26,6 +27,7 @@
 namespace fravo {
 namespace {
 
+using test::obrys;
 using test::linearniReference;
 using test::nelinearniReference;
 
@@ -36,19 +38,6 @@ Bitmap nahodnyObraz(int w, int h, std::mt19937& g)
         for (int x = 0; x < w; ++x)
             b.nastavPixel(x, y, TColor(g()) & 0xFFFFFFu);
     return b;
-}
-
-// A closed outline through the corners, every step to an 8-neighbour.
-TSeznamBodu obrys(const std::vector<TBod>& rohy)
-{
-    TSeznamBodu body, usecka;
-    for (size_t i = 0; i < rohy.size(); ++i) {
-        const TBod& a = rohy[i];
-        const TBod& b = rohy[(i + 1) % rohy.size()];
-        vratBodyUsecky(usecka, a.X, a.Y, b.X, b.Y);
-        body.insert(body.end(), usecka.begin(), usecka.end() - 1);
-    }
-    return body;
 }
 
 struct Oblast {

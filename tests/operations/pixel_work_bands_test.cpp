@@ -12,6 +12,7 @@
 #include "regions/family.h"
 #include "regions/free_form.h"
 #include "regions/rectangle.h"
+#include "support/box_outline.h"
 
 #include <gtest/gtest.h>
 
@@ -22,6 +23,8 @@
 
 namespace fravo {
 namespace {
+
+using test::obrys;
 
 // Larger than one batch of the walk (2^20 pixels), odd both ways.
 constexpr int sirka = 1031;
@@ -34,19 +37,6 @@ Bitmap nahodnyObraz(int w, int h, std::mt19937& g)
         for (int x = 0; x < w; ++x)
             b.radek(y)[x] = TColor(g()) & 0xFFFFFFu;
     return b;
-}
-
-// A closed outline through the corners, every step to an 8-neighbour.
-TSeznamBodu obrys(const std::vector<TBod>& rohy)
-{
-    TSeznamBodu body, usecka;
-    for (size_t i = 0; i < rohy.size(); ++i) {
-        const TBod& a = rohy[i];
-        const TBod& b = rohy[(i + 1) % rohy.size()];
-        vratBodyUsecky(usecka, a.X, a.Y, b.X, b.Y);
-        body.insert(body.end(), usecka.begin(), usecka.end() - 1);
-    }
-    return body;
 }
 
 std::shared_ptr<TOblast> obdelnik(TRodina* r, int x0, int y0, int x1, int y1)

@@ -4,24 +4,12 @@
 #include "core/errors.h"
 #include "core/geometry.h"
 #include "region_test_support.h"
+#include "support/memory_limit.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <fstream>
 #include <string>
-
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#if defined(__SANITIZE_ADDRESS__)
-#define FRAVO_ADRESNI_SANITIZER 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define FRAVO_ADRESNI_SANITIZER 1
-#endif
-#endif
 
 namespace fravo {
 namespace {
@@ -193,15 +181,6 @@ TEST_F(Volna, RefusesEmptyAndOversizedOutlinesBeforeAllocating)
     EXPECT_THROW(o->newOblastRoztazena(std::nan(""), 1, true), ChybaVelikosti);
 }
 
-// The address space this process has mapped, in bytes.
-int64_t mapovanaPamet()
-{
-    std::ifstream statm("/proc/self/statm");
-    int64_t stranek = 0;
-    statm >> stranek;
-    return stranek * int64_t(::sysconf(_SC_PAGESIZE));
-}
-
 TEST_F(Volna, AWideOutlineCostsItsMatrixAndTheListOnlyWhenAskedFor)
 {
 #ifdef FRAVO_ADRESNI_SANITIZER
@@ -210,23 +189,13 @@ TEST_F(Volna, AWideOutlineCostsItsMatrixAndTheListOnlyWhenAskedFor)
     // 8000 × 8000: a 64 MB matrix; the list of its pixels would take 512 MB more. Work
     // by rows must fit in 192 MB over what the process holds.
     const TSeznamBodu hranice = ctverec(0, 0, 7999, 7999);
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        const rlimit mez{rlim_t(mapovanaPamet() + (int64_t(192) << 20)), rlim_t(mapovanaPamet() + (int64_t(192) << 20))};
-        ::setrlimit(RLIMIT_AS, &mez);
-        try {
-            const auto o = TVolna::create(&rodina, hranice);
-            const RadkyOblasti& radky = o->radky();
-            const bool dobre = o->pocetBodu() == 8000 * 8000 && radky.size() == 8000 && radky.maxX() == 7999 &&
-                               o->jeBodPrvkemOblasti(4000, 4000) && !o->jeBodPrvkemOblasti(8000, 4000);
-            ::_exit(dobre ? 0 : 1);
-        } catch (...) {
-            ::_exit(2);
-        }
-    }
-    ASSERT_GT(pid, 0);
-    int stav = 0;
-    ::waitpid(pid, &stav, 0);
+    const int stav = test::spustSMeziPameti(int64_t(192) << 20, [&] {
+        const auto o = TVolna::create(&rodina, hranice);
+        const RadkyOblasti& radky = o->radky();
+        const bool dobre = o->pocetBodu() == 8000 * 8000 && radky.size() == 8000 && radky.maxX() == 7999 &&
+                           o->jeBodPrvkemOblasti(4000, 4000) && !o->jeBodPrvkemOblasti(8000, 4000);
+        return dobre ? 0 : 1;
+    });
     ASSERT_TRUE(WIFEXITED(stav)) << "killed by signal " << WTERMSIG(stav);
     EXPECT_EQ(WEXITSTATUS(stav), 0) << "1: wrong region, 2: out of memory";
 

@@ -1,8 +1,11 @@
-// The pixel outline of the box x0..x1 × y0..y1, walked clockwise from its top-left
-// corner one pixel a step: the simplest boundary whose origin and sides are known.
+// Pixel outlines for test regions: a box walked clockwise from its top-left corner,
+// the simplest boundary whose origin and sides are known, and a closed polygon.
 #pragma once
 
+#include "core/geometry.h"
 #include "core/lists.h"
+
+#include <vector>
 
 namespace fravo::test {
 
@@ -18,6 +21,19 @@ inline TSeznamBodu obrysObdelniku(int x0, int y0, int x1, int y1)
     for (int y = y1; y > y0; --y)
         h.push_back({x0, y});
     return h;
+}
+
+// A closed outline through the corners, every step to an 8-neighbour.
+inline TSeznamBodu obrys(const std::vector<TBod>& rohy)
+{
+    TSeznamBodu body, usecka;
+    for (size_t i = 0; i < rohy.size(); ++i) {
+        const TBod& a = rohy[i];
+        const TBod& b = rohy[(i + 1) % rohy.size()];
+        vratBodyUsecky(usecka, a.X, a.Y, b.X, b.Y);
+        body.insert(body.end(), usecka.begin(), usecka.end() - 1);
+    }
+    return body;
 }
 
 } // namespace fravo::test
