@@ -25,6 +25,7 @@
 
 #include "memory_floor.h"
 #include "grey_interferogram.h"
+#include "repetitions.h"
 
 #include <benchmark/benchmark.h>
 
@@ -115,13 +116,7 @@ void BM_Bare_CannyStages_Threads(benchmark::State& state)
         benchmark::DoNotOptimize(hrany.data());
     }
 }
-BENCHMARK(BM_Bare_CannyStages_Threads)
-    ->ArgName("vlakna")
-    ->Arg(1)
-    ->Arg(2)
-    ->UseRealTime()
-    ->MeasureProcessCPUTime()
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Bare_CannyStages_Threads)->Apply(bench::jednoADveVlakna);
 
 void BM_Bare_NeighbourhoodResponse(benchmark::State& state)
 {

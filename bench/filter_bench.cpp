@@ -169,13 +169,7 @@ void BM_Bare_LinearGauss_Threads(benchmark::State& state)
         linearniFiltr(r, z, c, m, k, v);
     });
 }
-BENCHMARK(BM_Bare_LinearGauss_Threads)
-    ->ArgName("vlakna")
-    ->Arg(1)
-    ->Arg(2)
-    ->UseRealTime()
-    ->MeasureProcessCPUTime()
-    ->Apply(bench::vMs);
+BENCHMARK(BM_Bare_LinearGauss_Threads)->Apply(bench::jednoADveVlakna);
 
 void BM_Bare_Minimum10_Threads(benchmark::State& state)
 {
@@ -183,13 +177,7 @@ void BM_Bare_Minimum10_Threads(benchmark::State& state)
         nelinearniFiltr(r, z, c, 0, 10, k, v);
     });
 }
-BENCHMARK(BM_Bare_Minimum10_Threads)
-    ->ArgName("vlakna")
-    ->Arg(1)
-    ->Arg(2)
-    ->UseRealTime()
-    ->MeasureProcessCPUTime()
-    ->Apply(bench::vMs);
+BENCHMARK(BM_Bare_Minimum10_Threads)->Apply(bench::jednoADveVlakna);
 
 template <class Operace>
 void naDokumentu(benchmark::State& state, Operace&& operace)

@@ -269,6 +269,7 @@ constexpr Pripad hladce15{Druh::roztahnout, 2048, 1.5, true};
 constexpr Pripad hladce0999{Druh::roztahnout, 4096, 0.999, true};
 constexpr Pripad hladceMaloOtoceni{Druh::otocit, 4096, 0.005, true};
 
+using bench::jednoADveVlakna;
 using bench::vMs;
 
 BENCHMARK(Geometry_Memcpy)->Apply(vMs);
@@ -286,27 +287,9 @@ BENCHMARK_CAPTURE(Geometry_KernelPerPixel, smooth_x0_5, hladcePul)->Apply(vMs);
 BENCHMARK_CAPTURE(Geometry_KernelPerPixel, smooth_rotate_0_3, hladceOtoceni)->Apply(vMs);
 BENCHMARK_CAPTURE(Geometry_Kernel, sharp_rotate_0_3, ostreOtoceni)->Apply(vMs);
 BENCHMARK_CAPTURE(Geometry_Kernel, smooth_rotate_0_3, hladceOtoceni)->Apply(vMs);
-BENCHMARK_CAPTURE(Geometry_Kernel_Threads, sharp_x0_5, ostrePul)
-    ->ArgName("vlakna")
-    ->Arg(1)
-    ->Arg(2)
-    ->UseRealTime()
-    ->MeasureProcessCPUTime()
-    ->Apply(vMs);
-BENCHMARK_CAPTURE(Geometry_Kernel_Threads, smooth_x0_5, hladcePul)
-    ->ArgName("vlakna")
-    ->Arg(1)
-    ->Arg(2)
-    ->UseRealTime()
-    ->MeasureProcessCPUTime()
-    ->Apply(vMs);
-BENCHMARK_CAPTURE(Geometry_Kernel_Threads, smooth_rotate_0_3, hladceOtoceni)
-    ->ArgName("vlakna")
-    ->Arg(1)
-    ->Arg(2)
-    ->UseRealTime()
-    ->MeasureProcessCPUTime()
-    ->Apply(vMs);
+BENCHMARK_CAPTURE(Geometry_Kernel_Threads, sharp_x0_5, ostrePul)->Apply(jednoADveVlakna);
+BENCHMARK_CAPTURE(Geometry_Kernel_Threads, smooth_x0_5, hladcePul)->Apply(jednoADveVlakna);
+BENCHMARK_CAPTURE(Geometry_Kernel_Threads, smooth_rotate_0_3, hladceOtoceni)->Apply(jednoADveVlakna);
 BENCHMARK_CAPTURE(Geometry_Kernel, smooth_rotate_0_005, hladceMaloOtoceni)->Apply(vMs);
 BENCHMARK_CAPTURE(Geometry_UV, sharp_x2_from_2048, ostreX2)->Apply(vMs);
 BENCHMARK_CAPTURE(Geometry_UV, smooth_x2_from_2048, hladceX2)->Apply(vMs);

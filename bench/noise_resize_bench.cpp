@@ -12,6 +12,7 @@
 #include "document/fravo_image.h"
 #include "operations/edges/edges_ops.h"
 #include "operations/geometry/geometry_ops.h"
+#include "repetitions.h"
 
 #include <benchmark/benchmark.h>
 
@@ -42,22 +43,15 @@ const Bitmap& sum()
     return b;
 }
 
-double cpuCas()
-{
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
-}
-
 template <class Operace>
 double jednou(Operace&& operace)
 {
     SilentInteraction ui;
-    const double od = cpuCas();
+    const double od = bench::casVlakna();
     TFravoImage doc(ui, sum(), QStringLiteral("sum.bmp"));
     operace(doc);
     benchmark::DoNotOptimize(doc.aktivBitmap().bmp.radek(0));
-    return cpuCas() - od;
+    return bench::casVlakna() - od;
 }
 
 // The smoothed resize by koef: the best of a few runs, in seconds, measured once per factor.

@@ -59,6 +59,7 @@
 
 #include "fringe_picture.h"
 #include "memory_floor.h"
+#include "repetitions.h"
 
 #include <benchmark/benchmark.h>
 
@@ -74,22 +75,13 @@
 namespace fravo {
 namespace {
 
-// This thread's CPU time, page faults included: on a machine shared with other jobs
-// the wall clock measures them as much as us. Everything here runs on this thread.
-double casVlakna()
-{
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
-}
-
 template <class F>
 double zmer(F&& f)
 {
-    const double od = casVlakna();
+    const double od = bench::casVlakna();
     f();
     benchmark::ClobberMemory();
-    return casVlakna() - od;
+    return bench::casVlakna() - od;
 }
 
 const Bitmap& prouzky(int strana)

@@ -80,23 +80,15 @@ std::map<std::string, double>& opencvCasy()
     return casy;
 }
 
-// CPU seconds of this thread.
-double cas()
-{
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
-}
-
 template <class F>
 double nejlepsiCas(F&& f)
 {
     f();
     double nejlepsi = 1e9;
     for (int i = 0; i < 5; ++i) {
-        const double od = cas();
+        const double od = bench::casVlakna();
         f();
-        nejlepsi = std::min(nejlepsi, cas() - od);
+        nejlepsi = std::min(nejlepsi, bench::casVlakna() - od);
     }
     return nejlepsi;
 }
@@ -107,9 +99,9 @@ void porovnej(benchmark::State& state, const std::string& ulohaOpenCV, F&& nase)
     cv::setNumThreads(1);
     double nejlepsi = 1e9;
     for (auto _ : state) {
-        const double od = cas();
+        const double od = bench::casVlakna();
         nase();
-        nejlepsi = std::min(nejlepsi, cas() - od);
+        nejlepsi = std::min(nejlepsi, bench::casVlakna() - od);
     }
     state.counters["ours_ms"] = nejlepsi * 1000;
     state.counters["x_opencv"] = nejlepsi / opencvCasy().at(ulohaOpenCV);

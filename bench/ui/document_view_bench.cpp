@@ -6,6 +6,7 @@
 #include "core/bitmap.h"
 #include "core/silent_interaction.h"
 #include "document/fravo_image.h"
+#include "repetitions.h"
 
 #include <benchmark/benchmark.h>
 
@@ -31,14 +32,6 @@ QRect viditelne(double koef)
     const QRect r(std::max(0, (w - okno.width()) / 2), std::max(0, (w - okno.height()) / 2), okno.width(),
                   okno.height());
     return r & QRect(0, 0, w, w);
-}
-
-// Thread CPU time: the machine is shared, and waiting for a core is not painting.
-double cas()
-{
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
 }
 
 Bitmap prouzky()
@@ -77,9 +70,9 @@ double nejlepsiBlit()
     Scena& s = scena();
     double nejlepsi = 1e9;
     for (int i = 0; i < 50; ++i) {
-        const double t0 = cas();
+        const double t0 = bench::casVlakna();
         blit(s);
-        nejlepsi = std::min(nejlepsi, cas() - t0);
+        nejlepsi = std::min(nejlepsi, bench::casVlakna() - t0);
     }
     return nejlepsi;
 }
@@ -101,13 +94,13 @@ void BM_RepaintVisiblePart(benchmark::State& state)
     const QRect oblast = viditelne(koef);
     double celkem = 0;
     for (auto _ : state) {
-        const double t0 = cas();
+        const double t0 = bench::casVlakna();
         {
             QPainter p(&s.cil);
             p.translate(-oblast.topLeft());
             s.pohled->vykresli(p, oblast);
         }
-        celkem += cas() - t0;
+        celkem += bench::casVlakna() - t0;
     }
     state.counters["x_blit"] = celkem / double(state.iterations()) / podlaha;
     state.counters["pixels"] = double(oblast.width()) * oblast.height();

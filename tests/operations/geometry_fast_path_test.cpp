@@ -19,6 +19,7 @@
 #include <cstdint>
 #include <memory>
 #include <random>
+#include <span>
 #include <vector>
 
 namespace fravo {
@@ -187,16 +188,19 @@ std::shared_ptr<TOblast> nahodnaOblast(std::mt19937& rng, TRodina& rodina, int s
     return TVolna::create(&rodina, body);
 }
 
-TEST(HladkeTransformace, ResizeGivesThePlainPerPixelResultToTheBit)
+// Random sizes, regions and factors from the list: the resize worker against the plain
+// per-pixel resize, onto targets that are sometimes narrower than the region.
+template <class Obraz>
+void porovnejSPlnouZmenouVelikosti(uint32_t semeno, std::span<const double> koeficienty, int pokusu, int maxStrana,
+                                   Obraz&& obraz)
 {
-    std::mt19937 rng(20261215);
-    const double koeficienty[] = {0.5, 2, 1, 1.0 / 3, 0.37, 2.7, 0.61, 1.5, 4, 0.25, 0.999, 3.3, 1.0 / 128, 8};
-    std::uniform_int_distribution<int> strana(1, 37);
-    std::uniform_int_distribution<size_t> koef(0, std::size(koeficienty) - 1);
-    for (int pokus = 0; pokus < 300; ++pokus) {
+    std::mt19937 rng(semeno);
+    std::uniform_int_distribution<int> strana(1, maxStrana);
+    std::uniform_int_distribution<size_t> koef(0, koeficienty.size() - 1);
+    for (int pokus = 0; pokus < pokusu; ++pokus) {
         SCOPED_TRACE(pokus);
         const int sirka = strana(rng), vyska = strana(rng);
-        const Bitmap zdroj = nahodnyObraz(rng, sirka, vyska);
+        const Bitmap zdroj = obraz(rng, sirka, vyska);
         TRodina rodina(QString(), 0, false);
         const auto puvodni = nahodnaOblast(rng, rodina, sirka, vyska, pokus % 3 == 2);
         const double kx = koeficienty[koef(rng)], ky = koeficienty[koef(rng)];
@@ -211,30 +215,18 @@ TEST(HladkeTransformace, ResizeGivesThePlainPerPixelResultToTheBit)
     }
 }
 
+TEST(HladkeTransformace, ResizeGivesThePlainPerPixelResultToTheBit)
+{
+    const double koeficienty[] = {0.5, 2, 1, 1.0 / 3, 0.37, 2.7, 0.61, 1.5, 4, 0.25, 0.999, 3.3, 1.0 / 128, 8};
+    porovnejSPlnouZmenouVelikosti(20261215, koeficienty, 300, 37, nahodnyObraz);
+}
+
 // Factors without whole-number weights on pictures the single-precision path weighs,
 // wide enough for its eight columns.
 TEST(HladkeTransformace, ResizeWithoutWholeWeightsGivesThePlainPerPixelResultToTheBit)
 {
-    std::mt19937 rng(20261219);
     const double koeficienty[] = {1.5, 2.7, 1.3, 0.999, 0.37, 1.01, 3.3, 0.61, 1.999};
-    std::uniform_int_distribution<int> strana(1, 140);
-    std::uniform_int_distribution<size_t> koef(0, std::size(koeficienty) - 1);
-    for (int pokus = 0; pokus < 120; ++pokus) {
-        SCOPED_TRACE(pokus);
-        const int sirka = strana(rng), vyska = strana(rng);
-        const Bitmap zdroj = obrazBezHornihoBajtu(rng, sirka, vyska);
-        TRodina rodina(QString(), 0, false);
-        const auto puvodni = nahodnaOblast(rng, rodina, sirka, vyska, pokus % 3 == 2);
-        const double kx = koeficienty[koef(rng)], ky = koeficienty[koef(rng)];
-        const auto oblast = puvodni->newOblastRoztazena(kx, ky, false);
-        const int cilSirka = std::max(1, oblast->KoncX() + 1 - (pokus % 2) * 3);
-        const int cilVyska = std::max(1, oblast->KoncY() + 1);
-        Bitmap ocekavany(cilSirka, cilVyska, 0xABCDEF);
-        Bitmap skutecny(cilSirka, cilVyska, 0xABCDEF);
-        hladkaZmenaVelikosti(zdroj, ocekavany, *oblast, kx, ky);
-        EXPECT_TRUE(detail::roztahnoutPixely(zdroj, skutecny, *oblast, true, kx, ky, nullptr));
-        ASSERT_TRUE(skutecny == ocekavany) << sirka << " x " << vyska << ", factors " << kx << ", " << ky;
-    }
+    porovnejSPlnouZmenouVelikosti(20261219, koeficienty, 120, 140, obrazBezHornihoBajtu);
 }
 
 // Four rotated pixels at a time against barva pixel by pixel: random positions and
