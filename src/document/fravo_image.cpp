@@ -51,46 +51,43 @@ void zmenVelikost(Bitmap& bmp, int sirka, int vyska)
 }
 
 struct Velikost {
-    int sirka = 0;
-    int vyska = 0;
+    int64_t sirka = 0;
+    int64_t vyska = 0;
 };
 
-// The size pripravOblast gives a picture of bmp's size for a worker in oblast; none
-// where that is no picture a document can hold (the worker's preparation then
-// reports it, as for any other operation).
-std::optional<Velikost> velikostPro(const Bitmap& bmp, const TOblast& oblast)
+// The size pripravOblast gives a picture of bmp's size for a worker in oblast: the
+// region's box for the whole image, otherwise the picture grown to hold the box.
+Velikost velikostPro(const Bitmap& bmp, const TOblast& oblast)
 {
-    int64_t sirka = int64_t(oblast.KoncX()) + 1;
-    int64_t vyska = int64_t(oblast.KoncY()) + 1;
-    if (!oblast.rodina()->celySnimek()) {
-        sirka = std::max<int64_t>(bmp.sirka(), sirka);
-        vyska = std::max<int64_t>(bmp.vyska(), vyska);
-    }
-    if (sirka < 1 || vyska < 1 || sirka * vyska > GmaxPixelu)
+    const Velikost box{int64_t(oblast.KoncX()) + 1, int64_t(oblast.KoncY()) + 1};
+    if (oblast.rodina()->celySnimek())
+        return box;
+    return {std::max<int64_t>(bmp.sirka(), box.sirka), std::max<int64_t>(bmp.vyska(), box.vyska)};
+}
+
+// The same where it is a picture a document can hold; none otherwise (the worker's
+// preparation then reports it, as for any other operation).
+std::optional<Velikost> platnaVelikostPro(const Bitmap& bmp, const TOblast& oblast)
+{
+    const Velikost v = velikostPro(bmp, oblast);
+    if (v.sirka < 1 || v.vyska < 1 || v.sirka * v.vyska > GmaxPixelu)
         return std::nullopt;
-    return Velikost{int(sirka), int(vyska)};
+    return v;
 }
 
 // Refuses, before anything is recorded, a replayed region the picture could not
 // grow to hold (the worker's pripravOblast would fail half-way otherwise).
 void overVelikostCile(const Bitmap& bmp, const TOblast& cil)
 {
-    int64_t sirka = int64_t(cil.KoncX()) + 1;
-    int64_t vyska = int64_t(cil.KoncY()) + 1;
-    if (cil.rodina()->celySnimek()) {
-        if (sirka < 1 || vyska < 1)
-            throw ChybaVelikosti(
-                QStringLiteral("Po operaci by z obrázku nezůstal žádný pixel (oblast končí na %1, %2).")
-                    .arg(cil.KoncX())
-                    .arg(cil.KoncY()));
-    } else {
-        sirka = std::max<int64_t>(bmp.sirka(), sirka);
-        vyska = std::max<int64_t>(bmp.vyska(), vyska);
-    }
-    if (sirka * vyska > GmaxPixelu)
+    const Velikost v = velikostPro(bmp, cil);
+    if (cil.rodina()->celySnimek() && (v.sirka < 1 || v.vyska < 1))
+        throw ChybaVelikosti(QStringLiteral("Po operaci by z obrázku nezůstal žádný pixel (oblast končí na %1, %2).")
+                                 .arg(cil.KoncX())
+                                 .arg(cil.KoncY()));
+    if (v.sirka * v.vyska > GmaxPixelu)
         throw ChybaVelikosti(QStringLiteral("Obrázek po operaci by měl %1 × %2 pixelů, nejvýše lze %3 pixelů.")
-                                 .arg(sirka)
-                                 .arg(vyska)
+                                 .arg(v.sirka)
+                                 .arg(v.vyska)
                                  .arg(GmaxPixelu));
 }
 
@@ -103,13 +100,13 @@ Bitmap obrazNovehoStavu(const Bitmap& stary, const TFravoOperace& operace, Bitma
     // the part of the old picture that survives the resize copied.
     const PopisTypu& popis = popisTypu(operace.typOperace);
     const std::optional<Velikost> cil =
-        popis.prevod && operace.oblast ? velikostPro(stary, *operace.oblast) : std::nullopt;
+        popis.prevod && operace.oblast ? platnaVelikostPro(stary, *operace.oblast) : std::nullopt;
     if (!cil || (cil->sirka == stary.sirka() && cil->vyska == stary.vyska())) {
         pujceny = stary; // into the lent pages where their size fits
         return pujceny;
     }
     pujceny = Bitmap(); // its pages back to the reserve, where the new size may find them
-    return veVelikosti(stary, cil->sirka, cil->vyska);
+    return veVelikosti(stary, int(cil->sirka), int(cil->vyska));
 }
 
 // Gives cil the regions of zdroj's families it lacks; a whole-image transform's
@@ -135,20 +132,24 @@ void prenesOblastiDo(const TFravoBitmap& zdroj, TFravoBitmap& cil, bool vpred, c
     }
 }
 
+// The first state of a history: bmp with the whole-image region of family cely,
+// made by the log's head record (iNeni).
+std::unique_ptr<TFravoBitmap> prvniStav(LogOperaci& log, TRodina* cely, Bitmap bmp)
+{
+    auto prvni = std::make_unique<TFravoBitmap>();
+    prvni->OperaceVzniku = log.zaradOperaciNaKonec(std::make_unique<TFravoOperace>(nullptr, nullptr, iNeni));
+    prvni->addOblast(oblastCelehoSnimku(cely, bmp.sirka(), bmp.vyska()));
+    prvni->bmp = std::move(bmp);
+    return prvni;
+}
+
 } // namespace
 
 TFravoImage::TFravoImage(Interaction& ui, Bitmap aBmp, const QString& aCesta)
     : cestaZdroj_(aCesta), ui_(ui)
 {
     aktivRodina_ = pridejRodinu(std::make_unique<TRodina>(QStringLiteral("Celý snímek"), 0, true));
-    TFravoOperace* hlava = log_.zaradOperaciNaKonec(std::make_unique<TFravoOperace>(nullptr, nullptr, iNeni));
-    auto prvni = std::make_unique<TFravoBitmap>();
-    const int sirka = aBmp.sirka();
-    const int vyska = aBmp.vyska();
-    prvni->bmp = std::move(aBmp);
-    prvni->OperaceVzniku = hlava;
-    prvni->addOblast(oblastCelehoSnimku(aktivRodina_, sirka, vyska));
-    stavy_.push_back(std::move(prvni));
+    stavy_.push_back(prvniStav(log_, aktivRodina_, std::move(aBmp)));
     aktualizujImage();
 }
 
@@ -156,15 +157,7 @@ void TFravoImage::zacniNovouHistorii(Bitmap bmp)
 {
     stavy_.clear();
     log_ = LogOperaci();
-    TRodina* cely = listRodin_.front().get();
-    TFravoOperace* hlava = log_.zaradOperaciNaKonec(std::make_unique<TFravoOperace>(nullptr, nullptr, iNeni));
-    auto prvni = std::make_unique<TFravoBitmap>();
-    const int sirka = bmp.sirka();
-    const int vyska = bmp.vyska();
-    prvni->bmp = std::move(bmp);
-    prvni->OperaceVzniku = hlava;
-    prvni->addOblast(oblastCelehoSnimku(cely, sirka, vyska));
-    stavy_.push_back(std::move(prvni));
+    stavy_.push_back(prvniStav(log_, listRodin_.front().get(), std::move(bmp)));
     aktivni_ = stary_ = 0;
     aktualizujImage();
 }
