@@ -21,4 +21,64 @@ JedenZMnoha::JedenZMnoha()
 
 JedenZMnoha::~JedenZMnoha() { jedenZMnoha = predtim_; }
 
+PasovaVlakna::PasovaVlakna(int vlakna)
+    : vlakna_(std::max(vlakna, 1))
+{
+}
+
+PasovaVlakna::~PasovaVlakna()
+{
+    {
+        const std::lock_guard<std::mutex> z(zamek_);
+        konec_ = true;
+    }
+    prace_.notify_all();
+    pomocnici_.clear();
+}
+
+void PasovaVlakna::spust(int casti, Ukol ukol, const void* data)
+{
+    const int pomocniku = casti - 1;
+    if (pomocniku > 0) {
+        {
+            const std::lock_guard<std::mutex> z(zamek_);
+            while (int(pomocnici_.size()) < pomocniku)
+                pomocnici_.emplace_back([this, cast = int(pomocnici_.size()) + 1] { obsluhuj(cast); });
+            casti_ = casti;
+            zbyva_ = pomocniku;
+            ukol_ = ukol;
+            data_ = data;
+            ++kolo_;
+        }
+        prace_.notify_all();
+    }
+    ukol(data, 0);
+    if (pomocniku > 0) {
+        std::unique_lock<std::mutex> z(zamek_);
+        hotovo_.wait(z, [this] { return zbyva_ == 0; });
+    }
+}
+
+void PasovaVlakna::obsluhuj(int cast)
+{
+    uint64_t videno = 0;
+    std::unique_lock<std::mutex> z(zamek_);
+    for (;;) {
+        prace_.wait(z, [&] { return konec_ || kolo_ != videno; });
+        if (konec_)
+            return;
+        videno = kolo_;
+        // A split with fewer parts leaves this helper waiting.
+        if (cast >= casti_)
+            continue;
+        const Ukol ukol = ukol_;
+        const void* data = data_;
+        z.unlock();
+        ukol(data, cast);
+        z.lock();
+        if (--zbyva_ == 0)
+            hotovo_.notify_one();
+    }
+}
+
 } // namespace fravo

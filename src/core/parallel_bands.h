@@ -7,7 +7,9 @@
 #pragma once
 
 #include <algorithm>
+#include <condition_variable>
 #include <cstdint>
+#include <mutex>
 #include <thread>
 #include <type_traits>
 #include <vector>
@@ -31,28 +33,13 @@ private:
     bool predtim_;
 };
 
-// Calls prace(od, po) for consecutive parts [od, po) of [0, n), at most vlakna of
-// them, the first on this thread, the others on helpers, and returns when all are
-// done. Parts are cut so that their sums of delka(i) are about equal. prace must
-// only write what belongs to its own part, and must not throw. A prace that takes
-// prace(cast, od, po) also learns its part's number (0 … vlakna − 1), for scratch
-// memory of its own.
-template <class Delka, class Prace>
-void rozdelNaPasy(int64_t n, int vlakna, Delka&& delka, Prace&& prace)
+namespace detail {
+
+// Where [0, n) is cut into at most vlakna consecutive parts whose sums of delka(i) are
+// about equal: part p is [hranice[p], hranice[p + 1]), and some parts may be empty.
+template <class Delka>
+std::vector<int64_t> hranicePasu(int64_t n, int vlakna, Delka&& delka)
 {
-    const auto spust = [&prace](int cast, int64_t od, int64_t po) {
-        if constexpr (std::is_invocable_v<Prace&, int, int64_t, int64_t>)
-            prace(cast, od, po);
-        else
-            prace(od, po);
-    };
-    if (n <= 0)
-        return;
-    vlakna = int(std::clamp<int64_t>(vlakna, 1, n));
-    if (vlakna == 1) {
-        spust(0, int64_t(0), n);
-        return;
-    }
     int64_t celkem = 0;
     for (int64_t i = 0; i < n; ++i)
         celkem += delka(i);
@@ -65,14 +52,111 @@ void rozdelNaPasy(int64_t n, int vlakna, Delka&& delka, Prace&& prace)
     }
     if (hranice.back() != n)
         hranice.push_back(n);
+    return hranice;
+}
+
+// prace(cast, od, po), or prace(od, po) for work that needs no share number.
+template <class Prace>
+void spustCast(Prace& prace, int cast, int64_t od, int64_t po)
+{
+    if constexpr (std::is_invocable_v<Prace&, int, int64_t, int64_t>)
+        prace(cast, od, po);
+    else
+        prace(od, po);
+}
+
+} // namespace detail
+
+// Calls prace(od, po) for consecutive parts [od, po) of [0, n), at most vlakna of
+// them, the first on this thread, the others on helpers, and returns when all are
+// done. Parts are cut so that their sums of delka(i) are about equal. prace must
+// only write what belongs to its own part, and must not throw. A prace that takes
+// prace(cast, od, po) also learns its part's number (0 … vlakna − 1), for scratch
+// memory of its own.
+//
+// The helpers are started for this one call; work split many times over should
+// share a PasovaVlakna instead.
+template <class Delka, class Prace>
+void rozdelNaPasy(int64_t n, int vlakna, Delka&& delka, Prace&& prace)
+{
+    if (n <= 0)
+        return;
+    vlakna = int(std::clamp<int64_t>(vlakna, 1, n));
+    if (vlakna == 1) {
+        detail::spustCast(prace, 0, 0, n);
+        return;
+    }
+    const std::vector<int64_t> hranice = detail::hranicePasu(n, vlakna, delka);
     std::vector<std::jthread> pomocnici;
     for (size_t p = 1; p + 1 < hranice.size(); ++p)
         if (hranice[p] < hranice[p + 1])
-            pomocnici.emplace_back([&spust, cast = int(p), od = hranice[p], po = hranice[p + 1]] {
-                spust(cast, od, po);
+            pomocnici.emplace_back([&prace, cast = int(p), od = hranice[p], po = hranice[p + 1]] {
+                detail::spustCast(prace, cast, od, po);
             });
     if (hranice[0] < hranice[1])
-        spust(0, hranice[0], hranice[1]);
+        detail::spustCast(prace, 0, hranice[0], hranice[1]);
 }
+
+// The helper threads of one operation call: started when band work first needs them
+// and kept, waiting, for every later split of the same call, so that work split into
+// many batches does not start its threads for each. Owned by the calling thread;
+// the destructor stops and joins them.
+class PasovaVlakna {
+public:
+    // Up to vlakna threads, this one included.
+    explicit PasovaVlakna(int vlakna);
+    ~PasovaVlakna();
+    PasovaVlakna(const PasovaVlakna&) = delete;
+    PasovaVlakna& operator=(const PasovaVlakna&) = delete;
+
+    int vlakna() const { return vlakna_; }
+
+    // rozdelNaPasy on these threads, at most vlakna() of them.
+    template <class Delka, class Prace>
+    void rozdel(int64_t n, Delka&& delka, Prace&& prace)
+    {
+        rozdel(n, vlakna_, delka, prace);
+    }
+
+    // The same on at most vlakna of them (less work is not worth waking them all).
+    template <class Delka, class Prace>
+    void rozdel(int64_t n, int vlakna, Delka&& delka, Prace&& prace)
+    {
+        if (n <= 0)
+            return;
+        vlakna = int(std::clamp<int64_t>(std::min(vlakna, vlakna_), 1, n));
+        if (vlakna == 1) {
+            detail::spustCast(prace, 0, 0, n);
+            return;
+        }
+        const std::vector<int64_t> hranice = detail::hranicePasu(n, vlakna, delka);
+        const auto cast = [&](int p) {
+            if (size_t(p) + 1 < hranice.size() && hranice[size_t(p)] < hranice[size_t(p) + 1])
+                detail::spustCast(prace, p, hranice[size_t(p)], hranice[size_t(p) + 1]);
+        };
+        using Cast = decltype(cast);
+        spust(int(hranice.size()) - 1, [](const void* c, int p) { (*static_cast<const Cast*>(c))(p); }, &cast);
+    }
+
+private:
+    using Ukol = void (*)(const void*, int);
+
+    // Runs ukol(data, p) for p = 1 … casti − 1 on the helpers and ukol(data, 0) here,
+    // and returns when all are done.
+    void spust(int casti, Ukol ukol, const void* data);
+    void obsluhuj(int cast);
+
+    const int vlakna_;
+    std::mutex zamek_;
+    std::condition_variable prace_;  // a new split, or the end
+    std::condition_variable hotovo_; // the helpers of a split are done
+    uint64_t kolo_ = 0;              // counts the splits
+    int casti_ = 0;
+    int zbyva_ = 0;
+    Ukol ukol_ = nullptr;
+    const void* data_ = nullptr;
+    bool konec_ = false;
+    std::vector<std::jthread> pomocnici_; // last: they go before what they use
+};
 
 } // namespace fravo

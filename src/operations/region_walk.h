@@ -9,9 +9,9 @@
 //
 // Work whose result does not depend on the visiting order can use the banded form:
 // this thread counts the steps of a batch of runs, then the batch's pieces are shared
-// among threads in row bands. A cancel cuts the batch where one thread would have
-// stopped, so every pixel ends either old or new, and the same ones for any number of
-// threads.
+// among threads in row bands, the same threads for every batch of the walk. A cancel
+// cuts the batch where one thread would have stopped, so every pixel ends either old
+// or new, and the same ones for any number of threads.
 #pragma once
 
 #include "core/parallel_bands.h"
@@ -100,10 +100,12 @@ auto poBodech(Radek&& radek, Bod&& bod)
 // on one of up to vlakna threads; cast (0 … vlakna − 1) names the thread's share, for
 // scratch memory of its own. kroky is asked on this thread only, in order.
 template <class Kroky, class Pas>
-bool projdiOblastVPasech(const RadkyOblasti& radky, int32_t sirka, int32_t vyska, Kroky&& kroky, int vlakna, Pas&& pas)
+bool projdiOblastVPasech(const RadkyOblasti& radky, int32_t sirka, int32_t vyska, Kroky&& kroky,
+                         PasovaVlakna& vlakna, Pas&& pas)
 {
     // A batch is counted before its pixels are done: large enough to be worth sharing,
-    // small enough for the window to move and a cancel to land soon.
+    // small enough for the window to move and a cancel to land soon. The same threads
+    // do every batch.
     constexpr int64_t davka = int64_t(1) << 20;
     constexpr int64_t maloNaVlakna = int64_t(1) << 16;
     const std::vector<RadekOblasti>& useky = radky.seznam();
@@ -121,8 +123,8 @@ bool projdiOblastVPasech(const RadkyOblasti& radky, int32_t sirka, int32_t vyska
                 vDavce += int64_t(k.po) - k.od + 1;
             }
         }
-        rozdelNaPasy(
-            int64_t(kusy.size()), vDavce < maloNaVlakna ? 1 : vlakna,
+        vlakna.rozdel(
+            int64_t(kusy.size()), vDavce < maloNaVlakna ? 1 : vlakna.vlakna(),
             [&](int64_t k) { return int64_t(kusy[size_t(k)].po) - kusy[size_t(k)].od + 2; },
             [&](int cast, int64_t od, int64_t po) {
                 pas(cast, std::span<const KusRadku>(kusy.data() + od, size_t(po - od)));
@@ -131,6 +133,14 @@ bool projdiOblastVPasech(const RadkyOblasti& radky, int32_t sirka, int32_t vyska
             return false;
     }
     return true;
+}
+
+// The same with threads of its own, started at the first batch worth sharing.
+template <class Kroky, class Pas>
+bool projdiOblastVPasech(const RadkyOblasti& radky, int32_t sirka, int32_t vyska, Kroky&& kroky, int vlakna, Pas&& pas)
+{
+    PasovaVlakna svoje(vlakna);
+    return projdiOblastVPasech(radky, sirka, vyska, kroky, svoje, pas);
 }
 
 // The band work of projdiOblastVPasech given per piece: kus(y, od, po) for each.

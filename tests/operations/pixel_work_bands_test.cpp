@@ -3,6 +3,7 @@
 // the picture must come out byte for byte as one thread makes it, also when the user
 // cancels in the middle of a batch; and the window must count the same steps.
 #include "operations/edges/canny_edges.h"
+#include "operations/edges/canny_trace.h"
 #include "operations/filter/filter_kernels.h"
 #include "operations/filter/linear_presets.h"
 #include "operations/geometry/geometry_kernels.h"
@@ -19,6 +20,7 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <deque>
 #include <random>
 
 namespace fravo {
@@ -243,13 +245,103 @@ TEST(PixelWorkBands, CannyMarksAndStepsDoNotDependOnTheThreads)
             EXPECT_EQ(vice.kroku, jedno.kroku);
             EXPECT_TRUE(vice.znacky == jedno.znacky) << vlakna << " threads";
         }
-        // In the smoothing, in the gradient's second batch, in the suppression.
-        for (const int64_t pri : {int64_t(5), bodu + (int64_t(1) << 20) + 7, 2 * bodu + bodu / 2}) {
+        // In the smoothing, in the gradient's second batch, in the suppression, in the
+        // hysteresis's fence round and in its trace round.
+        for (const int64_t pri :
+             {int64_t(5), bodu + (int64_t(1) << 20) + 7, 2 * bodu + bodu / 2, 3 * bodu + 11, 4 * bodu + bodu / 2}) {
             const Hrany zruseno = canny(obraz, *oblast, 1, pri);
             const Hrany zrusenoVeDvou = canny(obraz, *oblast, 2, pri);
             EXPECT_FALSE(zruseno.dokonceno) << "closed at step " << pri;
             EXPECT_FALSE(zrusenoVeDvou.dokonceno) << "closed at step " << pri;
             EXPECT_EQ(zrusenoVeDvou.kroku, zruseno.kroku) << "closed at step " << pri;
+        }
+    }
+}
+
+// The trace's marks from the definition: from every silny point in row order, a
+// breadth-first walk over 8-neighbours with bod and slaby.
+std::vector<uint8_t> stopaPoJednom(const HranyCanny& h)
+{
+    std::vector<uint8_t> z(h.data(), h.data() + h.radkovyKrok() * size_t(h.y1() - h.y0() + 3));
+    std::deque<std::pair<int, int>> fronta;
+    const auto znacka = [&](int x, int y) -> uint8_t& { return z[h.index(x, y)]; };
+    for (int y = h.y0(); y <= h.y1(); ++y)
+        for (int x = h.x0(); x <= h.x1(); ++x) {
+            if ((znacka(x, y) & (HranyCanny::silny | HranyCanny::hrana)) != HranyCanny::silny)
+                continue;
+            znacka(x, y) |= HranyCanny::hrana;
+            fronta.emplace_back(x, y);
+            while (!fronta.empty()) {
+                const auto [px, py] = fronta.front();
+                fronta.pop_front();
+                for (int dy = -1; dy <= 1; ++dy)
+                    for (int dx = -1; dx <= 1; ++dx) {
+                        uint8_t& q = znacka(px + dx, py + dy);
+                        if ((q & HranyCanny::bod) && (q & HranyCanny::slaby) && !(q & HranyCanny::hrana)) {
+                            q |= HranyCanny::hrana;
+                            fronta.emplace_back(px + dx, py + dy);
+                        }
+                    }
+            }
+        }
+    return z;
+}
+
+// Every band traces from its own strong points; what an edge reaches across a band's
+// border must still be found, however often the edge crosses back and forth.
+TEST(PixelWorkBands, HysteresisFindsTheOneThreadEdgesAcrossEveryBandBorder)
+{
+    constexpr int32_t x0 = 7, y0 = 3, x1 = 7 + 60, y1 = 3 + 96;
+    constexpr uint8_t slaby = HranyCanny::bod | HranyCanny::slaby;
+    struct Pripad {
+        const char* popis;
+        std::function<void(HranyCanny&)> znac;
+    };
+    const Pripad pripady[] = {
+        // Columns of weak points joined alternately at the bottom and the top, so the one
+        // edge runs through every band border many times; its only strong point is at
+        // its far end, in the last column. A twin serpentine beside it has no strong point.
+        {"serpentine seeded at its far end",
+         [&](HranyCanny& h) {
+             for (int32_t x = x0 + 1; x <= x1 - 1; x += 2) {
+                 const bool vlevo = x < x0 + 30;
+                 for (int32_t y = y0; y <= y1; ++y)
+                     h.data()[h.index(x, y)] = slaby;
+                 const int32_t spoj = ((x - x0) / 2) % 2 == 0 ? y0 : y1;
+                 if (x + 2 <= x1 - 1 && (x + 2 < x0 + 30) == vlevo)
+                     h.data()[h.index(x + 1, spoj)] = slaby;
+             }
+             h.data()[h.index(x0 + 29, y1)] |= HranyCanny::silny;
+         }},
+        // Dense enough for weak clusters to span several bands; some strong points
+        // are not weak, and some weak marks lie outside the region and block.
+        {"random clusters",
+         [&](HranyCanny& h) {
+             std::mt19937 g(29);
+             for (int32_t y = y0; y <= y1; ++y)
+                 for (int32_t x = x0; x <= x1; ++x) {
+                     const unsigned r = g() % 100;
+                     uint8_t& z = h.data()[h.index(x, y)];
+                     z = r < 50 ? slaby : r < 52 ? uint8_t(HranyCanny::slaby) : uint8_t(HranyCanny::bod);
+                     if ((z & HranyCanny::bod) && g() % 300 == 0)
+                         z |= HranyCanny::silny;
+                 }
+         }},
+    };
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.popis);
+        HranyCanny vzor;
+        vzor.nastav(x0, y0, x1, y1);
+        p.znac(vzor);
+        const std::vector<uint8_t> ocekavane = stopaPoJednom(vzor);
+        ASSERT_GT(std::count_if(ocekavane.begin(), ocekavane.end(),
+                                [](uint8_t z) { return (z & HranyCanny::hrana) != 0; }),
+                  200);
+        for (const int vlakna : {1, 2, 3, 8}) {
+            HranyCanny h = vzor;
+            PasovaVlakna pasy(vlakna);
+            sledujHrany(h, pasy);
+            EXPECT_TRUE(std::equal(ocekavane.begin(), ocekavane.end(), h.data())) << vlakna << " threads";
         }
     }
 }

@@ -3,6 +3,7 @@
 #include "core/constants.h"
 #include "core/rounding.h"
 #include "operations/channel_sum.h"
+#include "operations/edges/canny_trace.h"
 #include "operations/region_walk.h"
 
 #include <algorithm>
@@ -56,8 +57,9 @@ enum Smer : uint8_t {
 // (i outer, j inner). The result is the full sum's.
 class Vyhlazeni {
 public:
-    Vyhlazeni(const Bitmap& obraz, int32_t x0, int32_t y0, int32_t x1, int32_t y1, double sigma, int vlakna)
-        : obraz_(obraz), jadro_(gaussovoJadro(sigma))
+    Vyhlazeni(const Bitmap& obraz, int32_t x0, int32_t y0, int32_t x1, int32_t y1, double sigma,
+              PasovaVlakna& vlakna)
+        : obraz_(obraz), jadro_(gaussovoJadro(sigma)), vlakna_(vlakna)
     {
         const int32_t W = obraz.sirka();
         const int32_t H = obraz.vyska();
@@ -71,7 +73,7 @@ public:
         gy1_ = std::min(y1 + 2, H - 1);
         hotovo_ = gy0_ - 1;
         const size_t delka = size_t(gx1_ - gx0_ + 5);
-        zasoby_.resize(size_t(std::max(vlakna, 1)));
+        zasoby_.resize(size_t(vlakna.vlakna()));
         for (Zasoba& z : zasoby_) {
             for (auto& r : z.intenzity)
                 r.v.assign(delka, 0);
@@ -109,8 +111,8 @@ public:
         const int32_t konec = std::min(y, gy1_);
         if (konec < od)
             return;
-        rozdelNaPasy(
-            int64_t(konec) - od + 1, int(zasoby_.size()), [](int64_t) { return int64_t(1); },
+        vlakna_.rozdel(
+            int64_t(konec) - od + 1, [](int64_t) { return int64_t(1); },
             [&](int cast, int64_t a, int64_t b) {
                 for (int64_t r = a; r < b; ++r)
                     spocitejRadek(od + int32_t(r), zasoby_[size_t(cast)]);
@@ -222,6 +224,7 @@ private:
 
     const Bitmap& obraz_;
     const std::array<std::array<double, 5>, 5> jadro_;
+    PasovaVlakna& vlakna_;
     std::array<double, 766> tretiny_{}; // (R + G + B) / 3 for every channel sum
     double g_[5] = {};
     bool rychle_ = false;
@@ -236,9 +239,10 @@ private:
 // magnitude (exact: the differences are integers) and the direction class.
 class Gradient {
 public:
-    Gradient(const Vyhlazeni& S, int32_t W, int32_t H, int32_t x0, int32_t y0, int32_t x1, int32_t y1, int vlakna)
+    Gradient(const Vyhlazeni& S, int32_t W, int32_t H, int32_t x0, int32_t y0, int32_t x1, int32_t y1,
+             PasovaVlakna& vlakna)
         : S_(S)
-        , vlakna_(std::max(vlakna, 1))
+        , vlakna_(vlakna)
     {
         bx0_ = std::max(x0 - 1, 0);
         by0_ = std::max(y0 - 1, 0);
@@ -272,8 +276,8 @@ public:
         const int32_t konec = std::min(y, by1_);
         if (konec < od)
             return;
-        rozdelNaPasy(
-            int64_t(konec) - od + 1, vlakna_, [](int64_t) { return int64_t(1); },
+        vlakna_.rozdel(
+            int64_t(konec) - od + 1, [](int64_t) { return int64_t(1); },
             [&](int64_t a, int64_t b) {
                 for (int64_t r = a; r < b; ++r)
                     spocitejRadek(od + int32_t(r));
@@ -310,7 +314,7 @@ private:
     }
 
     const Vyhlazeni& S_;
-    int vlakna_ = 1;
+    PasovaVlakna& vlakna_;
     int32_t bx0_ = 0, by0_ = 0, bx1_ = 0, by1_ = 0, sirka_ = 0;
     int32_t hotovo_ = 0;
     int64_t tanOsmina_ = 0, tanTriOsminy_ = 0; // scaled by 2^30
@@ -357,6 +361,8 @@ bool cannyHrany(const Bitmap& obraz, const RadkyOblasti& radky, bool celySnimek,
     }
     hrany.nastav(xa, ya, xb, yb);
     const auto nic = [](int32_t, int32_t, int32_t) {};
+    // One set of threads for all the stages.
+    PasovaVlakna pasy(vlakna);
 
     if (hrany.prazdne()) {
         // No point in the picture: the stages only count their steps.
@@ -375,7 +381,7 @@ bool cannyHrany(const Bitmap& obraz, const RadkyOblasti& radky, bool celySnimek,
     // The smoothing and the gradient are made a stretch of rows at a time (shared among
     // the threads) as the steps reach them; the results do not depend on the order.
     const int32_t radkuNaUsek = std::max<int32_t>(16, (int32_t(1) << 18) / std::max(W, 1));
-    Vyhlazeni S(obraz, xa, ya, xb, yb, par.sigma, vlakna);
+    Vyhlazeni S(obraz, xa, ya, xb, yb, par.sigma, pasy);
     const auto usekS = [&](int32_t y, int32_t, int32_t) {
         if (y >= S.hotovo() + radkuNaUsek)
             S.spocitejDo(y);
@@ -386,7 +392,7 @@ bool cannyHrany(const Bitmap& obraz, const RadkyOblasti& radky, bool celySnimek,
 
     if (P::UpperStep(progress, QStringLiteral("Sobelova filtrace"), pocetBodu))
         return false;
-    Gradient G(S, W, H, xa, ya, xb, yb, vlakna);
+    Gradient G(S, W, H, xa, ya, xb, yb, pasy);
     const auto usekG = [&](int32_t y, int32_t, int32_t) {
         if (y >= G.hotovo() + radkuNaUsek)
             G.spocitejDo(y);
@@ -424,7 +430,7 @@ bool cannyHrany(const Bitmap& obraz, const RadkyOblasti& radky, bool celySnimek,
                                           | (m2 >= slabyOd ? HranyCanny::slaby : 0));
             }
         };
-        if (!projdiOblastVPasech(radky, W, H, DolniKroky{progress}, vlakna, poKusech(usek)))
+        if (!projdiOblastVPasech(radky, W, H, DolniKroky{progress}, pasy, poKusech(usek)))
             return false;
     }
 
@@ -434,36 +440,14 @@ bool cannyHrany(const Bitmap& obraz, const RadkyOblasti& radky, bool celySnimek,
     // round of steps, one per point; the marks already tell its points from the rest.
     if (!celySnimek && !projdiOblast(radky, W, H, DolniKroky{progress}, nic))
         return false;
+    // The trace's own round of steps, one per point, is counted before the trace: the
+    // edges it finds do not depend on the order, only a cancel needs the steps first.
+    if (!projdiOblast(radky, W, H, DolniKroky{progress}, nic))
+        return false;
     // The trace writes 255, which is white only when 255 ≥ hI.
-    const bool kresli = 255 >= par.hI;
-    uint8_t* z = hrany.data();
-    const ptrdiff_t w = ptrdiff_t(hrany.radkovyKrok());
-    const ptrdiff_t sousede[8] = {-w - 1, -1, w - 1, -w, w, -w + 1, 1, w + 1};
-    std::vector<size_t> zasobnik;
-    ptrdiff_t zacatekRadku = 0;
-    return projdiOblast(radky, W, H, DolniKroky{progress},
-                        poBodech([&](int32_t y) { zacatekRadku = hrany.zacatekRadku(y); },
-                                 [&](int32_t x) {
-                                     const size_t start = size_t(zacatekRadku + x);
-                                     if (!kresli
-                                         || (z[start] & (HranyCanny::silny | HranyCanny::hrana)) != HranyCanny::silny)
-                                         return;
-                                     // An explicit stack: an edge can be as long as the region.
-                                     z[start] |= HranyCanny::hrana;
-                                     zasobnik.push_back(start);
-                                     while (!zasobnik.empty()) {
-                                         const size_t p = zasobnik.back();
-                                         zasobnik.pop_back();
-                                         for (const ptrdiff_t o : sousede) {
-                                             uint8_t& q = z[size_t(ptrdiff_t(p) + o)];
-                                             if ((q & (HranyCanny::bod | HranyCanny::slaby | HranyCanny::hrana))
-                                                 == (HranyCanny::bod | HranyCanny::slaby)) {
-                                                 q |= HranyCanny::hrana;
-                                                 zasobnik.push_back(size_t(ptrdiff_t(p) + o));
-                                             }
-                                         }
-                                     }
-                                 }));
+    if (255 >= par.hI)
+        sledujHrany(hrany, pasy);
+    return true;
 }
 
 } // namespace fravo

@@ -87,9 +87,9 @@ private:
 // A pixel is marked hrana when it is silny, or slaby and 8-connected through slaby
 // points of the region to a silny one, and hI ≤ 255 (the trace writes 255).
 //
-// The smoothing, the gradient and the suppression share their rows among vlakna
-// threads; the trace follows the points in order on this thread. The marks are the
-// same for any number of threads.
+// All four stages share their rows among vlakna threads, started once for the call;
+// the trace runs after its round of steps. The marks are the same for any number of
+// threads.
 bool cannyHrany(const Bitmap& obraz, const RadkyOblasti& radky, bool celySnimek, int32_t pocetBodu,
                 const ParametryCanny& par, TFormMessageDoubleProgress* progress, HranyCanny& hrany,
                 int vlakna = vlaknaProPixely());
