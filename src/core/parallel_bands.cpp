@@ -52,11 +52,21 @@ void PasovaVlakna::spust(int casti, Ukol ukol, const void* data)
         }
         prace_.notify_all();
     }
-    ukol(data, 0);
-    if (pomocniku > 0) {
+    // The helpers use the caller's work and data: they must be done before either goes,
+    // also when this thread's part throws.
+    const auto pockej = [&] {
+        if (pomocniku <= 0)
+            return;
         std::unique_lock<std::mutex> z(zamek_);
         hotovo_.wait(z, [this] { return zbyva_ == 0; });
+    };
+    try {
+        ukol(data, 0);
+    } catch (...) {
+        pockej();
+        throw;
     }
+    pockej();
 }
 
 void PasovaVlakna::obsluhuj(int cast)

@@ -1,0 +1,90 @@
+// Band work of one operation call shares its helper threads among all its splits: every
+// index is done once by the part that owns it, whatever the number of parts, and the
+// caller gets control back only when every helper is done with its data.
+#include "core/parallel_bands.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <mutex>
+#include <set>
+#include <stdexcept>
+#include <thread>
+#include <vector>
+
+namespace fravo {
+namespace {
+
+TEST(PasovaVlakna, SplitsOfEverySizeReuseTheThreadsStartedFirst)
+{
+    PasovaVlakna vlakna(4);
+    std::mutex zamek;
+    std::set<std::thread::id> prvni;
+    std::set<std::thread::id> vsechna;
+    const std::thread::id tohle = std::this_thread::get_id();
+    bool prvniRozdeleni = true;
+    // More parts than indices, a single index, then splits wider and narrower again.
+    for (const int64_t n : {int64_t(1000), int64_t(1), int64_t(3), int64_t(7), int64_t(1000), int64_t(2)}) {
+        SCOPED_TRACE(n);
+        std::vector<std::atomic<int>> hotovo(static_cast<size_t>(n));
+        std::vector<int> castiIndexu(size_t(n), -1);
+        std::vector<std::atomic<int>> castSpustena(4);
+        // Uneven lengths: the parts are cut by their sums, not their counts.
+        vlakna.rozdel(
+            n, [](int64_t i) { return i % 5 + 1; },
+            [&](int cast, int64_t od, int64_t po) {
+                ASSERT_LT(od, po);
+                ASSERT_GE(cast, 0);
+                ASSERT_LT(cast, 4);
+                ++castSpustena[size_t(cast)];
+                if (cast == 0)
+                    EXPECT_EQ(std::this_thread::get_id(), tohle);
+                for (int64_t i = od; i < po; ++i) {
+                    ++hotovo[size_t(i)];
+                    castiIndexu[size_t(i)] = cast;
+                }
+                const std::lock_guard<std::mutex> z(zamek);
+                (prvniRozdeleni ? prvni : vsechna).insert(std::this_thread::get_id());
+            });
+        for (int64_t i = 0; i < n; ++i)
+            ASSERT_EQ(hotovo[size_t(i)].load(), 1) << "index " << i;
+        // Parts are consecutive and numbered in order.
+        EXPECT_TRUE(std::is_sorted(castiIndexu.begin(), castiIndexu.end()));
+        for (const std::atomic<int>& c : castSpustena)
+            EXPECT_LE(c.load(), 1);
+        prvniRozdeleni = false;
+    }
+    EXPECT_EQ(prvni.size(), 4u);
+    for (const std::thread::id& id : vsechna)
+        EXPECT_TRUE(prvni.count(id)) << "a split started a thread of its own";
+}
+
+TEST(PasovaVlakna, AThrowingCallerPartWaitsForTheHelpers)
+{
+    PasovaVlakna vlakna(3);
+    std::atomic<int> hotovychPomocniku{0};
+    EXPECT_THROW(vlakna.rozdel(
+                     3, [](int64_t) { return int64_t(1); },
+                     [&](int cast, int64_t, int64_t) {
+                         if (cast == 0)
+                             throw std::runtime_error("part 0");
+                         std::this_thread::sleep_for(std::chrono::milliseconds(30));
+                         ++hotovychPomocniku;
+                     }),
+                 std::runtime_error);
+    EXPECT_EQ(hotovychPomocniku.load(), 2);
+    // The threads stay usable.
+    std::atomic<int64_t> soucet{0};
+    vlakna.rozdel(
+        100, [](int64_t) { return int64_t(1); },
+        [&](int64_t od, int64_t po) {
+            for (int64_t i = od; i < po; ++i)
+                soucet += i;
+        });
+    EXPECT_EQ(soucet.load(), 4950);
+}
+
+} // namespace
+} // namespace fravo
