@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <new>
+#include <type_traits>
 
 namespace fravo {
 
@@ -38,6 +40,23 @@ void HranyCanny::nastav(int32_t x0, int32_t y0, int32_t x1, int32_t y1)
 }
 
 namespace {
+
+// The work arrays are as large as the region's box, a whole picture's worth: they come
+// as huge pages (few faults, and the next call of the same size takes them again).
+// Those that every row computed writes whole are left as they come.
+template <class T>
+struct BezNul : AlokatorPixelu<T> {
+    BezNul() = default;
+    template <class U>
+    BezNul(const BezNul<U>&) noexcept
+    {
+    }
+    template <class U>
+    void construct(U* p) noexcept(std::is_nothrow_default_constructible_v<U>)
+    {
+        ::new (static_cast<void*>(p)) U;
+    }
+};
 
 // Gradient direction classes: which two neighbours the suppression compares with.
 enum Smer : uint8_t {
@@ -231,8 +250,8 @@ private:
     int32_t px0_ = 0, py0_ = 0, sirka_ = 0;     // the margin box and the row length of S_
     int32_t gx0_ = 0, gx1_ = 0, gy0_ = 0, gy1_ = 0; // its part inside the picture
     int32_t hotovo_ = 0;
-    std::vector<uint8_t> S_;
-    std::vector<Zasoba> zasoby_; // one per thread
+    std::vector<uint8_t, AlokatorPixelu<uint8_t>> S_; // 0 off the picture
+    std::vector<Zasoba> zasoby_;                      // one per thread
 };
 
 // Stage 2 over the box and a one-pixel margin within the picture: the squared
@@ -250,8 +269,8 @@ public:
         by1_ = std::min(y1 + 1, H - 1);
         sirka_ = bx1_ - bx0_ + 1;
         const size_t n = size_t(sirka_) * size_t(by1_ - by0_ + 1);
-        M2_.assign(n, 0);
-        smer_.assign(n, vodorovny);
+        M2_.resize(n);
+        smer_.resize(n);
         hotovo_ = by0_ - 1;
         // θ = arctan(Dy/Dx) against ±π/8 and ±3π/8 is |Dy/Dx| against their tangents,
         // √2 − 1 and √2 + 1. Dx and Dy are integers of at most 1020, and a fraction with
@@ -318,8 +337,8 @@ private:
     int32_t bx0_ = 0, by0_ = 0, bx1_ = 0, by1_ = 0, sirka_ = 0;
     int32_t hotovo_ = 0;
     int64_t tanOsmina_ = 0, tanTriOsminy_ = 0; // scaled by 2^30
-    std::vector<int32_t> M2_;
-    std::vector<uint8_t> smer_;
+    std::vector<int32_t, BezNul<int32_t>> M2_; // written whole, row by row
+    std::vector<uint8_t, BezNul<uint8_t>> smer_;
 };
 
 // The largest squared magnitude: Dx and Dy are at most 1020 each way.

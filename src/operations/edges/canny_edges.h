@@ -15,6 +15,7 @@
 
 #include "core/bitmap.h"
 #include "core/parallel_bands.h"
+#include "core/pixel_allocator.h"
 #include "core/progress.h"
 #include "regions/row_spans.h"
 
@@ -73,7 +74,7 @@ public:
 
 private:
     int32_t x0_ = 0, y0_ = 0, sirka_ = 0, vyska_ = 0;
-    std::vector<uint8_t> znacky_;
+    std::vector<uint8_t, AlokatorPixelu<uint8_t>> znacky_; // as large as a picture: huge pages
 };
 
 // Runs the four stages over the points of radky in obraz, each stage an upper step of

@@ -1,4 +1,6 @@
 #include "operations/filter/filter_kernels.h"
+
+#include "core/pixel_allocator.h"
 #include "operations/region_walk.h"
 
 #include <algorithm>
@@ -109,19 +111,18 @@ public:
     }
 
     // The extremes (Op) of channel posun for output rows ya..yb into rovina (rows
-    // f.krok() apart). radky is the horizontal work buffer for ya − ry .. yb + ry.
+    // f.krok() apart). radky is the horizontal work buffer for ya − ry .. yb + ry, room
+    // for as many rows of f.krok() bytes.
     template <class Op>
-    void spocitej(const Bitmap& zdroj, int posun, int32_t ya, int32_t yb, std::vector<uint8_t>& radky,
-                  uint8_t* rovina)
+    void spocitej(const Bitmap& zdroj, int posun, int32_t ya, int32_t yb, uint8_t* radky, uint8_t* rovina)
     {
         const size_t krok = f_.krok();
         const size_t w = size_t(2 * f_.rx + 1);
         const size_t pocet = size_t(yb - ya + 1) + size_t(2 * f_.ry);
-        radky.resize(pocet * krok);
         for (size_t j = 0; j < pocet; ++j) {
             const int32_t sy = std::clamp(ya - f_.ry + int32_t(j), 0, f_.vyska - 1);
             vyber(zdroj.radek(sy), posun);
-            oknaRadku<Op>(p_.data(), q_.data(), f_.delkaRadku(), w, f_.sirkaVysledku(), radky.data() + j * krok);
+            oknaRadku<Op>(p_.data(), q_.data(), f_.delkaRadku(), w, f_.sirkaVysledku(), radky + j * krok);
         }
         // Along columns: rows j and j + k combined in place, the row j + k still
         // holding the windows of length k when row j reads it.
@@ -129,9 +130,9 @@ public:
         size_t k = 1;
         for (; 2 * k <= wy; k *= 2)
             for (size_t j = 0; j + 2 * k <= pocet; ++j)
-                pridej<Op>(radky.data() + j * krok, radky.data() + (j + k) * krok, f_.sirkaVysledku());
+                pridej<Op>(radky + j * krok, radky + (j + k) * krok, f_.sirkaVysledku());
         for (size_t t = 0; t + wy <= pocet; ++t)
-            spoj<Op>(rovina + t * krok, radky.data() + t * krok, radky.data() + (t + wy - k) * krok,
+            spoj<Op>(rovina + t * krok, radky + t * krok, radky + (t + wy - k) * krok,
                      f_.sirkaVysledku());
     }
 
@@ -176,10 +177,12 @@ public:
         , plocha_(size_t(vyskaPasu) * krok_)
         , minimum_(minimum)
         , maximum_(maximum)
-        , minima_(minimum ? 3 * plocha_ : 0)
-        , maxima_(maximum ? 3 * plocha_ : 0)
+        , pamet_(((minimum ? 3 : 0) + (maximum ? 3 : 0)) * plocha_ + size_t(vyskaPasu + 2 * f.ry) * krok_)
         , kanal_(f)
     {
+        minima_ = pamet_.data();
+        maxima_ = minima_ + (minimum ? 3 * plocha_ : 0);
+        radky_ = maxima_ + (maximum ? 3 * plocha_ : 0);
     }
 
     // The last row the stripe holds (below the first before the first stripe).
@@ -193,11 +196,11 @@ public:
         for (size_t k = 0; k < 3; ++k) {
             const int posun = int(8 * k);
             if (minimum_)
-                kanal_.spocitej<Minimum>(zdroj, posun, od_, po_, radky_, minima_.data() + k * plocha_);
+                kanal_.spocitej<Minimum>(zdroj, posun, od_, po_, radky_, minima_ + k * plocha_);
             if (maximum_)
-                kanal_.spocitej<Maximum>(zdroj, posun, od_, po_, radky_, maxima_.data() + k * plocha_);
+                kanal_.spocitej<Maximum>(zdroj, posun, od_, po_, radky_, maxima_ + k * plocha_);
             if (minimum_ && maximum_)
-                prumer(minima_.data() + k * plocha_, maxima_.data() + k * plocha_,
+                prumer(minima_ + k * plocha_, maxima_ + k * plocha_,
                        plocha_ - krok_ + f_.sirkaVysledku());
         }
     }
@@ -205,7 +208,7 @@ public:
     // The result pixels of kus (within the stripe) into ven.
     void sloz(const KusRadku& kus, TColor* ven) const
     {
-        const uint8_t* vysledek = minimum_ ? minima_.data() : maxima_.data();
+        const uint8_t* vysledek = minimum_ ? minima_ : maxima_;
         const size_t zacatek = size_t(kus.y - od_) * krok_ + size_t(kus.od - f_.xa);
         slozRadek(vysledek + zacatek, vysledek + plocha_ + zacatek, vysledek + 2 * plocha_ + zacatek,
                   size_t(kus.po - kus.od + 1), ven);
@@ -215,7 +218,12 @@ private:
     const Ramec& f_;
     size_t krok_, plocha_;
     bool minimum_, maximum_;
-    std::vector<uint8_t> minima_, maxima_, radky_;
+    // One block for the results and the work rows: a stripe of a large picture takes
+    // megabytes, which come as huge pages, few faults for each call.
+    std::vector<uint8_t, AlokatorPixelu<uint8_t>> pamet_;
+    uint8_t* minima_ = nullptr;
+    uint8_t* maxima_ = nullptr;
+    uint8_t* radky_ = nullptr;
     Kanal kanal_;
     int32_t od_ = 0;
     int32_t po_ = INT32_MIN;
