@@ -39,8 +39,9 @@ TEST(PasovaVlakna, SplitsOfEverySizeReuseTheThreadsStartedFirst)
                 ASSERT_GE(cast, 0);
                 ASSERT_LT(cast, 4);
                 ++castSpustena[size_t(cast)];
-                if (cast == 0)
+                if (cast == 0) {
                     EXPECT_EQ(std::this_thread::get_id(), tohle);
+                }
                 for (int64_t i = od; i < po; ++i) {
                     ++hotovo[size_t(i)];
                     castiIndexu[size_t(i)] = cast;
