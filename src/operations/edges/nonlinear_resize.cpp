@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <vector>
 
 namespace fravo {
@@ -60,6 +61,12 @@ public:
     {
         return size_t(y - y0_ + 1) * size_t(sirka_ + 2) + size_t(x - x0_ + 1);
     }
+    // The index step from a pixel to the one below it.
+    ptrdiff_t krok() const { return ptrdiff_t(sirka_) + 2; }
+    int32_t x0() const { return x0_; }
+    int32_t y0() const { return y0_; }
+    int32_t x1() const { return x0_ + sirka_ - 1; }
+    int32_t y1() const { return y0_ + vyska_ - 1; }
     uint8_t* radekD(int32_t y) { return d_.data() + index(x0_, y); }
     void oznacBod(int32_t x, int32_t y) { znacky_[index(x, y)] |= bod; }
     void vynuluj()
@@ -100,11 +107,23 @@ int rozdilBarev(TColor a, TColor b)
 class ZpracovaniHran {
 public:
     ZpracovaniHran(const Bitmap& zdroj, Bitmap& cil, ZnackyHran& E, const Mapovani& mapa, const TOblast& zdrojova,
-                   const TOblast& cilova, detail::RazeniRetezu razeni)
+                   const TOblast& cilova, const OdezvaZdroje& F, detail::RazeniRetezu razeni)
         : zdroj_(zdroj), cil_(cil), E_(E), mapa_(mapa), koncXZ_(zdrojova.KoncX()), koncYZ_(zdrojova.KoncY()),
           koncX_(std::min(zdrojova.KoncX(), cilova.KoncX())),
           koncY_(std::min(zdrojova.KoncY(), cilova.KoncY())), razeni_(razeni)
     {
+        if (razeni_ != detail::RazeniRetezu::rychle)
+            return;
+        // Chain pixels and the pixels they are pushed to lie in the box and its border.
+        dopreduX0_ = F.x0() - 1;
+        dopreduY0_ = F.y0() - 1;
+        for (int32_t x = F.x0() - 1; x <= F.x1() + 1; ++x)
+            dopreduX_.push_back(mapa_.dopredu(x, 0).X);
+        for (int32_t y = F.y0() - 1; y <= F.y1() + 1; ++y)
+            dopreduY_.push_back(mapa_.dopredu(0, y).Y);
+        // Within the source's last column and row, the border of the box stands for the
+        // pixels off the source that gathering skips.
+        sberVBoxu_ = F.x1() <= koncXZ_ && F.y1() <= koncYZ_;
     }
 
     void zpracuj(OdezvaZdroje& F, int32_t x, int32_t y)
@@ -113,7 +132,10 @@ public:
         // below; gathering leaves the responses as they were, so it need not happen.
         if (razeni_ == detail::RazeniRetezu::rychle && mimoDosah(x, y))
             return;
-        seberRetez(F, x, y);
+        if (razeni_ == detail::RazeniRetezu::rychle && sberVBoxu_)
+            seberRetezVBoxu(F, x, y);
+        else
+            seberRetez(F, x, y);
         if (razeni_ == detail::RazeniRetezu::doslovne) {
             seradKrivkuGrafem(L_);
         } else {
@@ -122,7 +144,7 @@ public:
             // be searched each time for nothing.
             if (std::none_of(L_.begin(), L_.end(), [&](const TGrayShadePixel& p) { return lzePrekreslit(p); }))
                 return;
-            seradKrivku(L_);
+            razeniKrivek_.serad(L_);
         }
         for (size_t m = 0; m + 1 < L_.size(); ++m)
             prekresli(F, L_[m], L_[m + 1]);
@@ -158,6 +180,49 @@ private:
         }
         for (const TGrayShadePixel& p : L_)
             F.obnov(F.index(p.X, p.Y));
+    }
+
+    // seberRetez with the neighbours taken by index steps in the padded box, the same
+    // neighbours in the same order: the source's pixels beyond the box read the border's
+    // F = 0 there instead of being skipped.
+    void seberRetezVBoxu(OdezvaZdroje& F, int32_t x, int32_t y)
+    {
+        const ptrdiff_t w = F.krok();
+        // Columns outer, rows inner, as seberRetez walks them.
+        static constexpr int32_t dx[8] = {-1, -1, -1, 0, 0, 1, 1, 1};
+        static constexpr int32_t dy[8] = {-1, 0, 1, -1, 1, -1, 0, 1};
+        const ptrdiff_t krok[8] = {-w - 1, -1, w - 1, -w, w, -w + 1, 1, w + 1};
+        L_.clear();
+        I_.clear();
+        const size_t s = F.index(x, y);
+        L_.push_back({x, y, F.intenzita(s)});
+        I_.push_back(s);
+        F.neguj(s);
+        for (size_t k = 0; k < L_.size(); ++k) {
+            const int32_t px = L_[k].X;
+            const int32_t py = L_[k].Y;
+            const size_t p = I_[k];
+            for (int m = 0; m < 8; ++m) {
+                const size_t n = size_t(ptrdiff_t(p) + krok[m]);
+                if (!F.jeSemeno(n))
+                    continue;
+                L_.push_back({px + dx[m], py + dy[m], F.intenzita(n)});
+                I_.push_back(n);
+                F.neguj(n);
+            }
+            if (L_.size() > GdelkaRetezu)
+                break;
+        }
+        for (const size_t i : I_)
+            F.obnov(i);
+    }
+
+    // The target point of source pixel (x, y) of the box or its border.
+    TBod dopredu(int32_t x, int32_t y) const
+    {
+        if (dopreduX_.empty())
+            return mapa_.dopredu(x, y);
+        return {dopreduX_[size_t(x - dopreduX0_)], dopreduY_[size_t(y - dopreduY0_)]};
     }
 
     // Whether no chain gathered from the seed (x, y) can hold a pixel that can be
@@ -215,9 +280,8 @@ private:
         F.vycerpej(F.index(ad.X, ad.Y));
         F.vycerpej(F.index(bd.X, bd.Y));
 
-        nakresliCaru(linie1_, mapa_.dopredu(a.X, a.Y), mapa_.dopredu(ad.X, ad.Y), barvaA,
-                     barvaNeboCerna(zdroj_, ad.X, ad.Y));
-        nakresliCaru(linie2_, mapa_.dopredu(b.X, b.Y), mapa_.dopredu(bd.X, bd.Y), barvaNeboCerna(zdroj_, b.X, b.Y),
+        nakresliCaru(linie1_, dopredu(a.X, a.Y), dopredu(ad.X, ad.Y), barvaA, barvaNeboCerna(zdroj_, ad.X, ad.Y));
+        nakresliCaru(linie2_, dopredu(b.X, b.Y), dopredu(bd.X, bd.Y), barvaNeboCerna(zdroj_, b.X, b.Y),
                      barvaNeboCerna(zdroj_, bd.X, bd.Y));
 
         const size_t n = std::min(linie1_.size(), linie2_.size());
@@ -260,7 +324,14 @@ private:
     int32_t koncXZ_, koncYZ_; // the source's last column and row
     int32_t koncX_, koncY_; // the last column and row inside both source and target
     detail::RazeniRetezu razeni_;
+    RazeniKrivek razeniKrivek_;
+    // The target columns and rows of the box's columns and rows, border included, from
+    // dopreduX0_, dopreduY0_; empty when every point is mapped as it comes.
+    std::vector<int32_t> dopreduX_, dopreduY_;
+    int32_t dopreduX0_ = 0, dopreduY0_ = 0;
+    bool sberVBoxu_ = false;
     std::vector<TGrayShadePixel> L_;
+    std::vector<size_t> I_; // the box index of each pixel of L_
     TSeznamBodu linie1_, linie2_, usecka_;
 };
 
@@ -288,7 +359,7 @@ void RoztahnoutNelinDetek(TFravoImage& doc, std::shared_ptr<TOblast>& oblast, do
     OdezvaZdroje F(x0, y0, x1, y1, k);
     ZnackyHran E(cil.sirka(), cil.vyska());
     const Mapovani mapa{oblast->PocX(), oblast->PocY(), koefX, koefY};
-    ZpracovaniHran zpracovani(zdroj, cil, E, mapa, *zdrojova, *oblast, razeni);
+    ZpracovaniHran zpracovani(zdroj, cil, E, mapa, *zdrojova, *oblast, F, razeni);
 
     struct Faze {
         TTypNelinearniDetekce typ;
