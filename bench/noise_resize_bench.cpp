@@ -4,13 +4,15 @@
 // document; x_smoothed is the CPU time per picture divided by the smoothed resize's
 // best, x_smoothed_wall the same for the wall clock. CPU time of the whole process
 // (every thread), since the smoothed resize shares its rows among threads and the
-// time of this thread alone would leave its helpers' work uncounted; the wall ratio
-// shows what the threads gain, but on the shared machines these run on it swings by
-// twice.
+// time of this thread alone would leave its helpers' work uncounted; x_smoothed_1
+// divides by the smoothed resize kept on one thread, which starts no helpers and so
+// swings less. The wall ratio shows what threads gain, but on the shared machines
+// these run on it swings by twice.
 //
 // Shrinking by half leaves three quarters of the source beyond the target's edge;
 // an edge factor of 4 makes nearly every pixel of noise a seed.
 #include "core/bitmap.h"
+#include "core/parallel_bands.h"
 #include "core/silent_interaction.h"
 #include "document/fravo_image.h"
 #include "operations/edges/edges_ops.h"
@@ -21,6 +23,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <random>
 
 #include <time.h>
@@ -70,26 +73,31 @@ Casy jednou(Operace&& operace)
     return {cas(CLOCK_PROCESS_CPUTIME_ID) - cpu, cas(CLOCK_MONOTONIC) - zed};
 }
 
-// The smoothed resize by koef: the best of a few runs by each clock, measured once per factor.
-Casy vyhlazena(double koef)
+// The smoothed resize by koef, on its threads or on one: the best of a few runs by
+// each clock, measured once per factor.
+Casy vyhlazena(double koef, bool jednoVlakno)
 {
-    static std::map<double, Casy> casy;
-    const auto k = casy.find(koef);
+    static std::map<std::pair<double, bool>, Casy> casy;
+    const auto k = casy.find({koef, jednoVlakno});
     if (k != casy.end())
         return k->second;
+    std::optional<JedenZMnoha> jedno;
+    if (jednoVlakno)
+        jedno.emplace();
     Casy nejlepsi{1e9, 1e9};
     for (int i = 0; i < 5; ++i) {
         const Casy c = jednou([&](TFravoImage& d) { roztahnoutUV(d, koef, koef, true); });
         nejlepsi.cpu = std::min(nejlepsi.cpu, c.cpu);
         nejlepsi.zed = std::min(nejlepsi.zed, c.zed);
     }
-    return casy[koef] = nejlepsi;
+    return casy[{koef, jednoVlakno}] = nejlepsi;
 }
 
 template <class Operace>
 void mer(benchmark::State& state, double koef, Operace&& operace)
 {
-    const Casy peer = vyhlazena(koef);
+    const Casy peer = vyhlazena(koef, false);
+    const double peer1 = vyhlazena(koef, true).cpu;
     Casy celkem;
     for (auto _ : state) {
         const Casy c = jednou(operace);
@@ -99,6 +107,7 @@ void mer(benchmark::State& state, double koef, Operace&& operace)
     }
     const double n = double(state.iterations());
     state.counters["x_smoothed"] = celkem.cpu / n / peer.cpu;
+    state.counters["x_smoothed_1"] = celkem.cpu / n / peer1;
     state.counters["x_smoothed_wall"] = celkem.zed / n / peer.zed;
     state.counters["cpu_ms"] = celkem.cpu / n * 1e3;
     state.SetItemsProcessed(state.iterations() * int64_t(stranaSumu) * stranaSumu);
