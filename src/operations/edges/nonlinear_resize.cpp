@@ -2,6 +2,7 @@
 
 #include "core/geometry.h"
 #include "core/rounding.h"
+#include "core/variant_math.h"
 #include "document/fravo_image.h"
 #include "document/operation.h"
 #include "document/operation_run.h"
@@ -102,6 +103,29 @@ int rozdilBarev(TColor a, TColor b)
     return d;
 }
 
+// The points vratBodyUsecky lists from (pX, pY) to (kX, kY), worked out the same way
+// and handed in the same order to bod(j, s, x, y), j of s, without filling a list:
+// edge drawing walks two or three segments of a few pixels per step.
+template <class Bod>
+inline void poBodechUsecky(int32_t pX, int32_t pY, int32_t kX, int32_t kY, Bod&& bod)
+{
+    const int64_t dx = int64_t(kX) - pX;
+    const int64_t dy = int64_t(kY) - pY;
+    const int64_t ax = fravo::abs(dx);
+    const int64_t ay = fravo::abs(dy);
+    if (ax > ay) {
+        const int sx = sign(dx);
+        const double gy = double(dy + sign(dy)) / double(ax + 1);
+        for (int64_t h = 0; h <= ax; ++h)
+            bod(h, ax + 1, int32_t(pX + h * sx), pY + truncper(double(h) * gy));
+    } else {
+        const double gx = double(dx + sign(dx)) / double(ay + 1);
+        const int sy = sign(dy);
+        for (int64_t h = 0; h <= ay; ++h)
+            bod(h, ay + 1, pX + truncper(double(h) * gx), int32_t(pY + h * sy));
+    }
+}
+
 // Edge processing of one response: chains seeded in the source, ordered by the curve
 // search and redrawn in the target as sharp transitions.
 class ZpracovaniHran {
@@ -110,7 +134,8 @@ public:
                    const TOblast& cilova, const OdezvaZdroje& F, detail::RazeniRetezu razeni)
         : zdroj_(zdroj), cil_(cil), E_(E), mapa_(mapa), koncXZ_(zdrojova.KoncX()), koncYZ_(zdrojova.KoncY()),
           koncX_(std::min(zdrojova.KoncX(), cilova.KoncX())),
-          koncY_(std::min(zdrojova.KoncY(), cilova.KoncY())), razeni_(razeni)
+          koncY_(std::min(zdrojova.KoncY(), cilova.KoncY())), razeni_(razeni),
+          pixelyCile_(cil.vyska() > 0 ? cil.radek(0) : nullptr), sirkaCile_(size_t(cil.sirka()))
     {
         if (razeni_ != detail::RazeniRetezu::rychle)
             return;
@@ -285,6 +310,21 @@ private:
                      barvaNeboCerna(zdroj_, bd.X, bd.Y));
 
         const size_t n = std::min(linie1_.size(), linie2_.size());
+        if (razeni_ == detail::RazeniRetezu::rychle) {
+            for (size_t i = 0; i < n; ++i) {
+                const TBod p = linie1_[i];
+                const TBod q = linie2_[i];
+                const TColor c1 = barvaNeboCerna(cil_, p.X, p.Y);
+                const TColor c2 = barvaNeboCerna(cil_, q.X, q.Y);
+                poBodechUsecky(p.X, p.Y, q.X, q.Y, [&](int64_t j, int64_t s, int32_t x, int32_t y) {
+                    if (!E_.uvnitr(x, y) || E_.oznacen(x, y))
+                        return;
+                    pixelyCile_[size_t(y) * sirkaCile_ + size_t(x)] = s == 1 ? c1 : barvaNaPrechodu(c1, c2, j, s - 1);
+                    E_.oznac(x, y);
+                });
+            }
+            return;
+        }
         for (size_t i = 0; i < n; ++i) {
             const TBod p = linie1_[i];
             const TBod q = linie2_[i];
@@ -306,7 +346,12 @@ private:
     // pixel, from index Round(n/2) − 1 on in the colour of its neighbour.
     void nakresliCaru(TSeznamBodu& linie, TBod A, TBod Ac, TColor barva, TColor barvaSouseda)
     {
-        vratBodyUsecky(linie, A.X, A.Y, Ac.X, Ac.Y);
+        if (razeni_ == detail::RazeniRetezu::rychle) {
+            linie.clear();
+            poBodechUsecky(A.X, A.Y, Ac.X, Ac.Y, [&](int64_t, int64_t, int32_t x, int32_t y) { linie.push_back({x, y}); });
+        } else {
+            vratBodyUsecky(linie, A.X, A.Y, Ac.X, Ac.Y);
+        }
         const size_t n = linie.size();
         const size_t polovina = size_t(zaokrouhli(double(n) / 2));
         for (size_t i = 0; i < n; ++i) {
@@ -324,6 +369,9 @@ private:
     int32_t koncXZ_, koncYZ_; // the source's last column and row
     int32_t koncX_, koncY_; // the last column and row inside both source and target
     detail::RazeniRetezu razeni_;
+    // The target's rows one after another, for pixels inside E_ (which has its size).
+    TColor* pixelyCile_;
+    size_t sirkaCile_;
     RazeniKrivek razeniKrivek_;
     // The target columns and rows of the box's columns and rows, border included, from
     // dopreduX0_, dopreduY0_; empty when every point is mapped as it comes.
