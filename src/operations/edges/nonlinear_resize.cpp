@@ -37,6 +37,7 @@ public:
     static constexpr uint8_t bod = 1;      // a source point: F = k·d
     static constexpr uint8_t zaporna = 2;  // negated while its chain is gathered
     static constexpr uint8_t vycerpana = 4; // −|F|: redrawn, never a seed again
+    static constexpr uint8_t silna = 8;     // a source point with F ≥ 125
 
     // The box x0 … x1 × y0 … y1 (the region's points inside the picture) with a border
     // of one pixel of F = 0.
@@ -69,7 +70,13 @@ public:
     int32_t x1() const { return x0_ + sirka_ - 1; }
     int32_t y1() const { return y0_ + vyska_ - 1; }
     uint8_t* radekD(int32_t y) { return d_.data() + index(x0_, y); }
-    void oznacBod(int32_t x, int32_t y) { znacky_[index(x, y)] |= bod; }
+    // After its row of responses: whether F ≥ 125 is kept with the mark, so that the
+    // test for a seed, made for every neighbour of every gathered pixel, reads one byte.
+    void oznacBod(int32_t x, int32_t y)
+    {
+        const size_t i = index(x, y);
+        znacky_[i] |= uint8_t(bod | (semeno_[d_[i]] ? silna : 0));
+    }
     void vynuluj()
     {
         std::fill(d_.begin(), d_.end(), uint8_t(0));
@@ -77,7 +84,7 @@ public:
     }
 
     // F ≥ 125.
-    bool jeSemeno(size_t i) const { return znacky_[i] == bod && semeno_[d_[i]]; }
+    bool jeSemeno(size_t i) const { return znacky_[i] == (bod | silna); }
     int32_t intenzita(size_t i) const { return intenzita_[d_[i]]; }
     void neguj(size_t i) { znacky_[i] |= zaporna; }
     void obnov(size_t i) { znacky_[i] &= uint8_t(~zaporna); }
