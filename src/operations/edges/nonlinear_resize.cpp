@@ -158,12 +158,13 @@ public:
         sberVBoxu_ = F.x1() <= koncXZ_ && F.y1() <= koncYZ_;
     }
 
+    // Whether a seed at (x, y) can be passed over without looking at it: this far beyond
+    // the target's edge it would gather a chain that zpracuj then skips, and gathering
+    // leaves the responses as they were. When shrinking, most seeds are such.
+    bool bezUcinku(int32_t x, int32_t y) const { return razeni_ == detail::RazeniRetezu::rychle && mimoDosah(x, y); }
+
     void zpracuj(OdezvaZdroje& F, int32_t x, int32_t y)
     {
-        // A seed this far beyond the target's edge gathers a chain that is then skipped
-        // below; gathering leaves the responses as they were, so it need not happen.
-        if (razeni_ == detail::RazeniRetezu::rychle && mimoDosah(x, y))
-            return;
         if (razeni_ == detail::RazeniRetezu::rychle && sberVBoxu_)
             seberRetezVBoxu(F, x, y);
         else
@@ -445,7 +446,7 @@ void RoztahnoutNelinDetek(TFravoImage& doc, std::shared_ptr<TOblast>& oblast, do
         if (TFormMessageDoubleProgress::UpperStep(progress, QString::fromUtf16(f.hrany), pocet))
             return;
         if (!projdiBodyVlastnimPoradim(*zdrojova, DolniKroky{progress}, [&](int32_t x, int32_t y) {
-                if (F.vBoxu(x, y) && F.jeSemeno(F.index(x, y)))
+                if (!zpracovani.bezUcinku(x, y) && F.vBoxu(x, y) && F.jeSemeno(F.index(x, y)))
                     zpracovani.zpracuj(F, x, y);
             }))
             return;
