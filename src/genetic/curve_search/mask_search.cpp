@@ -83,14 +83,15 @@ private:
         }
     }
 
-    // A node has few children (eight unless pixels repeat): cheaper than the library
-    // popcount a plain x86-64 build calls.
+    // Without branches, whose exit a loop over the bits would mispredict at every
+    // node (the count varies from one to eight), and without the library call a plain
+    // x86-64 build makes for popcount.
     static int32_t pocetBitu(uint64_t m)
     {
-        int32_t c = 0;
-        for (; m != 0; m &= m - 1)
-            ++c;
-        return c;
+        m = m - ((m >> 1) & 0x5555555555555555u);
+        m = (m & 0x3333333333333333u) + ((m >> 2) & 0x3333333333333333u);
+        m = (m + (m >> 4)) & 0x0F0F0F0F0F0F0F0Fu;
+        return int32_t((m * 0x0101010101010101u) >> 56);
     }
 
     // The first leaf stays best unless a later one has a strictly greater sum.
