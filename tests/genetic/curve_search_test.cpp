@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <map>
@@ -232,6 +233,47 @@ TEST(CurveSearch, TheMaskSearchGivesTheGraphsPathUnderEveryBound)
     }
     // The small bounds did cut: the comparison covered the cut as well.
     EXPECT_GT(preruseno, 400);
+}
+
+TEST(CurveSearch, TheBoundCutsExactlyWhenTheCountReachesIt)
+{
+    // The bound counts the nodes made after the first expansion and cuts the search
+    // as soon as that count reaches it: a search that counts every node can tell
+    // beforehand whether the cut happens. Both searches must cut at the same node for
+    // every small bound and on either side of a chain's full count. One pixel set
+    // serves every graph of a chain in turn, as a caller may reuse it.
+    std::mt19937 los(1811);
+    int rovnaMez = 0, sUzly = 0;
+    for (int pokus = 0; pokus < 120; ++pokus) {
+        Pixely p = nahodnyRetez(los, 25 + int(los() % 76), pokus % 3 == 0 ? 131 : 2);
+        if (pokus % 4 == 1)
+            p[los() % p.size()].intenzita = 0;
+        const PixelyKrivky pixely(p);
+        TGraf uplny(std::make_unique<TNodeKrivka>(pixely), false, -1, -1);
+        ASSERT_NE(uplny.process(), nullptr);
+        const int64_t vse = uplny.pocetVytvorenych() - int64_t(p.size());
+        sUzly += vse > 0 ? 1 : 0;
+        std::vector<int64_t> meze;
+        for (int64_t m = 1; m <= std::min<int64_t>(vse + 1, 200); ++m)
+            meze.push_back(m);
+        for (const int64_t m : {vse - 1, vse, vse + 1})
+            if (m > 200)
+                meze.push_back(m);
+        for (const int64_t mez : meze) {
+            SCOPED_TRACE(popis(p) + " bound " + std::to_string(mez) + " of " + std::to_string(vse));
+            TGraf graf(std::make_unique<TNodeKrivka>(pixely), false, -1, mez);
+            const auto* nejlepsi = static_cast<const TNodeKrivka*>(graf.process());
+            ASSERT_NE(nejlepsi, nullptr);
+            ASSERT_EQ(graf.prerusena(), vse >= mez);
+            rovnaMez += vse == mez ? 1 : 0;
+            const std::optional<TSeznamInt> maskou = nejlepsiCestaMaskou(p, mez);
+            ASSERT_TRUE(maskou.has_value());
+            ASSERT_EQ(*maskou, nejlepsi->getSeznamVybranych());
+        }
+    }
+    // Every chain with nodes beyond the first expansion met its own count as a bound.
+    EXPECT_EQ(rovnaMez, sUzly);
+    EXPECT_GT(sUzly, 100);
 }
 
 TEST(CurveSearch, TheMaskSearchTakesAtMostSixtyFourPixels)

@@ -62,9 +62,17 @@ void PixelyKrivky::oznacCestu(const TNodeKrivka& uzel) const
     }
 }
 
+void PixelyKrivky::zapomenCestu() const
+{
+    // The remembered nodes may be freed already: the marks are cleared without them.
+    std::fill(naCeste_.begin(), naCeste_.end(), uint8_t(0));
+    cesta_.clear();
+}
+
 TNodeKrivka::TNodeKrivka(const PixelyKrivky& pixely)
     : TNode(nullptr), pixely_(pixely)
 {
+    pixely_.zapomenCestu();
     calculateFitness();
 }
 

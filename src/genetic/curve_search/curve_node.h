@@ -18,9 +18,10 @@ namespace fravo {
 
 class TNodeKrivka;
 
-// The pixels one search runs over and what its nodes ask about them. Made once per
-// search; every node of that search refers to it, so it must outlive the graph. Not
-// for two searches at once: it remembers the path it last looked at.
+// The pixels one search runs over and what its nodes ask about them. Every node of a
+// search refers to it, so it must outlive the graph. Searches may take it one after
+// another (an initial node makes it forget the last one's path), never two at once:
+// it remembers the path it last looked at.
 class PixelyKrivky {
 public:
     // pixely must stay alive and unchanged while this object lives.
@@ -45,6 +46,9 @@ private:
     // common ancestor with the path marked before changes, so a depth-first search
     // pays about one step per node.
     void oznacCestu(const TNodeKrivka& uzel) const;
+    // Forgets the path marked last: its nodes belong to a search that may be gone, and
+    // a new node at a freed node's address would pass for it.
+    void zapomenCestu() const;
     bool naCeste(int32_t i) const { return naCeste_[size_t(i)] != 0; }
 
     const std::vector<TGrayShadePixel>& pixely_;

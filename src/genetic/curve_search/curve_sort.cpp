@@ -9,17 +9,22 @@ namespace fravo {
 
 void seradKrivku(std::vector<TGrayShadePixel>& seznam, int64_t maxUzlu)
 {
+    RazeniKrivek().serad(seznam, maxUzlu);
+}
+
+void RazeniKrivek::serad(std::vector<TGrayShadePixel>& seznam, int64_t maxUzlu)
+{
     if (seznam.empty())
         return;
-    std::vector<TGrayShadePixel> cesta;
     // Chains of edge processing fit in masks; the node graph is for longer lists.
-    if (const std::optional<TSeznamInt> indexy = nejlepsiCestaMaskou(seznam, maxUzlu)) {
-        for (const int32_t i : *indexy)
-            cesta.push_back(seznam[size_t(i)]);
-        seznam = std::move(cesta);
+    if (!nejlepsiCestaMaskou(seznam, maxUzlu, indexy_)) {
+        seradKrivkuGrafem(seznam, maxUzlu);
         return;
     }
-    seradKrivkuGrafem(seznam, maxUzlu);
+    cesta_.clear();
+    for (const int32_t i : indexy_)
+        cesta_.push_back(seznam[size_t(i)]);
+    seznam.swap(cesta_);
 }
 
 void seradKrivkuGrafem(std::vector<TGrayShadePixel>& seznam, int64_t maxUzlu)

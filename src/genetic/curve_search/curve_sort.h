@@ -1,6 +1,7 @@
 // Ordering a short chain of edge pixels into the brightest thin path through it.
 #pragma once
 
+#include "core/lists.h"
 #include "core/types.h"
 #include "genetic/curve_search/search_graph.h"
 
@@ -18,6 +19,17 @@ namespace fravo {
 // that it returns the best path it has met, which is still a thin path of the list's
 // pixels, so a long chain costs bounded time and memory instead of an explosion.
 void seradKrivku(std::vector<TGrayShadePixel>& seznam, int64_t maxUzlu = GmaxUzlu);
+
+// seradKrivku for many lists one after another, keeping its scratch memory between
+// them: edge processing orders a chain for nearly every pixel of a noisy picture.
+class RazeniKrivek {
+public:
+    void serad(std::vector<TGrayShadePixel>& seznam, int64_t maxUzlu = GmaxUzlu);
+
+private:
+    TSeznamInt indexy_;
+    std::vector<TGrayShadePixel> cesta_;
+};
 
 // The same search run on the graph of TNodeKrivka whatever the list's length: the
 // search as written, slower, which the faster forms are checked against.

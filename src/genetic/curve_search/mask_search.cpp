@@ -16,6 +16,9 @@ public:
     Hledani(const std::vector<TGrayShadePixel>& pixely, int64_t maxUzlu)
         : n_(int32_t(pixely.size())), maxUzlu_(maxUzlu)
     {
+        // Only the first n_ entries of the tables are ever read: clearing all 64 cost
+        // as much as the whole search of a short chain.
+        std::fill_n(blizke_.begin(), n_, uint64_t(0));
         // Each pair once, without branches: chains are short but many.
         for (int32_t i = 0; i < n_; ++i) {
             hodnota_[size_t(i)] = pixely[size_t(i)].intenzita;
@@ -33,7 +36,7 @@ public:
         }
     }
 
-    TSeznamInt spust()
+    void spust(TSeznamInt& vysledek)
     {
         // The initial node's children are every pixel; the bound counts what comes after.
         for (int32_t s = n_ - 1; s >= 0; --s) {
@@ -43,7 +46,7 @@ public:
             else
                 navstiv(s, uint64_t(1) << s, hodnota_[size_t(s)], 1);
         }
-        return TSeznamInt(nejlepsi_.begin(), nejlepsi_.begin() + delkaNejlepsi_);
+        vysledek.assign(nejlepsi_.begin(), nejlepsi_.begin() + delkaNejlepsi_);
     }
 
 private:
@@ -80,14 +83,15 @@ private:
         }
     }
 
-    // A node has few children (eight unless pixels repeat): cheaper than the library
-    // popcount a plain x86-64 build calls.
+    // Without branches, whose exit a loop over the bits would mispredict at every
+    // node (the count varies from one to eight), and without the library call a plain
+    // x86-64 build makes for popcount.
     static int32_t pocetBitu(uint64_t m)
     {
-        int32_t c = 0;
-        for (; m != 0; m &= m - 1)
-            ++c;
-        return c;
+        m = m - ((m >> 1) & 0x5555555555555555u);
+        m = (m & 0x3333333333333333u) + ((m >> 2) & 0x3333333333333333u);
+        m = (m + (m >> 4)) & 0x0F0F0F0F0F0F0F0Fu;
+        return int32_t((m * 0x0101010101010101u) >> 56);
     }
 
     // The first leaf stays best unless a later one has a strictly greater sum.
@@ -102,25 +106,37 @@ private:
 
     int32_t n_;
     int64_t maxUzlu_;
-    std::array<int64_t, GmaxPixeluMasky> hodnota_{};
-    std::array<uint64_t, GmaxPixeluMasky> blizke_{};
+    std::array<int64_t, GmaxPixeluMasky> hodnota_;
+    std::array<uint64_t, GmaxPixeluMasky> blizke_;
     int64_t vytvoreno_ = 0;
     bool preruseno_ = false;
-    std::array<int32_t, GmaxPixeluMasky> cesta_{};
-    std::array<int32_t, GmaxPixeluMasky> nejlepsi_{};
+    std::array<int32_t, GmaxPixeluMasky> cesta_;
+    std::array<int32_t, GmaxPixeluMasky> nejlepsi_;
     int32_t delkaNejlepsi_ = 0;
     int64_t nejlepsiSoucet_ = 0;
 };
 
 } // namespace
 
-std::optional<TSeznamInt> nejlepsiCestaMaskou(const std::vector<TGrayShadePixel>& pixely, int64_t maxUzlu)
+bool nejlepsiCestaMaskou(const std::vector<TGrayShadePixel>& pixely, int64_t maxUzlu, TSeznamInt& cesta)
 {
     if (pixely.size() > GmaxPixeluMasky)
+        return false;
+    // No node but the pixel's own: the search would return it whatever the bound.
+    if (pixely.size() <= 1) {
+        cesta.assign(pixely.size(), 0);
+        return true;
+    }
+    Hledani(pixely, maxUzlu).spust(cesta);
+    return true;
+}
+
+std::optional<TSeznamInt> nejlepsiCestaMaskou(const std::vector<TGrayShadePixel>& pixely, int64_t maxUzlu)
+{
+    TSeznamInt cesta;
+    if (!nejlepsiCestaMaskou(pixely, maxUzlu, cesta))
         return std::nullopt;
-    if (pixely.empty())
-        return TSeznamInt{};
-    return Hledani(pixely, maxUzlu).spust();
+    return cesta;
 }
 
 } // namespace fravo

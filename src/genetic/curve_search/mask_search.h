@@ -20,5 +20,8 @@ inline constexpr size_t GmaxPixeluMasky = 64;
 // limit, maxUzlu) finds it: its indexes in path order. Empty for an empty list;
 // nothing when the list holds more than GmaxPixeluMasky pixels.
 std::optional<TSeznamInt> nejlepsiCestaMaskou(const std::vector<TGrayShadePixel>& pixely, int64_t maxUzlu);
+// The same into cesta, whose memory is reused, for callers that search many lists;
+// false, cesta untouched, when the list is too long.
+bool nejlepsiCestaMaskou(const std::vector<TGrayShadePixel>& pixely, int64_t maxUzlu, TSeznamInt& cesta);
 
 } // namespace fravo

@@ -13,7 +13,7 @@
 
 namespace fravo {
 
-TColor barvaNaPrechodu(TColor c1, TColor c2, int64_t k, int64_t n)
+TColor detail::barvaNaPrechoduObecne(TColor c1, TColor c2, int64_t k, int64_t n)
 {
     const auto kanal = [&](int posun) {
         const int64_t a = (c1 >> posun) & 0xFF;

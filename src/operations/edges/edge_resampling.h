@@ -34,8 +34,33 @@ private:
     std::vector<uint8_t> znacky_;
 };
 
+namespace detail {
+// The ramp below by its definition in doubles, for any k and n.
+TColor barvaNaPrechoduObecne(TColor c1, TColor c2, int64_t k, int64_t n);
+}
+
 // Per channel Round(c1 + (c2 − c1) · k / n): the colour k steps of n along a ramp.
-TColor barvaNaPrechodu(TColor c1, TColor c2, int64_t k, int64_t n);
+// For 0 ≤ k ≤ n the value lies between the two channels and is N / n with N a whole
+// number, so halves go up as floor((2N + n) / 2n); the division in doubles lands on
+// the same side of every half, as its error is far below 1 / 2n. Inline: edge drawing
+// calls it for nearly every pixel it writes.
+inline TColor barvaNaPrechodu(TColor c1, TColor c2, int64_t k, int64_t n)
+{
+    // Below 2^22 steps 2N + n stays within 32 bits, whose division is the cheaper.
+    if (k < 0 || k > n || n <= 0 || n >= (int64_t(1) << 22))
+        return detail::barvaNaPrechoduObecne(c1, c2, k, n);
+    const uint32_t m = uint32_t(n);
+    const uint32_t j = uint32_t(k);
+    TColor c = 0;
+    for (int posun = 0; posun < 24; posun += 8) {
+        const uint32_t a = (c1 >> posun) & 0xFF;
+        const uint32_t b = (c2 >> posun) & 0xFF;
+        // a·n + (b − a)·k = a·(n − k) + b·k, without a negative term.
+        const uint32_t N = a * (m - j) + b * j;
+        c |= TColor((2 * N + m) / (2 * m)) << posun;
+    }
+    return c;
+}
 
 // The colour of (x, y) in obraz, black outside it.
 inline TColor barvaNeboCerna(const Bitmap& obraz, int64_t x, int64_t y)

@@ -2,6 +2,7 @@
 
 #include "core/geometry.h"
 #include "core/rounding.h"
+#include "core/variant_math.h"
 #include "document/fravo_image.h"
 #include "document/operation.h"
 #include "document/operation_run.h"
@@ -15,6 +16,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <vector>
 
 namespace fravo {
@@ -35,6 +37,7 @@ public:
     static constexpr uint8_t bod = 1;      // a source point: F = k·d
     static constexpr uint8_t zaporna = 2;  // negated while its chain is gathered
     static constexpr uint8_t vycerpana = 4; // −|F|: redrawn, never a seed again
+    static constexpr uint8_t silna = 8;     // a source point with F ≥ 125
 
     // The box x0 … x1 × y0 … y1 (the region's points inside the picture) with a border
     // of one pixel of F = 0.
@@ -60,8 +63,20 @@ public:
     {
         return size_t(y - y0_ + 1) * size_t(sirka_ + 2) + size_t(x - x0_ + 1);
     }
+    // The index step from a pixel to the one below it.
+    ptrdiff_t krok() const { return ptrdiff_t(sirka_) + 2; }
+    int32_t x0() const { return x0_; }
+    int32_t y0() const { return y0_; }
+    int32_t x1() const { return x0_ + sirka_ - 1; }
+    int32_t y1() const { return y0_ + vyska_ - 1; }
     uint8_t* radekD(int32_t y) { return d_.data() + index(x0_, y); }
-    void oznacBod(int32_t x, int32_t y) { znacky_[index(x, y)] |= bod; }
+    // After its row of responses: whether F ≥ 125 is kept with the mark, so that the
+    // test for a seed, made for every neighbour of every gathered pixel, reads one byte.
+    void oznacBod(int32_t x, int32_t y)
+    {
+        const size_t i = index(x, y);
+        znacky_[i] |= uint8_t(bod | (semeno_[d_[i]] ? silna : 0));
+    }
     void vynuluj()
     {
         std::fill(d_.begin(), d_.end(), uint8_t(0));
@@ -69,7 +84,7 @@ public:
     }
 
     // F ≥ 125.
-    bool jeSemeno(size_t i) const { return znacky_[i] == bod && semeno_[d_[i]]; }
+    bool jeSemeno(size_t i) const { return znacky_[i] == (bod | silna); }
     int32_t intenzita(size_t i) const { return intenzita_[d_[i]]; }
     void neguj(size_t i) { znacky_[i] |= zaporna; }
     void obnov(size_t i) { znacky_[i] &= uint8_t(~zaporna); }
@@ -95,25 +110,65 @@ int rozdilBarev(TColor a, TColor b)
     return d;
 }
 
+// The points vratBodyUsecky lists from (pX, pY) to (kX, kY), worked out the same way
+// and handed in the same order to bod(j, s, x, y), j of s, without filling a list:
+// edge drawing walks two or three segments of a few pixels per step.
+template <class Bod>
+inline void poBodechUsecky(int32_t pX, int32_t pY, int32_t kX, int32_t kY, Bod&& bod)
+{
+    const int64_t dx = int64_t(kX) - pX;
+    const int64_t dy = int64_t(kY) - pY;
+    const int64_t ax = fravo::abs(dx);
+    const int64_t ay = fravo::abs(dy);
+    if (ax > ay) {
+        const int sx = sign(dx);
+        const double gy = double(dy + sign(dy)) / double(ax + 1);
+        for (int64_t h = 0; h <= ax; ++h)
+            bod(h, ax + 1, int32_t(pX + h * sx), pY + truncper(double(h) * gy));
+    } else {
+        const double gx = double(dx + sign(dx)) / double(ay + 1);
+        const int sy = sign(dy);
+        for (int64_t h = 0; h <= ay; ++h)
+            bod(h, ay + 1, pX + truncper(double(h) * gx), int32_t(pY + h * sy));
+    }
+}
+
 // Edge processing of one response: chains seeded in the source, ordered by the curve
 // search and redrawn in the target as sharp transitions.
 class ZpracovaniHran {
 public:
     ZpracovaniHran(const Bitmap& zdroj, Bitmap& cil, ZnackyHran& E, const Mapovani& mapa, const TOblast& zdrojova,
-                   const TOblast& cilova, detail::RazeniRetezu razeni)
+                   const TOblast& cilova, const OdezvaZdroje& F, detail::RazeniRetezu razeni)
         : zdroj_(zdroj), cil_(cil), E_(E), mapa_(mapa), koncXZ_(zdrojova.KoncX()), koncYZ_(zdrojova.KoncY()),
           koncX_(std::min(zdrojova.KoncX(), cilova.KoncX())),
-          koncY_(std::min(zdrojova.KoncY(), cilova.KoncY())), razeni_(razeni)
+          koncY_(std::min(zdrojova.KoncY(), cilova.KoncY())), razeni_(razeni),
+          pixelyCile_(cil.vyska() > 0 ? cil.radek(0) : nullptr), sirkaCile_(size_t(cil.sirka()))
     {
+        if (razeni_ != detail::RazeniRetezu::rychle)
+            return;
+        // Chain pixels and the pixels they are pushed to lie in the box and its border.
+        dopreduX0_ = F.x0() - 1;
+        dopreduY0_ = F.y0() - 1;
+        for (int32_t x = F.x0() - 1; x <= F.x1() + 1; ++x)
+            dopreduX_.push_back(mapa_.dopredu(x, 0).X);
+        for (int32_t y = F.y0() - 1; y <= F.y1() + 1; ++y)
+            dopreduY_.push_back(mapa_.dopredu(0, y).Y);
+        // Within the source's last column and row, the border of the box stands for the
+        // pixels off the source that gathering skips.
+        sberVBoxu_ = F.x1() <= koncXZ_ && F.y1() <= koncYZ_;
     }
+
+    // Whether a seed at (x, y) can be passed over without looking at it: this far beyond
+    // the target's edge it would gather a chain that zpracuj then skips, and gathering
+    // leaves the responses as they were. When shrinking, most seeds are such.
+    bool bezUcinku(int32_t x, int32_t y) const { return razeni_ == detail::RazeniRetezu::rychle && mimoDosah(x, y); }
 
     void zpracuj(OdezvaZdroje& F, int32_t x, int32_t y)
     {
-        // A seed this far beyond the target's edge gathers a chain that is then skipped
-        // below; gathering leaves the responses as they were, so it need not happen.
-        if (razeni_ == detail::RazeniRetezu::rychle && mimoDosah(x, y))
-            return;
-        seberRetez(F, x, y);
+        if (razeni_ == detail::RazeniRetezu::rychle && sberVBoxu_)
+            seberRetezVBoxu(F, x, y);
+        else
+            seberRetez(F, x, y);
         if (razeni_ == detail::RazeniRetezu::doslovne) {
             seradKrivkuGrafem(L_);
         } else {
@@ -122,7 +177,7 @@ public:
             // be searched each time for nothing.
             if (std::none_of(L_.begin(), L_.end(), [&](const TGrayShadePixel& p) { return lzePrekreslit(p); }))
                 return;
-            seradKrivku(L_);
+            razeniKrivek_.serad(L_);
         }
         for (size_t m = 0; m + 1 < L_.size(); ++m)
             prekresli(F, L_[m], L_[m + 1]);
@@ -158,6 +213,49 @@ private:
         }
         for (const TGrayShadePixel& p : L_)
             F.obnov(F.index(p.X, p.Y));
+    }
+
+    // seberRetez with the neighbours taken by index steps in the padded box, the same
+    // neighbours in the same order: the source's pixels beyond the box read the border's
+    // F = 0 there instead of being skipped.
+    void seberRetezVBoxu(OdezvaZdroje& F, int32_t x, int32_t y)
+    {
+        const ptrdiff_t w = F.krok();
+        // Columns outer, rows inner, as seberRetez walks them.
+        static constexpr int32_t dx[8] = {-1, -1, -1, 0, 0, 1, 1, 1};
+        static constexpr int32_t dy[8] = {-1, 0, 1, -1, 1, -1, 0, 1};
+        const ptrdiff_t krok[8] = {-w - 1, -1, w - 1, -w, w, -w + 1, 1, w + 1};
+        L_.clear();
+        I_.clear();
+        const size_t s = F.index(x, y);
+        L_.push_back({x, y, F.intenzita(s)});
+        I_.push_back(s);
+        F.neguj(s);
+        for (size_t k = 0; k < L_.size(); ++k) {
+            const int32_t px = L_[k].X;
+            const int32_t py = L_[k].Y;
+            const size_t p = I_[k];
+            for (int m = 0; m < 8; ++m) {
+                const size_t n = size_t(ptrdiff_t(p) + krok[m]);
+                if (!F.jeSemeno(n))
+                    continue;
+                L_.push_back({px + dx[m], py + dy[m], F.intenzita(n)});
+                I_.push_back(n);
+                F.neguj(n);
+            }
+            if (L_.size() > GdelkaRetezu)
+                break;
+        }
+        for (const size_t i : I_)
+            F.obnov(i);
+    }
+
+    // The target point of source pixel (x, y) of the box or its border.
+    TBod dopredu(int32_t x, int32_t y) const
+    {
+        if (dopreduX_.empty())
+            return mapa_.dopredu(x, y);
+        return {dopreduX_[size_t(x - dopreduX0_)], dopreduY_[size_t(y - dopreduY0_)]};
     }
 
     // Whether no chain gathered from the seed (x, y) can hold a pixel that can be
@@ -215,12 +313,26 @@ private:
         F.vycerpej(F.index(ad.X, ad.Y));
         F.vycerpej(F.index(bd.X, bd.Y));
 
-        nakresliCaru(linie1_, mapa_.dopredu(a.X, a.Y), mapa_.dopredu(ad.X, ad.Y), barvaA,
-                     barvaNeboCerna(zdroj_, ad.X, ad.Y));
-        nakresliCaru(linie2_, mapa_.dopredu(b.X, b.Y), mapa_.dopredu(bd.X, bd.Y), barvaNeboCerna(zdroj_, b.X, b.Y),
+        nakresliCaru(linie1_, dopredu(a.X, a.Y), dopredu(ad.X, ad.Y), barvaA, barvaNeboCerna(zdroj_, ad.X, ad.Y));
+        nakresliCaru(linie2_, dopredu(b.X, b.Y), dopredu(bd.X, bd.Y), barvaNeboCerna(zdroj_, b.X, b.Y),
                      barvaNeboCerna(zdroj_, bd.X, bd.Y));
 
         const size_t n = std::min(linie1_.size(), linie2_.size());
+        if (razeni_ == detail::RazeniRetezu::rychle) {
+            for (size_t i = 0; i < n; ++i) {
+                const TBod p = linie1_[i];
+                const TBod q = linie2_[i];
+                const TColor c1 = barvaNeboCerna(cil_, p.X, p.Y);
+                const TColor c2 = barvaNeboCerna(cil_, q.X, q.Y);
+                poBodechUsecky(p.X, p.Y, q.X, q.Y, [&](int64_t j, int64_t s, int32_t x, int32_t y) {
+                    if (!E_.uvnitr(x, y) || E_.oznacen(x, y))
+                        return;
+                    pixelyCile_[size_t(y) * sirkaCile_ + size_t(x)] = s == 1 ? c1 : barvaNaPrechodu(c1, c2, j, s - 1);
+                    E_.oznac(x, y);
+                });
+            }
+            return;
+        }
         for (size_t i = 0; i < n; ++i) {
             const TBod p = linie1_[i];
             const TBod q = linie2_[i];
@@ -242,7 +354,12 @@ private:
     // pixel, from index Round(n/2) − 1 on in the colour of its neighbour.
     void nakresliCaru(TSeznamBodu& linie, TBod A, TBod Ac, TColor barva, TColor barvaSouseda)
     {
-        vratBodyUsecky(linie, A.X, A.Y, Ac.X, Ac.Y);
+        if (razeni_ == detail::RazeniRetezu::rychle) {
+            linie.clear();
+            poBodechUsecky(A.X, A.Y, Ac.X, Ac.Y, [&](int64_t, int64_t, int32_t x, int32_t y) { linie.push_back({x, y}); });
+        } else {
+            vratBodyUsecky(linie, A.X, A.Y, Ac.X, Ac.Y);
+        }
         const size_t n = linie.size();
         const size_t polovina = size_t(zaokrouhli(double(n) / 2));
         for (size_t i = 0; i < n; ++i) {
@@ -260,7 +377,17 @@ private:
     int32_t koncXZ_, koncYZ_; // the source's last column and row
     int32_t koncX_, koncY_; // the last column and row inside both source and target
     detail::RazeniRetezu razeni_;
+    // The target's rows one after another, for pixels inside E_ (which has its size).
+    TColor* pixelyCile_;
+    size_t sirkaCile_;
+    RazeniKrivek razeniKrivek_;
+    // The target columns and rows of the box's columns and rows, border included, from
+    // dopreduX0_, dopreduY0_; empty when every point is mapped as it comes.
+    std::vector<int32_t> dopreduX_, dopreduY_;
+    int32_t dopreduX0_ = 0, dopreduY0_ = 0;
+    bool sberVBoxu_ = false;
     std::vector<TGrayShadePixel> L_;
+    std::vector<size_t> I_; // the box index of each pixel of L_
     TSeznamBodu linie1_, linie2_, usecka_;
 };
 
@@ -288,7 +415,7 @@ void RoztahnoutNelinDetek(TFravoImage& doc, std::shared_ptr<TOblast>& oblast, do
     OdezvaZdroje F(x0, y0, x1, y1, k);
     ZnackyHran E(cil.sirka(), cil.vyska());
     const Mapovani mapa{oblast->PocX(), oblast->PocY(), koefX, koefY};
-    ZpracovaniHran zpracovani(zdroj, cil, E, mapa, *zdrojova, *oblast, razeni);
+    ZpracovaniHran zpracovani(zdroj, cil, E, mapa, *zdrojova, *oblast, F, razeni);
 
     struct Faze {
         TTypNelinearniDetekce typ;
@@ -319,7 +446,7 @@ void RoztahnoutNelinDetek(TFravoImage& doc, std::shared_ptr<TOblast>& oblast, do
         if (TFormMessageDoubleProgress::UpperStep(progress, QString::fromUtf16(f.hrany), pocet))
             return;
         if (!projdiBodyVlastnimPoradim(*zdrojova, DolniKroky{progress}, [&](int32_t x, int32_t y) {
-                if (F.vBoxu(x, y) && F.jeSemeno(F.index(x, y)))
+                if (!zpracovani.bezUcinku(x, y) && F.vBoxu(x, y) && F.jeSemeno(F.index(x, y)))
                     zpracovani.zpracuj(F, x, y);
             }))
             return;

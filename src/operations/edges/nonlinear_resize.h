@@ -7,10 +7,13 @@
 namespace fravo::detail {
 
 enum class RazeniRetezu {
-    // Short chains by bit masks; a chain none of whose pixels can be redrawn is not
-    // ordered at all, as its order changes nothing.
+    // As the operation runs: short chains by bit masks, a chain none of whose pixels
+    // can be redrawn not ordered at all (its order changes nothing), seeds beyond the
+    // chains' reach of the target passed over, chains gathered by index steps in the
+    // box and steps drawn through tables of target columns and rows.
     rychle,
-    // Every chain ordered by the graph of curve nodes, as the search is written.
+    // Every chain gathered, ordered by the graph of curve nodes and drawn as the steps
+    // are written.
     doslovne,
 };
 
