@@ -53,30 +53,6 @@ Bitmap& Bitmap::operator=(Bitmap&& other) noexcept
     return *this;
 }
 
-TColor* Bitmap::radek(int y)
-{
-    assert(y >= 0 && y < vyska_);
-    return pixely_.data() + size_t(y) * size_t(sirka_);
-}
-
-const TColor* Bitmap::radek(int y) const
-{
-    assert(y >= 0 && y < vyska_);
-    return pixely_.data() + size_t(y) * size_t(sirka_);
-}
-
-TColor Bitmap::pixel(int x, int y) const
-{
-    assert(x >= 0 && x < sirka_);
-    return radek(y)[x];
-}
-
-void Bitmap::nastavPixel(int x, int y, TColor barva)
-{
-    assert(x >= 0 && x < sirka_);
-    radek(y)[x] = barva;
-}
-
 void Bitmap::vypln(TColor barva)
 {
     std::fill(pixely_.begin(), pixely_.end(), barva);

@@ -12,6 +12,8 @@
 
 #include <QImage>
 
+#include <cassert>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -36,13 +38,31 @@ public:
     bool prazdna() const { return sirka_ == 0 || vyska_ == 0; }
     int64_t pocetPixelu() const { return int64_t(sirka_) * vyska_; }
 
-    // Row y, 0 ≤ y < vyska(): sirka() pixels, left to right.
-    TColor* radek(int y);
-    const TColor* radek(int y) const;
+    // Row y, 0 ≤ y < vyska(): sirka() pixels, left to right. Inline: workers fetch a
+    // row per row and older paths a pixel per pixel, and a call each time showed up in
+    // profiles.
+    TColor* radek(int y)
+    {
+        assert(y >= 0 && y < vyska_);
+        return pixely_.data() + size_t(y) * size_t(sirka_);
+    }
+    const TColor* radek(int y) const
+    {
+        assert(y >= 0 && y < vyska_);
+        return pixely_.data() + size_t(y) * size_t(sirka_);
+    }
 
     // The pixel at column x, row y; both must lie inside the picture.
-    TColor pixel(int x, int y) const;
-    void nastavPixel(int x, int y, TColor barva);
+    TColor pixel(int x, int y) const
+    {
+        assert(x >= 0 && x < sirka_);
+        return radek(y)[x];
+    }
+    void nastavPixel(int x, int y, TColor barva)
+    {
+        assert(x >= 0 && x < sirka_);
+        radek(y)[x] = barva;
+    }
 
     void vypln(TColor barva);
 
