@@ -398,29 +398,46 @@ OblastiPosunu::OblastiPosunu(const OtocenyPixel& otoceny, int jemnost)
         postavMrizku(jemnost);
 }
 
+uint8_t OblastiPosunu::bunkaMrizky(double x0, double x1, double y0, double y1) const
+{
+    int32_t kde = 0;
+    for (const Rodina& r : rodiny_) {
+        const double lo = r.nx * (r.nx > 0 ? x0 : x1) + r.ny * (r.ny > 0 ? y0 : y1) - 2 * kOkraj;
+        const double hi = r.nx * (r.nx > 0 ? x1 : x0) + r.ny * (r.ny > 0 ? y1 : y0) + 2 * kOkraj;
+        const auto pod = std::lower_bound(r.prahy.begin(), r.prahy.end(), lo);
+        if (pod != std::lower_bound(pod, r.prahy.end(), hi))
+            return kNaHranici;
+        kde += int32_t(pod - r.prahy.begin()) * r.krok;
+    }
+    return uint8_t(index_[size_t(kde)] + 1);
+}
+
 void OblastiPosunu::postavMrizku(int jemnost)
 {
     jemnost_ = jemnost;
     mrizka_.assign(size_t(jemnost) * size_t(jemnost), kNaHranici);
+    podbloky_.assign(mrizka_.size(), 0);
+    bloky_.clear();
     const double krok = 1.0 / jemnost;
+    const double podkrok = krok / kPodbunek;
     for (int gy = 0; gy < jemnost; ++gy) {
-        const double y0 = -0.5 + gy * krok, y1 = y0 + krok;
+        const double y0 = -0.5 + gy * krok;
         for (int gx = 0; gx < jemnost; ++gx) {
-            const double x0 = -0.5 + gx * krok, x1 = x0 + krok;
-            int32_t kde = 0;
-            bool cista = true;
-            for (const Rodina& r : rodiny_) {
-                const double lo = r.nx * (r.nx > 0 ? x0 : x1) + r.ny * (r.ny > 0 ? y0 : y1) - 2 * kOkraj;
-                const double hi = r.nx * (r.nx > 0 ? x1 : x0) + r.ny * (r.ny > 0 ? y1 : y0) + 2 * kOkraj;
-                const auto pod = std::lower_bound(r.prahy.begin(), r.prahy.end(), lo);
-                if (pod != std::lower_bound(pod, r.prahy.end(), hi)) {
-                    cista = false;
-                    break;
+            const double x0 = -0.5 + gx * krok;
+            const size_t bunka = size_t(gy) * size_t(jemnost) + size_t(gx);
+            mrizka_[bunka] = bunkaMrizky(x0, x0 + krok, y0, y0 + krok);
+            if (mrizka_[bunka] != kNaHranici || bloky_.size() + 1 >= 0xFFFF)
+                continue;
+            // A border crosses the cell: its finer cells give most offsets their
+            // region all the same.
+            Blok blok;
+            for (int py = 0; py < kPodbunek; ++py)
+                for (int px = 0; px < kPodbunek; ++px) {
+                    const double u0 = x0 + px * podkrok, v0 = y0 + py * podkrok;
+                    blok[size_t(py * kPodbunek + px)] = bunkaMrizky(u0, u0 + podkrok, v0, v0 + podkrok);
                 }
-                kde += int32_t(pod - r.prahy.begin()) * r.krok;
-            }
-            if (cista)
-                mrizka_[size_t(gy) * size_t(jemnost) + size_t(gx)] = uint8_t(index_[size_t(kde)] + 1);
+            bloky_.push_back(blok);
+            podbloky_[bunka] = uint16_t(bloky_.size());
         }
     }
 }
@@ -444,6 +461,29 @@ __attribute__((target("avx2"))) void OblastiPosunu::najdi(const double* fxs, con
         bool vsechny = true;
         for (int k = 0; k < 4; ++k) {
             const uint8_t m = mrizka_[size_t(bunky[k])];
+            ven[k] = int32_t(m) - 1;
+            vsechny = vsechny && m != kNaHranici;
+        }
+        if (vsechny)
+            return;
+        // The finer cells of the cells a border crosses, indexed independently of the
+        // coarse ones: an offset whose coarse cell has no block goes to the exact search.
+        const __m256d n4 = _mm256_set1_pd(double(jemnost_ * kPodbunek));
+        const __m128i nejvic4 = _mm_set1_epi32(jemnost_ * kPodbunek - 1);
+        alignas(16) int32_t jx[4], jy[4];
+        _mm_store_si128(reinterpret_cast<__m128i*>(jx),
+                        _mm_min_epi32(_mm256_cvttpd_epi32(_mm256_mul_pd(_mm256_add_pd(_mm256_loadu_pd(fxs), pul), n4)),
+                                      nejvic4));
+        _mm_store_si128(reinterpret_cast<__m128i*>(jy),
+                        _mm_min_epi32(_mm256_cvttpd_epi32(_mm256_mul_pd(_mm256_add_pd(_mm256_loadu_pd(fys), pul), n4)),
+                                      nejvic4));
+        vsechny = true;
+        for (int k = 0; k < 4; ++k) {
+            if (ven[k] != int32_t(kNaHranici) - 1)
+                continue;
+            const uint16_t b = podbloky_[size_t(jy[k] / kPodbunek) * size_t(jemnost_) + size_t(jx[k] / kPodbunek)];
+            const uint8_t m = b == 0 ? kNaHranici
+                                     : bloky_[b - 1u][size_t((jy[k] % kPodbunek) * kPodbunek + jx[k] % kPodbunek)];
             ven[k] = int32_t(m) - 1;
             vsechny = vsechny && m != kNaHranici;
         }

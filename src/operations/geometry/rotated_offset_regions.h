@@ -82,6 +82,8 @@ public:
 private:
     void najdiPresne(const double* fx, const double* fy, int32_t* ven) const;
     void postavMrizku(int jemnost);
+    // The grid's value for the offsets [x0, x1] × [y0, y1].
+    uint8_t bunkaMrizky(double x0, double x1, double y0, double y1) const;
 
     std::array<Rodina, 4> rodiny_;
     // Region of each combination of the four families' intervals, kZadna for none.
@@ -92,6 +94,13 @@ private:
     static constexpr uint8_t kNaHranici = 255;
     int jemnost_ = 0;
     std::vector<uint8_t> mrizka_;
+    // A cell a border crosses, split kPodbunek × kPodbunek: podbloky_ gives each grid
+    // cell one more than its block in bloky_ (0 for none); a block holds the finer
+    // cells' values like mrizka_.
+    static constexpr int kPodbunek = 4;
+    using Blok = std::array<uint8_t, kPodbunek * kPodbunek>;
+    std::vector<uint16_t> podbloky_;
+    std::vector<Blok> bloky_;
 };
 
 } // namespace fravo::detail
