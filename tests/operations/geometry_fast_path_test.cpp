@@ -309,7 +309,7 @@ TEST(HladkeTransformace, RotationGivesThePlainPerPixelResultToTheBit)
     }
 }
 
-// Pictures large enough for the offset regions, one also for their grid and with rows
+// Pictures large enough for the offset regions and their look-up tables, one with rows
 // long enough that the pixels waiting to be weighed fill their queue more than once.
 TEST(HladkeTransformace, LargeRotationGivesThePlainPerPixelResultToTheBit)
 {
