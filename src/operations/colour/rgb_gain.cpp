@@ -174,93 +174,136 @@ struct ZmenaRGB::Avx2Cele {
         return _mm256_cvttps_epi32(dolu);
     }
 
-    __attribute__((target("avx2"))) static size_t radek(const ZmenaRGB& z, const TColor* vstup, TColor* ven,
-                                                        size_t n)
-    {
-        const I bajt = _mm256_set1_epi32(0xFF);
-        const I nula = _mm256_setzero_si256();
-        const I max = _mm256_set1_epi32(255);
-        const I jedna = _mm256_set1_epi32(1);
-        // Each slot's channel by its bit position; a gain of one needs no look-up, and
-        // one a fixed-point product gives for every value needs none either (a gather
-        // costs more than the product).
+    // What a row's groups share: each slot's channel by its bit position; a gain of
+    // one needs no look-up, and one a fixed-point product gives for every value needs
+    // none either (a gather costs more than the product).
+    struct Sloty {
         __m128i posun[3];
         const int32_t* tabulka[3];
         bool primo[3];
         bool nasobkem[3];
         I nasobek[3];
-        for (int s = 0; s < 3; ++s) {
-            const int c = z.kanalSlotu_[size_t(s)];
-            posun[s] = _mm_cvtsi32_si128(8 * c);
-            tabulka[s] = z.hodnota_[size_t(c)].data();
-            primo[s] = z.bezZisku_[size_t(c)];
-            nasobkem[s] = z.nasobkem_[size_t(c)];
-            nasobek[s] = _mm256_set1_epi32(z.nasobek_[size_t(c)]);
-        }
+    };
+
+    // Eight pixels p. Lanes of a contrast share at or near a half set sporne unless
+    // jakoPravidlo, which takes every share from the rule's doubles.
+    template <bool jakoPravidlo>
+    [[gnu::always_inline]] __attribute__((target("avx2"))) static I skupina(const ZmenaRGB& z, const Sloty& sl, I p,
+                                                                            bool& sporne)
+    {
+        const I bajt = _mm256_set1_epi32(0xFF);
+        const I nula = _mm256_setzero_si256();
+        const I max = _mm256_set1_epi32(255);
+        const I jedna = _mm256_set1_epi32(1);
         const I pulJednotky = _mm256_set1_epi32(32768);
-        size_t i = 0;
-        for (; i + 8 <= n; i += 8) {
-            const I p = _mm256_loadu_si256(reinterpret_cast<const I*>(vstup + i));
-            const I S = _mm256_add_epi32(_mm256_add_epi32(_mm256_and_si256(p, bajt),
-                                                          _mm256_and_si256(_mm256_srli_epi32(p, 8), bajt)),
-                                         _mm256_and_si256(_mm256_srli_epi32(p, 16), bajt));
-            I w[3];
+        const I S = _mm256_add_epi32(_mm256_add_epi32(_mm256_and_si256(p, bajt),
+                                                      _mm256_and_si256(_mm256_srli_epi32(p, 8), bajt)),
+                                     _mm256_and_si256(_mm256_srli_epi32(p, 16), bajt));
+        I w[3];
 #pragma GCC unroll 3
-            for (int s = 0; s < 3; ++s) {
-                const I v = _mm256_and_si256(_mm256_srl_epi32(p, posun[s]), bajt);
-                if (primo[s])
-                    w[s] = v;
-                else if (nasobkem[s])
-                    w[s] = _mm256_min_epi32(
-                        _mm256_srai_epi32(_mm256_add_epi32(_mm256_mullo_epi32(v, nasobek[s]), pulJednotky), 16), max);
-                else
-                    w[s] = _mm256_i32gather_epi32(tabulka[s], v, 4);
-            }
-            const I zbytek = _mm256_sub_epi32(S, w[0]);
-            if (z.rezim_ == Rezim::dopocetTretiho) {
-                w[2] = omez(_mm256_sub_epi32(zbytek, w[1]), nula, max);
-            } else {
-                if (z.kontrastem_) {
-                    const I soucet = _mm256_add_epi32(w[1], w[2]);
-                    const I zadny = _mm256_cmpeq_epi32(soucet, nula);
-                    // Round(r / 2) rounds a half up: (r + 1) >> 1, also below zero.
-                    const I pul = omez(_mm256_srai_epi32(_mm256_add_epi32(zbytek, jedna), 1), nula, max);
-                    const I kladny = _mm256_cmpgt_epi32(zbytek, nula);
+        for (int s = 0; s < 3; ++s) {
+            const I v = _mm256_and_si256(_mm256_srl_epi32(p, sl.posun[s]), bajt);
+            if (sl.primo[s])
+                w[s] = v;
+            else if (sl.nasobkem[s])
+                w[s] = _mm256_min_epi32(
+                    _mm256_srai_epi32(_mm256_add_epi32(_mm256_mullo_epi32(v, sl.nasobek[s]), pulJednotky), 16), max);
+            else
+                w[s] = _mm256_i32gather_epi32(sl.tabulka[s], v, 4);
+        }
+        const I zbytek = _mm256_sub_epi32(S, w[0]);
+        if (z.rezim_ == Rezim::dopocetTretiho) {
+            w[2] = omez(_mm256_sub_epi32(zbytek, w[1]), nula, max);
+        } else {
+            if (z.kontrastem_) {
+                const I soucet = _mm256_add_epi32(w[1], w[2]);
+                const I zadny = _mm256_cmpeq_epi32(soucet, nula);
+                // Round(r / 2) rounds a half up: (r + 1) >> 1, also below zero.
+                const I pul = omez(_mm256_srai_epi32(_mm256_add_epi32(zbytek, jedna), 1), nula, max);
+                const I kladny = _mm256_cmpgt_epi32(zbytek, nula);
+                const I platne = _mm256_andnot_si256(zadny, kladny);
+                I w1, w2;
+                if constexpr (jakoPravidlo) {
+                    podilyJakoPravidlo(w[1], w[2], zbytek, soucet, w1, w2);
+                } else {
                     // Lanes without a sum divide by one here and take pul instead.
                     const __m256 s = _mm256_div_ps(
                         _mm256_set1_ps(1.0f),
                         _mm256_cvtepi32_ps(_mm256_or_si256(soucet, _mm256_and_si256(zadny, jedna))));
-                    __m256 sporne = _mm256_setzero_ps();
-                    I w1 = podil(w[1], zbytek, s, sporne);
-                    I w2 = podil(w[2], zbytek, s, sporne);
-                    const I platne = _mm256_andnot_si256(zadny, kladny);
-                    if (_mm256_movemask_ps(_mm256_and_ps(sporne, _mm256_castsi256_ps(platne)))) [[unlikely]] {
-                        podilyJakoPravidlo(w[1], w[2], zbytek, soucet, w1, w2);
-                    }
-                    w[1] = _mm256_blendv_epi8(_mm256_and_si256(w1, platne), pul, zadny);
-                    w[2] = _mm256_blendv_epi8(_mm256_and_si256(w2, platne), pul, zadny);
-                } else {
-                    // w + (r − w₂ − w₃) / 2 rounded, in whole numbers.
-                    const I rozdil = _mm256_sub_epi32(w[1], w[2]);
-                    w[1] = _mm256_max_epi32(
-                        _mm256_srai_epi32(_mm256_add_epi32(_mm256_add_epi32(zbytek, rozdil), jedna), 1), nula);
-                    w[2] = _mm256_max_epi32(
-                        _mm256_srai_epi32(_mm256_add_epi32(_mm256_sub_epi32(zbytek, rozdil), jedna), 1), nula);
+                    __m256 blizko = _mm256_setzero_ps();
+                    w1 = podil(w[1], zbytek, s, blizko);
+                    w2 = podil(w[2], zbytek, s, blizko);
+                    sporne = _mm256_movemask_ps(_mm256_and_ps(blizko, _mm256_castsi256_ps(platne))) != 0;
                 }
-                I pres = _mm256_cmpgt_epi32(w[1], max);
-                w[2] = _mm256_blendv_epi8(w[2], _mm256_min_epi32(_mm256_sub_epi32(_mm256_add_epi32(w[2], w[1]), max), max),
-                                          pres);
-                w[1] = _mm256_blendv_epi8(w[1], max, pres);
-                pres = _mm256_cmpgt_epi32(w[2], max);
-                w[1] = _mm256_blendv_epi8(w[1], _mm256_min_epi32(_mm256_sub_epi32(_mm256_add_epi32(w[1], w[2]), max), max),
-                                          pres);
-                w[2] = _mm256_blendv_epi8(w[2], max, pres);
+                w[1] = _mm256_blendv_epi8(_mm256_and_si256(w1, platne), pul, zadny);
+                w[2] = _mm256_blendv_epi8(_mm256_and_si256(w2, platne), pul, zadny);
+            } else {
+                // w + (r − w₂ − w₃) / 2 rounded, in whole numbers.
+                const I rozdil = _mm256_sub_epi32(w[1], w[2]);
+                w[1] = _mm256_max_epi32(
+                    _mm256_srai_epi32(_mm256_add_epi32(_mm256_add_epi32(zbytek, rozdil), jedna), 1), nula);
+                w[2] = _mm256_max_epi32(
+                    _mm256_srai_epi32(_mm256_add_epi32(_mm256_sub_epi32(zbytek, rozdil), jedna), 1), nula);
             }
-            const I vysledek = _mm256_or_si256(
-                _mm256_sll_epi32(w[0], posun[0]),
-                _mm256_or_si256(_mm256_sll_epi32(w[1], posun[1]), _mm256_sll_epi32(w[2], posun[2])));
-            _mm256_storeu_si256(reinterpret_cast<I*>(ven + i), vysledek);
+            I pres = _mm256_cmpgt_epi32(w[1], max);
+            w[2] = _mm256_blendv_epi8(w[2], _mm256_min_epi32(_mm256_sub_epi32(_mm256_add_epi32(w[2], w[1]), max), max),
+                                      pres);
+            w[1] = _mm256_blendv_epi8(w[1], max, pres);
+            pres = _mm256_cmpgt_epi32(w[2], max);
+            w[1] = _mm256_blendv_epi8(w[1], _mm256_min_epi32(_mm256_sub_epi32(_mm256_add_epi32(w[1], w[2]), max), max),
+                                      pres);
+            w[2] = _mm256_blendv_epi8(w[2], max, pres);
         }
+        return _mm256_or_si256(_mm256_sll_epi32(w[0], sl.posun[0]),
+                               _mm256_or_si256(_mm256_sll_epi32(w[1], sl.posun[1]), _mm256_sll_epi32(w[2], sl.posun[2])));
+    }
+
+    // The kept groups weighed again by the rule's doubles; none are kept after.
+    __attribute__((target("avx2"))) static size_t oprav(const ZmenaRGB& z, const Sloty& sl,
+                                                        const TColor (*odlozene)[8], const size_t* kde, size_t pocet,
+                                                        TColor* ven)
+    {
+        for (size_t j = 0; j < pocet; ++j) {
+            bool nic = false;
+            const I p = _mm256_load_si256(reinterpret_cast<const I*>(odlozene[j]));
+            _mm256_storeu_si256(reinterpret_cast<I*>(ven + kde[j]), skupina<true>(z, sl, p, nic));
+        }
+        return 0;
+    }
+
+    __attribute__((target("avx2"))) static size_t radek(const ZmenaRGB& z, const TColor* vstup, TColor* ven,
+                                                        size_t n)
+    {
+        Sloty sl;
+        for (int s = 0; s < 3; ++s) {
+            const int c = z.kanalSlotu_[size_t(s)];
+            sl.posun[s] = _mm_cvtsi32_si128(8 * c);
+            sl.tabulka[s] = z.hodnota_[size_t(c)].data();
+            sl.primo[s] = z.bezZisku_[size_t(c)];
+            sl.nasobkem[s] = z.nasobkem_[size_t(c)];
+            sl.nasobek[s] = _mm256_set1_epi32(z.nasobek_[size_t(c)]);
+        }
+        // Groups with a share at or near a half (about one in eight on varied colours)
+        // are weighed again by the rule's doubles after a few dozen others: a branch
+        // per group into that work would be mispredicted each time. Their pixels are
+        // kept, since the row may be worked in place.
+        constexpr size_t kOdlozenych = 64;
+        alignas(32) TColor odlozene[kOdlozenych + 1][8];
+        size_t kde[kOdlozenych + 1];
+        size_t pocet = 0;
+        size_t i = 0;
+        for (; i + 8 <= n; i += 8) {
+            const I p = _mm256_loadu_si256(reinterpret_cast<const I*>(vstup + i));
+            bool sporne = false;
+            _mm256_storeu_si256(reinterpret_cast<I*>(ven + i), skupina<false>(z, sl, p, sporne));
+            // Kept always, counted only where needed: no branch.
+            _mm256_store_si256(reinterpret_cast<I*>(odlozene[pocet]), p);
+            kde[pocet] = i;
+            pocet += sporne;
+            if (pocet == kOdlozenych)
+                pocet = oprav(z, sl, odlozene, kde, pocet, ven);
+        }
+        oprav(z, sl, odlozene, kde, pocet, ven);
         return i;
     }
 };
