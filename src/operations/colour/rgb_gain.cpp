@@ -166,11 +166,11 @@ struct ZmenaRGB::Avx2Cele {
         const __m256 x = _mm256_mul_ps(_mm256_cvtepi32_ps(_mm256_mullo_epi32(w, r)), jednaLomenoS);
         const __m256 posunute = _mm256_add_ps(x, _mm256_set1_ps(0.5f));
         const __m256 dolu = _mm256_floor_ps(posunute);
-        const __m256 blizko = _mm256_cmp_ps(_mm256_sub_ps(posunute, dolu), _mm256_set1_ps(5e-4f), _CMP_LT_OQ);
-        const __m256 blizkoShora =
-            _mm256_cmp_ps(_mm256_sub_ps(_mm256_add_ps(dolu, _mm256_set1_ps(1.0f)), posunute), _mm256_set1_ps(5e-4f),
-                          _CMP_LT_OQ);
-        podezrele = _mm256_or_ps(podezrele, _mm256_or_ps(blizko, blizkoShora));
+        // x + 0.5 within 5·10⁻⁴ of a whole number: its fraction d (exact) lies that
+        // close to 0 or to 1, so |d − 0.5| exceeds 0.5 − 5·10⁻⁴.
+        const __m256 odPuly = _mm256_andnot_ps(_mm256_set1_ps(-0.0f),
+                                               _mm256_sub_ps(_mm256_sub_ps(posunute, dolu), _mm256_set1_ps(0.5f)));
+        podezrele = _mm256_or_ps(podezrele, _mm256_cmp_ps(odPuly, _mm256_set1_ps(0.5f - 5e-4f), _CMP_GT_OQ));
         return _mm256_cvttps_epi32(dolu);
     }
 
@@ -245,14 +245,13 @@ struct ZmenaRGB::Avx2Cele {
                 w[2] = _mm256_max_epi32(
                     _mm256_srai_epi32(_mm256_add_epi32(_mm256_sub_epi32(zbytek, rozdil), jedna), 1), nula);
             }
-            I pres = _mm256_cmpgt_epi32(w[1], max);
-            w[2] = _mm256_blendv_epi8(w[2], _mm256_min_epi32(_mm256_sub_epi32(_mm256_add_epi32(w[2], w[1]), max), max),
-                                      pres);
-            w[1] = _mm256_blendv_epi8(w[1], max, pres);
-            pres = _mm256_cmpgt_epi32(w[2], max);
-            w[1] = _mm256_blendv_epi8(w[1], _mm256_min_epi32(_mm256_sub_epi32(_mm256_add_epi32(w[1], w[2]), max), max),
-                                      pres);
-            w[2] = _mm256_blendv_epi8(w[2], max, pres);
+            // The rule hands what one slot has over 255 to the other, then the other's
+            // excess back: with both non-negative that is each slot plus the other's
+            // excess, held to 255 (where both exceed, both end at 255).
+            const I nad1 = _mm256_max_epi32(_mm256_sub_epi32(w[1], max), nula);
+            const I nad2 = _mm256_max_epi32(_mm256_sub_epi32(w[2], max), nula);
+            w[1] = _mm256_min_epi32(_mm256_add_epi32(w[1], nad2), max);
+            w[2] = _mm256_min_epi32(_mm256_add_epi32(w[2], nad1), max);
         }
         return _mm256_or_si256(_mm256_sll_epi32(w[0], sl.posun[0]),
                                _mm256_or_si256(_mm256_sll_epi32(w[1], sl.posun[1]), _mm256_sll_epi32(w[2], sl.posun[2])));
