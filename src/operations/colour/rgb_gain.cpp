@@ -196,9 +196,9 @@ struct ZmenaRGB::Avx2Cele {
         const I max = _mm256_set1_epi32(255);
         const I jedna = _mm256_set1_epi32(1);
         const I pulJednotky = _mm256_set1_epi32(32768);
-        const I S = _mm256_add_epi32(_mm256_add_epi32(_mm256_and_si256(p, bajt),
-                                                      _mm256_and_si256(_mm256_srli_epi32(p, 8), bajt)),
-                                     _mm256_and_si256(_mm256_srli_epi32(p, 16), bajt));
+        // R + G and B + 0 · top byte as 16-bit pairs, then their sum per pixel.
+        const I S = _mm256_madd_epi16(_mm256_maddubs_epi16(p, _mm256_set1_epi32(0x00010101)),
+                                      _mm256_set1_epi16(1));
         I w[3];
 #pragma GCC unroll 3
         for (int s = 0; s < 3; ++s) {
