@@ -44,7 +44,7 @@ OtoceneRadky::OtoceneRadky(const Bitmap& zdroj, double sx, double sy, double uhe
       oblasti_(zdroj.pocetPixelu() < (int64_t(1) << 16) ? OblastiPosunu() : OblastiPosunu(otoceny_, 2048))
 {
     // The regions pay from some 65 thousand pixels on (they save about 25 ns a pixel);
-    // their look-up tables cost a tenth of their making.
+    // their look-up tables (16 thousand border tests) come with them.
 }
 
 void OtoceneRadky::pixel(TColor* ven, int32_t x, double sDy, double cDy, Ctverice& ctverice) const
