@@ -11,7 +11,8 @@
 //
 // Times are this thread's CPU time (the operations run on one thread here).
 // Counters (milliseconds, each the fastest of the runs):
-//   kernel_ms  the worker's pixel loop alone, no document, no progress;
+//   kernel_ms  the worker's pixel loop alone, no document, no progress (run after
+//              every call);
 //   uv_ms      the …UV call (the benchmark's own time is the same call, mean);
 //   pass_ms    a plain pass reading and writing every pixel of the larger of the
 //              source and the result;
@@ -323,9 +324,10 @@ void Overhead(benchmark::State& state, const Pripad& p, bool historie)
     const Bitmap& zdroj = p.zdroj(p.strana);
     const Jadro jadro = p.pripravJadro(zdroj);
     jadro();
+    // The kernel runs once after every call, so that both minima come from the same
+    // moments: on a shared machine a kernel timed only before the calls can be 10 %
+    // off, which for a slow kernel is ten passes.
     double jadroS = 1e30;
-    for (int i = 0; i < 5; ++i)
-        jadroS = std::min(jadroS, zmer(jadro));
 
     SilentInteraction ui;
     std::unique_ptr<TFravoImage> doc;
@@ -349,6 +351,7 @@ void Overhead(benchmark::State& state, const Pripad& p, bool historie)
         vetsi = std::max<int64_t>(zdroj.pocetPixelu(), doc->aktivBitmap().bmp.pocetPixelu());
         if (historie && !p.stridaBarvy)
             doc->zpetUV();
+        jadroS = std::min(jadroS, zmer(jadro));
     }
     const int strana = int(std::lround(std::sqrt(double(vetsi))));
     const Bitmap velky(strana, strana, 0x102030);

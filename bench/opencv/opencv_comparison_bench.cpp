@@ -1,8 +1,9 @@
 // Our neighbourhood filters and the Canny stages against OpenCV's counterparts on the
 // same 2048 × 2048 picture (4 bytes a pixel, as both hold it), OpenCV on one thread
-// like our workers. Each of ours reports x_opencv: its time divided by the best time
-// of the OpenCV call it is paired with. Times are the thread's CPU time, so that a
-// machine busy with other work skews both sides alike.
+// like our workers. Each row times its OpenCV call right after ours in every
+// iteration, so both see the same moment of a shared machine, and reports x_opencv:
+// our best time divided by OpenCV's best in the same repetition. Times are the
+// thread's CPU time, so that a machine busy with other work skews both sides alike.
 //
 // The geometric transforms are paired on 4096 × 4096 pictures (the enlargement from
 // 2048 × 2048): the smoothed resize by one half with INTER_AREA, by two with
@@ -29,11 +30,8 @@
 #include <opencv2/imgproc.hpp>
 
 #include <algorithm>
-#include <ctime>
 #include <cmath>
-#include <map>
 #include <memory>
-#include <string>
 #include <vector>
 
 namespace fravo {
@@ -73,39 +71,28 @@ TMatice binomicka()
     return m;
 }
 
-// The best time of each OpenCV job, in seconds, measured once.
-std::map<std::string, double>& opencvCasy()
-{
-    static std::map<std::string, double> casy;
-    return casy;
-}
-
-template <class F>
-double nejlepsiCas(F&& f)
-{
-    f();
-    double nejlepsi = 1e9;
-    for (int i = 0; i < 5; ++i) {
-        const double od = bench::casVlakna();
-        f();
-        nejlepsi = std::min(nejlepsi, bench::casVlakna() - od);
-    }
-    return nejlepsi;
-}
-
-template <class F>
-void porovnej(benchmark::State& state, const std::string& ulohaOpenCV, F&& nase)
+// Ours, then the peer, in every iteration; the peer's first call (allocating its
+// output) is left out of the figures.
+template <class F, class P>
+void porovnej(benchmark::State& state, P&& peer, F&& nase)
 {
     cv::setNumThreads(1);
+    peer();
     double nejlepsi = 1e9;
+    double nejlepsiPeer = 1e9;
     for (auto _ : state) {
         const double od = bench::casVlakna();
         nase();
-        nejlepsi = std::min(nejlepsi, bench::casVlakna() - od);
+        const double mezi = bench::casVlakna();
+        nejlepsi = std::min(nejlepsi, mezi - od);
+        state.PauseTiming();
+        peer();
+        nejlepsiPeer = std::min(nejlepsiPeer, bench::casVlakna() - mezi);
+        state.ResumeTiming();
     }
     state.counters["ours_ms"] = nejlepsi * 1000;
-    state.counters["x_opencv"] = nejlepsi / opencvCasy().at(ulohaOpenCV);
-    state.counters["opencv_ms"] = opencvCasy().at(ulohaOpenCV) * 1000;
+    state.counters["opencv_ms"] = nejlepsiPeer * 1000;
+    state.counters["x_opencv"] = nejlepsi / nejlepsiPeer;
 }
 
 int64_t bezProgressu(int64_t n, bool& zruseno)
@@ -114,61 +101,55 @@ int64_t bezProgressu(int64_t n, bool& zruseno)
     return n;
 }
 
-void BM_OpenCV_Jobs(benchmark::State& state)
+cv::Mat binomickaMat()
 {
-    cv::setNumThreads(1);
-    const cv::Mat vstup = jakoMat(obrazek());
-    cv::Mat ven, sedy, rozmazany, hrany;
     const TMatice m = binomicka();
     cv::Mat jadro(5, 5, CV_64F);
     for (int i = 0; i < 5; ++i)
         for (int j = 0; j < 5; ++j)
             jadro.at<double>(i, j) = m[size_t(i * 5 + j)];
-    for (auto _ : state) {
-        opencvCasy()["filter2D"] = nejlepsiCas([&] { cv::filter2D(vstup, ven, -1, jadro); });
-        const cv::Mat ctverec3 = cv::getStructuringElement(cv::MORPH_RECT, {3, 3});
-        const cv::Mat ctverec21 = cv::getStructuringElement(cv::MORPH_RECT, {21, 21});
-        opencvCasy()["erode3"] = nejlepsiCas([&] { cv::erode(vstup, ven, ctverec3); });
-        opencvCasy()["dilate3"] = nejlepsiCas([&] { cv::dilate(vstup, ven, ctverec3); });
-        opencvCasy()["erode21"] = nejlepsiCas([&] { cv::erode(vstup, ven, ctverec21); });
-        opencvCasy()["canny"] = nejlepsiCas([&] {
-            cv::cvtColor(vstup, sedy, cv::COLOR_BGRA2GRAY);
-            cv::GaussianBlur(sedy, rozmazany, {5, 5}, 1.2);
-            cv::Canny(rozmazany, hrany, 20, 50);
-        });
-    }
-    for (const auto& [uloha, cas] : opencvCasy())
-        state.counters[uloha + "_ms"] = cas * 1000;
+    return jadro;
 }
-BENCHMARK(BM_OpenCV_Jobs)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void BM_Ours_LinearFilter5x5(benchmark::State& state)
 {
     Bitmap cil(strana, strana);
     const TMatice m = binomicka();
-    porovnej(state, "filter2D", [&] { linearniFiltr(celyObraz(), obrazek(), cil, m, bezProgressu, 1); });
+    const cv::Mat vstup = jakoMat(obrazek());
+    const cv::Mat jadro = binomickaMat();
+    cv::Mat ven;
+    porovnej(
+        state, [&] { cv::filter2D(vstup, ven, -1, jadro); },
+        [&] { linearniFiltr(celyObraz(), obrazek(), cil, m, bezProgressu, 1); });
 }
 BENCHMARK(BM_Ours_LinearFilter5x5)->Unit(benchmark::kMillisecond);
 
-void BM_Ours_Minimum3x3(benchmark::State& state)
+// Minimum (0) or maximum (1) over a square of the given half side, against erode or
+// dilate with the same square.
+void porovnejNelinearni(benchmark::State& state, int typ, int pulStrany)
 {
     Bitmap cil(strana, strana);
-    porovnej(state, "erode3", [&] { nelinearniFiltr(celyObraz(), obrazek(), cil, 0, 1, bezProgressu, 1); });
+    const cv::Mat vstup = jakoMat(obrazek());
+    const cv::Mat ctverec = cv::getStructuringElement(cv::MORPH_RECT, {2 * pulStrany + 1, 2 * pulStrany + 1});
+    cv::Mat ven;
+    porovnej(
+        state,
+        [&] {
+            if (typ == 0)
+                cv::erode(vstup, ven, ctverec);
+            else
+                cv::dilate(vstup, ven, ctverec);
+        },
+        [&] { nelinearniFiltr(celyObraz(), obrazek(), cil, typ, pulStrany, bezProgressu, 1); });
 }
+
+void BM_Ours_Minimum3x3(benchmark::State& state) { porovnejNelinearni(state, 0, 1); }
 BENCHMARK(BM_Ours_Minimum3x3)->Unit(benchmark::kMillisecond);
 
-void BM_Ours_Maximum3x3(benchmark::State& state)
-{
-    Bitmap cil(strana, strana);
-    porovnej(state, "dilate3", [&] { nelinearniFiltr(celyObraz(), obrazek(), cil, 1, 1, bezProgressu, 1); });
-}
+void BM_Ours_Maximum3x3(benchmark::State& state) { porovnejNelinearni(state, 1, 1); }
 BENCHMARK(BM_Ours_Maximum3x3)->Unit(benchmark::kMillisecond);
 
-void BM_Ours_Minimum21x21(benchmark::State& state)
-{
-    Bitmap cil(strana, strana);
-    porovnej(state, "erode21", [&] { nelinearniFiltr(celyObraz(), obrazek(), cil, 0, 10, bezProgressu, 1); });
-}
+void BM_Ours_Minimum21x21(benchmark::State& state) { porovnejNelinearni(state, 0, 10); }
 BENCHMARK(BM_Ours_Minimum21x21)->Unit(benchmark::kMillisecond);
 
 void BM_Ours_Canny(benchmark::State& state)
@@ -176,16 +157,25 @@ void BM_Ours_Canny(benchmark::State& state)
     // The four stages and the drawing of the edge map, as the worker does them.
     Bitmap cil(strana, strana);
     HranyCanny h;
-    porovnej(state, "canny", [&] {
-        cannyHrany(obrazek(), celyObraz(), true, strana * strana, {20, 50, 1.2}, nullptr, h, 1);
-        for (int y = 0; y < strana; ++y) {
-            TColor* ven = cil.radek(y);
-            const uint8_t* z = h.data() + h.zacatekRadku(y);
-            for (int x = 0; x < strana; ++x)
-                ven[x] = (z[x] & HranyCanny::hrana) ? 0xFFFFFFu : 0u;
-        }
-        benchmark::ClobberMemory();
-    });
+    const cv::Mat vstup = jakoMat(obrazek());
+    cv::Mat sedy, rozmazany, hrany;
+    porovnej(
+        state,
+        [&] {
+            cv::cvtColor(vstup, sedy, cv::COLOR_BGRA2GRAY);
+            cv::GaussianBlur(sedy, rozmazany, {5, 5}, 1.2);
+            cv::Canny(rozmazany, hrany, 20, 50);
+        },
+        [&] {
+            cannyHrany(obrazek(), celyObraz(), true, strana * strana, {20, 50, 1.2}, nullptr, h, 1);
+            for (int y = 0; y < strana; ++y) {
+                TColor* ven = cil.radek(y);
+                const uint8_t* z = h.data() + h.zacatekRadku(y);
+                for (int x = 0; x < strana; ++x)
+                    ven[x] = (z[x] & HranyCanny::hrana) ? 0xFFFFFFu : 0u;
+            }
+            benchmark::ClobberMemory();
+        });
 }
 BENCHMARK(BM_Ours_Canny)->Unit(benchmark::kMillisecond);
 
@@ -239,81 +229,45 @@ Transformace transformace(int strana, bool otocit, double hodnota)
 
 using bench::vMs;
 
-void BM_OpenCV_GeometryJobs(benchmark::State& state)
+// A whole-picture resize of a square source of the given side by koef, against
+// cv::resize with the given interpolation onto our target's size.
+void porovnejZmenu(benchmark::State& state, const Bitmap& zdroj, double koef, int interpolace)
 {
-    cv::setNumThreads(1);
-    const cv::Mat velkyMat = jakoMat(velky());
-    const cv::Mat stredniMat = jakoMat(stredni());
-    const Transformace otoceni = transformace(4096, true, 0.3);
-    cv::Mat ven;
-    for (auto _ : state) {
-        opencvCasy()["resize_area_half"] =
-            nejlepsiCas([&] { cv::resize(velkyMat, ven, {2048, 2048}, 0, 0, cv::INTER_AREA); });
-        opencvCasy()["resize_linear_x2"] =
-            nejlepsiCas([&] { cv::resize(stredniMat, ven, {4096, 4096}, 0, 0, cv::INTER_LINEAR); });
-        // Factors whose weights have no whole-number form, on our targets' sizes.
-        const Transformace mensi = transformace(4096, false, 0.37);
-        opencvCasy()["resize_area_0_37"] = nejlepsiCas([&] {
-            cv::resize(velkyMat, ven, {mensi.cil->KoncX() + 1, mensi.cil->KoncY() + 1}, 0, 0, cv::INTER_AREA);
-        });
-        const Transformace vetsi = transformace(2048, false, 1.5);
-        opencvCasy()["resize_linear_x1_5"] = nejlepsiCas([&] {
-            cv::resize(stredniMat, ven, {vetsi.cil->KoncX() + 1, vetsi.cil->KoncY() + 1}, 0, 0, cv::INTER_LINEAR);
-        });
-        const cv::Mat otoc = cv::getRotationMatrix2D({float(otoceni.sx), float(otoceni.sy)}, 0.3 * 180 / CV_PI, 1);
-        const cv::Size velikost(otoceni.cil->KoncX() + 1, otoceni.cil->KoncY() + 1);
-        opencvCasy()["warpAffine"] =
-            nejlepsiCas([&] { cv::warpAffine(velkyMat, ven, otoc, velikost, cv::INTER_LINEAR); });
-    }
-    for (const auto& [uloha, cas] : opencvCasy())
-        state.counters[uloha + "_ms"] = cas * 1000;
-}
-BENCHMARK(BM_OpenCV_GeometryJobs)->Iterations(1)->Apply(vMs);
-
-void BM_Ours_SmoothResizeHalf(benchmark::State& state)
-{
-    const Transformace t = transformace(4096, false, 0.5);
+    const Transformace t = transformace(zdroj.sirka(), false, koef);
     Bitmap cil(t.cil->KoncX() + 1, t.cil->KoncY() + 1);
-    porovnej(state, "resize_area_half",
-             [&] { detail::roztahnoutPixely(velky(), cil, *t.cil, true, 0.5, 0.5, nullptr, 1); });
+    const cv::Mat vstup = jakoMat(zdroj);
+    cv::Mat ven;
+    porovnej(
+        state, [&] { cv::resize(vstup, ven, {cil.sirka(), cil.vyska()}, 0, 0, interpolace); },
+        [&] { detail::roztahnoutPixely(zdroj, cil, *t.cil, true, koef, koef, nullptr, 1); });
 }
+
+void BM_Ours_SmoothResizeHalf(benchmark::State& state) { porovnejZmenu(state, velky(), 0.5, cv::INTER_AREA); }
 BENCHMARK(BM_Ours_SmoothResizeHalf)->Apply(vMs);
 
-void BM_Ours_SmoothResizeX2(benchmark::State& state)
-{
-    const Transformace t = transformace(2048, false, 2);
-    Bitmap cil(t.cil->KoncX() + 1, t.cil->KoncY() + 1);
-    porovnej(state, "resize_linear_x2",
-             [&] { detail::roztahnoutPixely(stredni(), cil, *t.cil, true, 2, 2, nullptr, 1); });
-}
+void BM_Ours_SmoothResizeX2(benchmark::State& state) { porovnejZmenu(state, stredni(), 2, cv::INTER_LINEAR); }
 BENCHMARK(BM_Ours_SmoothResizeX2)->Apply(vMs);
 
-void BM_Ours_SmoothResize0_37(benchmark::State& state)
-{
-    const Transformace t = transformace(4096, false, 0.37);
-    Bitmap cil(t.cil->KoncX() + 1, t.cil->KoncY() + 1);
-    porovnej(state, "resize_area_0_37",
-             [&] { detail::roztahnoutPixely(velky(), cil, *t.cil, true, 0.37, 0.37, nullptr, 1); });
-}
+// Factors whose weights have no whole-number form.
+void BM_Ours_SmoothResize0_37(benchmark::State& state) { porovnejZmenu(state, velky(), 0.37, cv::INTER_AREA); }
 BENCHMARK(BM_Ours_SmoothResize0_37)->Apply(vMs);
 
-void BM_Ours_SmoothResizeX1_5(benchmark::State& state)
-{
-    const Transformace t = transformace(2048, false, 1.5);
-    Bitmap cil(t.cil->KoncX() + 1, t.cil->KoncY() + 1);
-    porovnej(state, "resize_linear_x1_5",
-             [&] { detail::roztahnoutPixely(stredni(), cil, *t.cil, true, 1.5, 1.5, nullptr, 1); });
-}
+void BM_Ours_SmoothResizeX1_5(benchmark::State& state) { porovnejZmenu(state, stredni(), 1.5, cv::INTER_LINEAR); }
 BENCHMARK(BM_Ours_SmoothResizeX1_5)->Apply(vMs);
 
+// Against a bilinear warpAffine about the same centre into a canvas of our result's size.
 void BM_Ours_SmoothRotation(benchmark::State& state)
 {
     const Transformace t = transformace(4096, true, 0.3);
     Bitmap cil(t.cil->KoncX() + 1, t.cil->KoncY() + 1);
-    porovnej(state, "warpAffine",
-             [&] { detail::otocitLibPixely(velky(), cil, *t.cil, true, t.sx, t.sy, 0.3, nullptr, 1); });
+    const cv::Mat vstup = jakoMat(velky());
+    const cv::Mat otoc = cv::getRotationMatrix2D({float(t.sx), float(t.sy)}, 0.3 * 180 / CV_PI, 1);
+    cv::Mat ven;
+    porovnej(
+        state, [&] { cv::warpAffine(vstup, ven, otoc, {cil.sirka(), cil.vyska()}, cv::INTER_LINEAR); },
+        [&] { detail::otocitLibPixely(velky(), cil, *t.cil, true, t.sx, t.sy, 0.3, nullptr, 1); });
 }
-BENCHMARK(BM_Ours_SmoothRotation)->Iterations(1)->Apply(vMs);
+BENCHMARK(BM_Ours_SmoothRotation)->Iterations(3)->Apply(vMs);
 
 } // namespace
 } // namespace fravo

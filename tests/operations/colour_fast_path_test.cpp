@@ -156,6 +156,10 @@ TEST(BarevnePravidlaPoRadcich, RgbGainKeepingTheSumGivesTheTabledResultForEveryC
                 ADD_FAILURE() << std::hex << "pixel " << pixely[c] << ": " << ven[c] << " instead of "
                               << pravidlo(pixely[c]);
             }
+        // In place, the pixels of a group weighed again later are already overwritten.
+        std::vector<TColor> naMiste = pixely;
+        pravidlo.radek(naMiste.data(), naMiste.data(), naMiste.size());
+        EXPECT_TRUE(naMiste == ven) << "in place";
     }
 }
 

@@ -221,6 +221,21 @@ TEST(HladkeTransformace, ResizeGivesThePlainPerPixelResultToTheBit)
     porovnejSPlnouZmenouVelikosti(20261215, koeficienty, 300, 37, nahodnyObraz);
 }
 
+// Halving has a path of its own for rows without top bytes; a few pixels with one send
+// their rows back to the general sums after the path has written part of them.
+TEST(HladkeTransformace, HalvingGivesThePlainPerPixelResultToTheBit)
+{
+    const double koeficienty[] = {0.5, 0.5, 0.25, 1};
+    porovnejSPlnouZmenouVelikosti(20261220, koeficienty, 150, 90, [](std::mt19937& rng, int sirka, int vyska) {
+        Bitmap b = obrazBezHornihoBajtu(rng, sirka, vyska);
+        for (int y = 0; y < vyska; ++y)
+            for (int x = 0; x < sirka; ++x)
+                if (rng() % 400 == 0)
+                    b.radek(y)[x] |= 0x3F000000u;
+        return b;
+    });
+}
+
 // Factors without whole-number weights on pictures the single-precision path weighs,
 // wide enough for its eight columns.
 TEST(HladkeTransformace, ResizeWithoutWholeWeightsGivesThePlainPerPixelResultToTheBit)
@@ -309,7 +324,7 @@ TEST(HladkeTransformace, RotationGivesThePlainPerPixelResultToTheBit)
     }
 }
 
-// Pictures large enough for the offset regions, one also for their grid and with rows
+// Pictures large enough for the offset regions and their look-up tables, one with rows
 // long enough that the pixels waiting to be weighed fill their queue more than once.
 TEST(HladkeTransformace, LargeRotationGivesThePlainPerPixelResultToTheBit)
 {

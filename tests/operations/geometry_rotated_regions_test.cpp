@@ -60,8 +60,9 @@ TEST(OblastiPosunu, KeptLanesRoundToBarvaAndFewGoBack)
         const double a = pokus < int(std::size(pevne)) ? pevne[pokus] : uhel(rng);
         SCOPED_TRACE(a);
         const OtocenyPixel otoceny(a);
-        // Every other angle looks the regions up on a grid first.
-        const OblastiPosunu oblasti(otoceny, pokus % 2 ? 64 : 0);
+        // Every other angle looks the regions up in tables first, coarse ones or the
+        // ones the rotation uses.
+        const OblastiPosunu oblasti(otoceny, pokus % 2 ? (pokus % 4 == 1 ? 64 : 2048) : 0);
         const OblastiPosunu bezMrizky(otoceny);
         const double kOsam = std::min(std::fabs(std::sin(a)), std::fabs(std::cos(a)));
         if (!oblasti.platne()) {

@@ -10,6 +10,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <numeric>
+#include <vector>
 
 namespace fravo {
 
@@ -118,13 +121,53 @@ struct ZmenaRGB::Avx2 {
     }
 };
 
+namespace {
+
+// Slots 2 and 3 in 0..255 with s = w₂ + w₃ > 0 and r = S − w₁ in 1..765: bit s · 768 + r
+// is set where some share w · r / s with w in reach of s lies exactly on a half and the
+// rule's doubles (r / s, times w, each rounded) fall below it, so that it rounds down.
+// That is about one pair in seventy; every other exact half rounds up.
+constexpr int kRadekPulek = 768;
+
+const std::vector<uint32_t>& pulkyDolu()
+{
+    static const std::vector<uint32_t> bity = [] {
+        std::vector<uint32_t> b(size_t(511 * kRadekPulek / 32), 0);
+        for (int s = 1; s <= 510; ++s)
+            for (int r = 1; r <= 765; ++r) {
+                // w · r / s is a half exactly where w is an odd multiple of m, half the
+                // denominator of r / s in lowest terms (which must be even).
+                const int jmenovatel = s / std::gcd(r, s);
+                if (jmenovatel % 2 != 0)
+                    continue;
+                const int m = jmenovatel / 2;
+                const double f = std::max(0.0, double(r) / double(s));
+                for (int w = m; w <= std::min(255, s); w += 2 * m) {
+                    if (s - w > 255)
+                        continue;
+                    const int64_t dvojnasobek = int64_t(2) * w * r / s; // 2k + 1 for the half k + ½
+                    if (2 * int64_t(zaokrouhli(double(w) * f)) < dvojnasobek) {
+                        const int i = s * kRadekPulek + r;
+                        b[size_t(i / 32)] |= uint32_t(1) << (i % 32);
+                        break;
+                    }
+                }
+            }
+        return b;
+    }();
+    return bity;
+}
+
+} // namespace
+
 // Eight pixels at a time in whole numbers, for gains within 0..255. Every quantity the
 // rules form is then a whole number of a few hundred, except the contrast shares
 // Round(w · r / s) with s = w₂ + w₃ ≤ 510. Such a quotient lies at least 1/(2s) ≥ 1/1020
 // from any half unless it is exactly one, so w · r times a single-precision 1/s, off
-// by less than 2·10⁻⁴, rounds as the exact quotient. At an exact half the rule's own doubles decide
-// which way it goes, so eight pixels with such a lane take their shares from the
-// rule's double operations, eight lanes at a time.
+// by less than 2·10⁻⁴, rounds as the exact quotient. An exact half is told in whole
+// numbers and rounded up; where the rule's own doubles may round it down (pulkyDolu),
+// the eight pixels take their shares from the rule's double operations, eight lanes
+// at a time.
 struct ZmenaRGB::Avx2Cele {
     using I = __m256i;
 
@@ -159,108 +202,169 @@ struct ZmenaRGB::Avx2Cele {
                               zaokrouhlenySoucin(_mm256_castsi256_si128(w2), fLo));
     }
 
-    // Round(w · r / s) for r > 0 and s > 0; podezrele marks lanes at or near a half.
+    // Round(w · r / s) for r > 0 and s > 0, an exact half rounded up; pulka marks the
+    // lanes on an exact half. The float x is within 10⁻⁴ of the quotient, which lies
+    // on a half or at least 1/1020 from one. x + ½ + 3·10⁻⁴ therefore lies just above
+    // k + 1 for the half k + ½ (fraction under 6·10⁻⁴) and at least 10⁻³ from any whole
+    // number otherwise, so its floor is the rounded quotient and a small fraction
+    // marks the half.
     [[gnu::always_inline]] __attribute__((target("avx2"))) static I podil(I w, I r, __m256 jednaLomenoS,
-                                                                          __m256& podezrele)
+                                                                          __m256& pulka)
     {
         const __m256 x = _mm256_mul_ps(_mm256_cvtepi32_ps(_mm256_mullo_epi32(w, r)), jednaLomenoS);
-        const __m256 posunute = _mm256_add_ps(x, _mm256_set1_ps(0.5f));
+        const __m256 posunute = _mm256_add_ps(x, _mm256_set1_ps(0.5f + 3e-4f));
         const __m256 dolu = _mm256_floor_ps(posunute);
-        const __m256 blizko = _mm256_cmp_ps(_mm256_sub_ps(posunute, dolu), _mm256_set1_ps(5e-4f), _CMP_LT_OQ);
-        const __m256 blizkoShora =
-            _mm256_cmp_ps(_mm256_sub_ps(_mm256_add_ps(dolu, _mm256_set1_ps(1.0f)), posunute), _mm256_set1_ps(5e-4f),
-                          _CMP_LT_OQ);
-        podezrele = _mm256_or_ps(podezrele, _mm256_or_ps(blizko, blizkoShora));
+        pulka = _mm256_or_ps(pulka, _mm256_cmp_ps(_mm256_sub_ps(posunute, dolu), _mm256_set1_ps(6e-4f), _CMP_LT_OQ));
         return _mm256_cvttps_epi32(dolu);
     }
 
-    __attribute__((target("avx2"))) static size_t radek(const ZmenaRGB& z, const TColor* vstup, TColor* ven,
-                                                        size_t n)
-    {
-        const I bajt = _mm256_set1_epi32(0xFF);
-        const I nula = _mm256_setzero_si256();
-        const I max = _mm256_set1_epi32(255);
-        const I jedna = _mm256_set1_epi32(1);
-        // Each slot's channel by its bit position; a gain of one needs no look-up, and
-        // one a fixed-point product gives for every value needs none either (a gather
-        // costs more than the product).
+    // What a row's groups share: each slot's channel by its bit position; a gain of
+    // one needs no look-up, and one a fixed-point product gives for every value needs
+    // none either (a gather costs more than the product).
+    struct Sloty {
         __m128i posun[3];
         const int32_t* tabulka[3];
         bool primo[3];
         bool nasobkem[3];
         I nasobek[3];
-        for (int s = 0; s < 3; ++s) {
-            const int c = z.kanalSlotu_[size_t(s)];
-            posun[s] = _mm_cvtsi32_si128(8 * c);
-            tabulka[s] = z.hodnota_[size_t(c)].data();
-            primo[s] = z.bezZisku_[size_t(c)];
-            nasobkem[s] = z.nasobkem_[size_t(c)];
-            nasobek[s] = _mm256_set1_epi32(z.nasobek_[size_t(c)]);
-        }
+    };
+
+    // Eight pixels p. Unless jakoPravidlo, which takes every share from the rule's
+    // doubles, pulky gets s · 2¹⁶ + r in the lanes with a contrast share on an exact
+    // half and 0 elsewhere, and sporne tells whether there is one.
+    template <bool jakoPravidlo>
+    [[gnu::always_inline]] __attribute__((target("avx2"))) static I skupina(const ZmenaRGB& z, const Sloty& sl, I p,
+                                                                            I& pulky, bool& sporne)
+    {
+        const I bajt = _mm256_set1_epi32(0xFF);
+        const I nula = _mm256_setzero_si256();
+        const I max = _mm256_set1_epi32(255);
+        const I jedna = _mm256_set1_epi32(1);
         const I pulJednotky = _mm256_set1_epi32(32768);
-        size_t i = 0;
-        for (; i + 8 <= n; i += 8) {
-            const I p = _mm256_loadu_si256(reinterpret_cast<const I*>(vstup + i));
-            const I S = _mm256_add_epi32(_mm256_add_epi32(_mm256_and_si256(p, bajt),
-                                                          _mm256_and_si256(_mm256_srli_epi32(p, 8), bajt)),
-                                         _mm256_and_si256(_mm256_srli_epi32(p, 16), bajt));
-            I w[3];
+        // R + G and B + 0 · top byte as 16-bit pairs, then their sum per pixel.
+        const I S = _mm256_madd_epi16(_mm256_maddubs_epi16(p, _mm256_set1_epi32(0x00010101)),
+                                      _mm256_set1_epi16(1));
+        I w[3];
 #pragma GCC unroll 3
-            for (int s = 0; s < 3; ++s) {
-                const I v = _mm256_and_si256(_mm256_srl_epi32(p, posun[s]), bajt);
-                if (primo[s])
-                    w[s] = v;
-                else if (nasobkem[s])
-                    w[s] = _mm256_min_epi32(
-                        _mm256_srai_epi32(_mm256_add_epi32(_mm256_mullo_epi32(v, nasobek[s]), pulJednotky), 16), max);
-                else
-                    w[s] = _mm256_i32gather_epi32(tabulka[s], v, 4);
-            }
-            const I zbytek = _mm256_sub_epi32(S, w[0]);
-            if (z.rezim_ == Rezim::dopocetTretiho) {
-                w[2] = omez(_mm256_sub_epi32(zbytek, w[1]), nula, max);
-            } else {
-                if (z.kontrastem_) {
-                    const I soucet = _mm256_add_epi32(w[1], w[2]);
-                    const I zadny = _mm256_cmpeq_epi32(soucet, nula);
-                    // Round(r / 2) rounds a half up: (r + 1) >> 1, also below zero.
-                    const I pul = omez(_mm256_srai_epi32(_mm256_add_epi32(zbytek, jedna), 1), nula, max);
-                    const I kladny = _mm256_cmpgt_epi32(zbytek, nula);
+        for (int s = 0; s < 3; ++s) {
+            const I v = _mm256_and_si256(_mm256_srl_epi32(p, sl.posun[s]), bajt);
+            if (sl.primo[s])
+                w[s] = v;
+            else if (sl.nasobkem[s])
+                w[s] = _mm256_min_epi32(
+                    _mm256_srai_epi32(_mm256_add_epi32(_mm256_mullo_epi32(v, sl.nasobek[s]), pulJednotky), 16), max);
+            else
+                w[s] = _mm256_i32gather_epi32(sl.tabulka[s], v, 4);
+        }
+        const I zbytek = _mm256_sub_epi32(S, w[0]);
+        if (z.rezim_ == Rezim::dopocetTretiho) {
+            w[2] = omez(_mm256_sub_epi32(zbytek, w[1]), nula, max);
+        } else {
+            if (z.kontrastem_) {
+                const I soucet = _mm256_add_epi32(w[1], w[2]);
+                const I zadny = _mm256_cmpeq_epi32(soucet, nula);
+                // Round(r / 2) rounds a half up: (r + 1) >> 1, also below zero.
+                const I pul = omez(_mm256_srai_epi32(_mm256_add_epi32(zbytek, jedna), 1), nula, max);
+                const I kladny = _mm256_cmpgt_epi32(zbytek, nula);
+                const I platne = _mm256_andnot_si256(zadny, kladny);
+                I w1, w2;
+                if constexpr (jakoPravidlo) {
+                    podilyJakoPravidlo(w[1], w[2], zbytek, soucet, w1, w2);
+                } else {
                     // Lanes without a sum divide by one here and take pul instead.
                     const __m256 s = _mm256_div_ps(
                         _mm256_set1_ps(1.0f),
                         _mm256_cvtepi32_ps(_mm256_or_si256(soucet, _mm256_and_si256(zadny, jedna))));
-                    __m256 sporne = _mm256_setzero_ps();
-                    I w1 = podil(w[1], zbytek, s, sporne);
-                    I w2 = podil(w[2], zbytek, s, sporne);
-                    const I platne = _mm256_andnot_si256(zadny, kladny);
-                    if (_mm256_movemask_ps(_mm256_and_ps(sporne, _mm256_castsi256_ps(platne)))) [[unlikely]] {
-                        podilyJakoPravidlo(w[1], w[2], zbytek, soucet, w1, w2);
-                    }
-                    w[1] = _mm256_blendv_epi8(_mm256_and_si256(w1, platne), pul, zadny);
-                    w[2] = _mm256_blendv_epi8(_mm256_and_si256(w2, platne), pul, zadny);
-                } else {
-                    // w + (r − w₂ − w₃) / 2 rounded, in whole numbers.
-                    const I rozdil = _mm256_sub_epi32(w[1], w[2]);
-                    w[1] = _mm256_max_epi32(
-                        _mm256_srai_epi32(_mm256_add_epi32(_mm256_add_epi32(zbytek, rozdil), jedna), 1), nula);
-                    w[2] = _mm256_max_epi32(
-                        _mm256_srai_epi32(_mm256_add_epi32(_mm256_sub_epi32(zbytek, rozdil), jedna), 1), nula);
+                    __m256 naPulce = _mm256_setzero_ps();
+                    w1 = podil(w[1], zbytek, s, naPulce);
+                    w2 = podil(w[2], zbytek, s, naPulce);
+                    const I pulka = _mm256_and_si256(_mm256_castps_si256(naPulce), platne);
+                    sporne = _mm256_movemask_ps(_mm256_castsi256_ps(pulka)) != 0;
+                    pulky = _mm256_and_si256(pulka, _mm256_or_si256(_mm256_slli_epi32(soucet, 16), zbytek));
                 }
-                I pres = _mm256_cmpgt_epi32(w[1], max);
-                w[2] = _mm256_blendv_epi8(w[2], _mm256_min_epi32(_mm256_sub_epi32(_mm256_add_epi32(w[2], w[1]), max), max),
-                                          pres);
-                w[1] = _mm256_blendv_epi8(w[1], max, pres);
-                pres = _mm256_cmpgt_epi32(w[2], max);
-                w[1] = _mm256_blendv_epi8(w[1], _mm256_min_epi32(_mm256_sub_epi32(_mm256_add_epi32(w[1], w[2]), max), max),
-                                          pres);
-                w[2] = _mm256_blendv_epi8(w[2], max, pres);
+                w[1] = _mm256_blendv_epi8(_mm256_and_si256(w1, platne), pul, zadny);
+                w[2] = _mm256_blendv_epi8(_mm256_and_si256(w2, platne), pul, zadny);
+            } else {
+                // w + (r − w₂ − w₃) / 2 rounded, in whole numbers.
+                const I rozdil = _mm256_sub_epi32(w[1], w[2]);
+                w[1] = _mm256_max_epi32(
+                    _mm256_srai_epi32(_mm256_add_epi32(_mm256_add_epi32(zbytek, rozdil), jedna), 1), nula);
+                w[2] = _mm256_max_epi32(
+                    _mm256_srai_epi32(_mm256_add_epi32(_mm256_sub_epi32(zbytek, rozdil), jedna), 1), nula);
             }
-            const I vysledek = _mm256_or_si256(
-                _mm256_sll_epi32(w[0], posun[0]),
-                _mm256_or_si256(_mm256_sll_epi32(w[1], posun[1]), _mm256_sll_epi32(w[2], posun[2])));
-            _mm256_storeu_si256(reinterpret_cast<I*>(ven + i), vysledek);
+            // The rule hands what one slot has over 255 to the other, then the other's
+            // excess back: with both non-negative that is each slot plus the other's
+            // excess, held to 255 (where both exceed, both end at 255).
+            const I nad1 = _mm256_max_epi32(_mm256_sub_epi32(w[1], max), nula);
+            const I nad2 = _mm256_max_epi32(_mm256_sub_epi32(w[2], max), nula);
+            w[1] = _mm256_min_epi32(_mm256_add_epi32(w[1], nad2), max);
+            w[2] = _mm256_min_epi32(_mm256_add_epi32(w[2], nad1), max);
         }
+        return _mm256_or_si256(_mm256_sll_epi32(w[0], sl.posun[0]),
+                               _mm256_or_si256(_mm256_sll_epi32(w[1], sl.posun[1]), _mm256_sll_epi32(w[2], sl.posun[2])));
+    }
+
+    // The kept groups with a half the rule's doubles may round down weighed again by
+    // those doubles; none are kept after.
+    __attribute__((target("avx2"))) static size_t oprav(const ZmenaRGB& z, const Sloty& sl,
+                                                        const TColor (*odlozene)[8], const uint32_t (*pulky)[8],
+                                                        const size_t* kde, size_t pocet, TColor* ven)
+    {
+        const int* dolu = reinterpret_cast<const int*>(pulkyDolu().data());
+        for (size_t j = 0; j < pocet; ++j) {
+            // Lanes without a half ask for bit 0, which no pair sets.
+            const I sr = _mm256_load_si256(reinterpret_cast<const I*>(pulky[j]));
+            const I i = _mm256_add_epi32(_mm256_mullo_epi32(_mm256_srli_epi32(sr, 16), _mm256_set1_epi32(kRadekPulek)),
+                                         _mm256_and_si256(sr, _mm256_set1_epi32(0xFFFF)));
+            const I slova = _mm256_i32gather_epi32(dolu, _mm256_srli_epi32(i, 5), 4);
+            const I bit = _mm256_sllv_epi32(_mm256_set1_epi32(1), _mm256_and_si256(i, _mm256_set1_epi32(31)));
+            if (_mm256_testz_si256(slova, bit))
+                continue;
+            I nic;
+            bool zadne = false;
+            const I p = _mm256_load_si256(reinterpret_cast<const I*>(odlozene[j]));
+            _mm256_storeu_si256(reinterpret_cast<I*>(ven + kde[j]), skupina<true>(z, sl, p, nic, zadne));
+        }
+        return 0;
+    }
+
+    __attribute__((target("avx2"))) static size_t radek(const ZmenaRGB& z, const TColor* vstup, TColor* ven,
+                                                        size_t n)
+    {
+        Sloty sl;
+        for (int s = 0; s < 3; ++s) {
+            const int c = z.kanalSlotu_[size_t(s)];
+            sl.posun[s] = _mm_cvtsi32_si128(8 * c);
+            sl.tabulka[s] = z.hodnota_[size_t(c)].data();
+            sl.primo[s] = z.bezZisku_[size_t(c)];
+            sl.nasobkem[s] = z.nasobkem_[size_t(c)];
+            sl.nasobek[s] = _mm256_set1_epi32(z.nasobek_[size_t(c)]);
+        }
+        // Groups with a share on an exact half (about one in eight on varied colours)
+        // are looked at again after a few dozen others: a branch per group would be
+        // mispredicted each time. Their pixels are kept, since the row may be worked
+        // in place, and so are their halves' pairs, to find the few the rule's
+        // doubles round down.
+        constexpr size_t kOdlozenych = 64;
+        alignas(32) TColor odlozene[kOdlozenych + 1][8];
+        alignas(32) uint32_t pulky[kOdlozenych + 1][8];
+        size_t kde[kOdlozenych + 1];
+        size_t pocet = 0;
+        size_t i = 0;
+        for (; i + 8 <= n; i += 8) {
+            const I p = _mm256_loadu_si256(reinterpret_cast<const I*>(vstup + i));
+            bool sporne = false;
+            I pulka = _mm256_setzero_si256();
+            _mm256_storeu_si256(reinterpret_cast<I*>(ven + i), skupina<false>(z, sl, p, pulka, sporne));
+            // Kept always, counted only where needed: no branch.
+            _mm256_store_si256(reinterpret_cast<I*>(odlozene[pocet]), p);
+            _mm256_store_si256(reinterpret_cast<I*>(pulky[pocet]), pulka);
+            kde[pocet] = i;
+            pocet += sporne;
+            if (pocet == kOdlozenych)
+                pocet = oprav(z, sl, odlozene, pulky, kde, pocet, ven);
+        }
+        oprav(z, sl, odlozene, pulky, kde, pocet, ven);
         return i;
     }
 };

@@ -393,34 +393,30 @@ OblastiPosunu::OblastiPosunu(const OtocenyPixel& otoceny, int jemnost)
         }
     };
     projdi(projdi, 0);
-    // Region numbers must fit the grid's cells.
-    if (jemnost > 0 && oblasti_.size() < kNaHranici - 1)
-        postavMrizku(jemnost);
+    if (jemnost > 0)
+        postavUseky(jemnost);
 }
 
-void OblastiPosunu::postavMrizku(int jemnost)
+void OblastiPosunu::postavUseky(int jemnost)
 {
+    // A sum of four clean entries stays below kNaHranici; one border entry reaches it.
+    if (index_.size() > kNaHranici)
+        return;
     jemnost_ = jemnost;
-    mrizka_.assign(size_t(jemnost) * size_t(jemnost), kNaHranici);
-    const double krok = 1.0 / jemnost;
-    for (int gy = 0; gy < jemnost; ++gy) {
-        const double y0 = -0.5 + gy * krok, y1 = y0 + krok;
-        for (int gx = 0; gx < jemnost; ++gx) {
-            const double x0 = -0.5 + gx * krok, x1 = x0 + krok;
-            int32_t kde = 0;
-            bool cista = true;
-            for (const Rodina& r : rodiny_) {
-                const double lo = r.nx * (r.nx > 0 ? x0 : x1) + r.ny * (r.ny > 0 ? y0 : y1) - 2 * kOkraj;
-                const double hi = r.nx * (r.nx > 0 ? x1 : x0) + r.ny * (r.ny > 0 ? y1 : y0) + 2 * kOkraj;
-                const auto pod = std::lower_bound(r.prahy.begin(), r.prahy.end(), lo);
-                if (pod != std::lower_bound(pod, r.prahy.end(), hi)) {
-                    cista = false;
-                    break;
-                }
-                kde += int32_t(pod - r.prahy.begin()) * r.krok;
-            }
-            if (cista)
-                mrizka_[size_t(gy) * size_t(jemnost) + size_t(gx)] = uint8_t(index_[size_t(kde)] + 1);
+    for (size_t r = 0; r < 4; ++r) {
+        const Rodina& rodina = rodiny_[r];
+        // Every offset's coordinate lies within ±polovina; the cells cover a little more.
+        const double polovina = (std::fabs(rodina.nx) + std::fabs(rodina.ny)) / 2 + 4 * kOkraj;
+        const double sirka = 2 * polovina / jemnost;
+        od_[r] = polovina;
+        meritko_[r] = jemnost / (2 * polovina);
+        useky_[r].assign(size_t(jemnost), kNaHranici);
+        for (int i = 0; i < jemnost; ++i) {
+            const double lo = -polovina + i * sirka - 2 * kOkraj;
+            const double hi = -polovina + (i + 1) * sirka + 2 * kOkraj;
+            const auto pod = std::lower_bound(rodina.prahy.begin(), rodina.prahy.end(), lo);
+            if (pod == std::lower_bound(pod, rodina.prahy.end(), hi))
+                useky_[r][size_t(i)] = uint16_t((pod - rodina.prahy.begin()) * rodina.krok);
         }
     }
 }
@@ -430,22 +426,29 @@ void OblastiPosunu::postavMrizku(int jemnost)
 __attribute__((target("avx2"))) void OblastiPosunu::najdi(const double* fxs, const double* fys, int32_t* ven) const
 {
     if (jemnost_ > 0) {
-        const __m256d n = _mm256_set1_pd(double(jemnost_));
-        const __m256d pul = _mm256_set1_pd(0.5);
+        // Each family's interval from its own table, then the region from their sum;
+        // a coordinate within the margin of a border in any family takes the exact search.
+        const __m256d fx = _mm256_loadu_pd(fxs);
+        const __m256d fy = _mm256_loadu_pd(fys);
         const __m128i nejvic = _mm_set1_epi32(jemnost_ - 1);
-        // Offsets lie within ±0.5; 0.5 itself belongs to the last cell.
-        const __m128i gx = _mm_min_epi32(
-            _mm256_cvttpd_epi32(_mm256_mul_pd(_mm256_add_pd(_mm256_loadu_pd(fxs), pul), n)), nejvic);
-        const __m128i gy = _mm_min_epi32(
-            _mm256_cvttpd_epi32(_mm256_mul_pd(_mm256_add_pd(_mm256_loadu_pd(fys), pul), n)), nejvic);
-        alignas(16) int32_t bunky[4];
-        _mm_store_si128(reinterpret_cast<__m128i*>(bunky),
-                        _mm_add_epi32(_mm_mullo_epi32(gy, _mm_set1_epi32(jemnost_)), gx));
+        alignas(16) int32_t bunky[4][4];
+        for (size_t r = 0; r < 4; ++r) {
+            const Rodina& rodina = rodiny_[r];
+            const __m256d v = r == 0   ? fx
+                              : r == 1 ? fy
+                                       : _mm256_add_pd(_mm256_mul_pd(_mm256_set1_pd(rodina.nx), fx),
+                                                       _mm256_mul_pd(_mm256_set1_pd(rodina.ny), fy));
+            const __m256d poloha =
+                _mm256_mul_pd(_mm256_add_pd(v, _mm256_set1_pd(od_[r])), _mm256_set1_pd(meritko_[r]));
+            const __m128i i = _mm256_cvttpd_epi32(_mm256_max_pd(poloha, _mm256_setzero_pd()));
+            _mm_store_si128(reinterpret_cast<__m128i*>(bunky[r]), _mm_min_epi32(i, nejvic));
+        }
         bool vsechny = true;
-        for (int k = 0; k < 4; ++k) {
-            const uint8_t m = mrizka_[size_t(bunky[k])];
-            ven[k] = int32_t(m) - 1;
-            vsechny = vsechny && m != kNaHranici;
+        for (size_t k = 0; k < 4; ++k) {
+            const uint32_t kde = uint32_t(useky_[0][size_t(bunky[0][k])]) + useky_[1][size_t(bunky[1][k])]
+                                 + useky_[2][size_t(bunky[2][k])] + useky_[3][size_t(bunky[3][k])];
+            vsechny = vsechny && kde < kNaHranici;
+            ven[k] = kde < kNaHranici ? index_[kde] : kZadna;
         }
         if (vsechny)
             return;

@@ -32,10 +32,10 @@ public:
     // AVX2 and FMA: there an edge runs almost along the borders and its crossings are
     // far too sensitive for the polynomials' margin.
     //
-    // With jemnost > 0 the regions are also laid out on a jemnost × jemnost grid of
-    // offsets: a grid cell inside one region (clear of its borders) gives it with one
-    // look-up. Building the grid costs about jemnost² border tests, worth it for
-    // large pictures only.
+    // With jemnost > 0 each family's coordinate is also cut into jemnost cells: a cell
+    // clear of the family's borders gives its interval with one look-up, so most
+    // offsets find their region without comparing them with every border. Building
+    // the tables costs about 4 · jemnost border tests, worth it for large pictures only.
     explicit OblastiPosunu(const OtocenyPixel& otoceny, int jemnost = 0);
     // No regions: building them costs about half a millisecond, more than a small
     // picture's whole rotation.
@@ -81,17 +81,21 @@ public:
 
 private:
     void najdiPresne(const double* fx, const double* fy, int32_t* ven) const;
-    void postavMrizku(int jemnost);
+    void postavUseky(int jemnost);
 
     std::array<Rodina, 4> rodiny_;
     // Region of each combination of the four families' intervals, kZadna for none.
     std::vector<int32_t> index_;
     std::vector<Oblast> oblasti_;
-    // The grid: one more than a region or kZadna, or kNaHranici for a cell a border
-    // crosses. A byte a cell keeps the grid in the processor's caches.
-    static constexpr uint8_t kNaHranici = 255;
+    // Per family, jemnost cells of its coordinate n · (fx, fy) from −od_ to od_: a
+    // cell clear of every border holds its interval times the family's step (its part
+    // of index_'s index), a cell a border crosses kNaHranici. Four small tables stay
+    // in the processor's nearest cache, where one table over both offsets would not.
+    static constexpr uint16_t kNaHranici = 0x8000;
     int jemnost_ = 0;
-    std::vector<uint8_t> mrizka_;
+    std::array<std::vector<uint16_t>, 4> useky_;
+    std::array<double, 4> od_{};
+    std::array<double, 4> meritko_{};
 };
 
 } // namespace fravo::detail

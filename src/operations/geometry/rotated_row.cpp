@@ -41,12 +41,10 @@ struct OtoceneRadky::Ctverice {
 OtoceneRadky::OtoceneRadky(const Bitmap& zdroj, double sx, double sy, double uhel)
     : pixely_(zdroj.prazdna() ? nullptr : zdroj.radek(0)), sirka_(zdroj.sirka()), vyska_(zdroj.vyska()), sx_(sx),
       sy_(sy), c_(std::cos(-uhel)), s_(std::sin(-uhel)), otoceny_(-uhel),
-      oblasti_(zdroj.pocetPixelu() < (int64_t(1) << 16)   ? OblastiPosunu()
-               : zdroj.pocetPixelu() < (int64_t(1) << 20) ? OblastiPosunu(otoceny_)
-                                                          : OblastiPosunu(otoceny_, 256))
+      oblasti_(zdroj.pocetPixelu() < (int64_t(1) << 16) ? OblastiPosunu() : OblastiPosunu(otoceny_, 2048))
 {
-    // The regions pay from some 65 thousand pixels on (they save about 25 ns a
-    // pixel), their grid from a million (it saves about 2 ns a pixel).
+    // The regions pay from some 65 thousand pixels on (they save about 25 ns a pixel);
+    // their look-up tables (16 thousand border tests) come with them.
 }
 
 void OtoceneRadky::pixel(TColor* ven, int32_t x, double sDy, double cDy, Ctverice& ctverice) const

@@ -145,6 +145,11 @@ HladkyRadek::HladkyRadek(const Pokryti& sloupce, int32_t sirkaZdroje, double dx,
         prvni_[k] = std::min(index_[k], k + 1 < pocetSloupcu_ ? prvni_[k + 1] : index_[k]);
     for (size_t k = 0; k < pocetSloupcu_; ++k)
         posledni_[k] = std::max(index_[(polozek_ - 1) * pocetSloupcu_ + k], k > 0 ? posledni_[k - 1] : 0);
+    pulicich_.assign(pocetSloupcu_ + 1, 0);
+    for (size_t k = 0; k < pocetSloupcu_; ++k) {
+        const bool puli = puliSloupec(k) && (k == 0 || index_[k] == index_[k - 1] + 2);
+        pulicich_[k + 1] = pulicich_[k] + int32_t(puli);
+    }
 }
 
 bool HladkyRadek::celociselne(const TColor* const* vstup, const double* vahaY, size_t pocetRadku, size_t k0,
@@ -166,6 +171,11 @@ bool HladkyRadek::celociselne(const TColor* const* vstup, const double* vahaY, s
     int a = 0;
     std::frexp(A_, &a);
     const int posun = mocninaDvou_ && K + a - 1 >= 0 && K + a - 1 <= 30 ? K + a - 1 : -1;
+    // Halving (every weight one, the quotient the sum over 4) needs no sums in memory.
+    if (posun == 2 && pocetRadku == 2 && radkoveVahy_.W[0] == 1 && radkoveVahy_.W[1] == 1
+        && puliSloupec(k0) && pulicich_[k0 + 4 * bloku] - pulicich_[k0 + 1] == int32_t(4 * bloku - 1)
+        && pulenim(vstup, index_[k0], bloku, ven))
+        return true;
     const int32_t od = prvni_[k0];
     const size_t n = size_t(posledni_[k0 + 4 * bloku - 1] - od + 1);
     // Eight spare sums past the last: the four-column step loads eight at a time.

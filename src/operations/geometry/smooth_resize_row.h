@@ -54,6 +54,14 @@ private:
     bool jednickyX_ = false;
     std::vector<int32_t> prvni_;
     std::vector<int32_t> posledni_;
+    // Halving columns before k: those whose two entries are neighbours, two on from
+    // the column before (a piece of only such columns is halved by pulenim).
+    std::vector<int32_t> pulicich_;
+    // Column k weighs two neighbouring source pixels by one each.
+    bool puliSloupec(size_t k) const
+    {
+        return jednickyX_ && polozek_ == 2 && index_[pocetSloupcu_ + k] == index_[k] + 1;
+    }
     // Room for one row's sums, and its rows' weights: a HladkyRadek serves one thread.
     mutable std::vector<int32_t> soucty_;
     mutable CeleVahy radkoveVahy_;

@@ -193,6 +193,31 @@ __attribute__((target("avx2"))) void vodorovneSoucty(const int32_t* index, const
         return radek<0, false>(index, W, krok, polozek, r, g, b, od, meritko, A, mocninaDvou, posun, bloku, ven);
     }
 }
+
+__attribute__((target("avx2"))) bool pulenim(const TColor* const* vstup, int32_t od, size_t bloku, TColor* ven)
+{
+    const TColor* a = vstup[0] + od;
+    const TColor* b = vstup[1] + od;
+    const __m256i nula = _mm256_setzero_si256();
+    const __m256i dve = _mm256_set1_epi16(2);
+    __m256i horni = nula;
+    for (size_t j = 0; j < bloku; ++j) {
+        const __m256i p = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(a + 8 * j));
+        const __m256i q = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(b + 8 * j));
+        horni = _mm256_or_si256(horni, _mm256_or_si256(p, q));
+        // Each 128-bit half: pixels 0 and 1 (or 2 and 3) of its four, channel by
+        // channel in sixteen bits, the two rows added.
+        const __m256i lo = _mm256_add_epi16(_mm256_unpacklo_epi8(p, nula), _mm256_unpacklo_epi8(q, nula));
+        const __m256i hi = _mm256_add_epi16(_mm256_unpackhi_epi8(p, nula), _mm256_unpackhi_epi8(q, nula));
+        // Neighbouring pixels added: the low 64 bits of each half hold a block's sums.
+        const __m256i bloky = _mm256_unpacklo_epi64(_mm256_add_epi16(lo, _mm256_srli_si256(lo, 8)),
+                                                    _mm256_add_epi16(hi, _mm256_srli_si256(hi, 8)));
+        const __m256i podily = _mm256_srli_epi16(_mm256_add_epi16(bloky, dve), 2);
+        const __m256i bajty = _mm256_permute4x64_epi64(_mm256_packus_epi16(podily, nula), 0b1000);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(ven + 4 * j), _mm256_castsi256_si128(bajty));
+    }
+    return _mm256_testz_si256(horni, _mm256_set1_epi32(int32_t(0xFF000000u)));
+}
 #endif
 
 } // namespace fravo::detail

@@ -44,4 +44,11 @@ void vodorovneSoucty(const int32_t* index, const int32_t* W, size_t krok, size_t
                      const int32_t* g, const int32_t* b, int32_t od, double meritko, double A, bool mocninaDvou,
                      int posun, bool jednicky, size_t bloku, TColor* ven);
 
+// Halving: target pixel j of 4 · bloku is the two-by-two block of the rows vstup[0]
+// and vstup[1] from column od + 2j, each channel Round(sum / 4) rounded half up, as
+// the sums above give it where every weight is one and the quotient is the sum over 4.
+// Sixteen-bit sums, eight source pixels at a time; false, with ven half written, where
+// a pixel has its top byte set (its blue then exceeds a byte). Needs AVX2.
+bool pulenim(const TColor* const* vstup, int32_t od, size_t bloku, TColor* ven);
+
 } // namespace fravo::detail
