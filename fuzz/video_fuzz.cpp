@@ -12,6 +12,15 @@ extern "C" {
 #include <algorithm>
 #include <vector>
 
+// Every input opens the file several times, and each opening allocates the decoders
+// afresh; with the default quarantine nothing freed is reused before 256 MB have gone
+// by, and fresh pages cost more than the decoding. Use after free is still caught
+// within the input that does it.
+extern "C" const char* __asan_default_options()
+{
+    return "quarantine_size_mb=16";
+}
+
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
     // Damaged input is the fuzzer's everyday; the decoders' complaints only slow it.
