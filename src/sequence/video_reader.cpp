@@ -91,6 +91,7 @@ struct VideoReader::Stav {
     std::vector<Klic> klice;   // keyframes in decoding order
     bool casovani = true;      // every packet has a distinct time: frames are known by it
     int pocitadlo = 0;         // frames decoded since the file was opened (without casovani)
+    bool otevreno = false;     // the last opening succeeded: format and kodek are usable
     bool naZacatku = false;    // opened and nothing read yet: no need to open it again
     std::vector<uint8_t> pomocny;
 
@@ -158,13 +159,14 @@ struct VideoReader::Stav {
         kodek.reset();
         format.reset();
         avio.reset();
+        otevreno = false;
+        naZacatku = false;
         pocitadlo = 0;
         AVFormatContext* f = novyFormat();
         // On failure avformat_open_input frees f (never a custom avio).
         if (avformat_open_input(&f, vPameti ? "" : cesta.constData(), nullptr, nullptr) < 0)
             throw ChybaVidea();
         format.reset(f);
-        naZacatku = true;
         if (avformat_find_stream_info(f, nullptr) < 0)
             throw ChybaVidea();
         const AVCodec* dekoder = nullptr;
@@ -194,6 +196,8 @@ struct VideoReader::Stav {
             fps = av_q2d(s->avg_frame_rate);
         else if (s->r_frame_rate.num > 0 && s->r_frame_rate.den > 0)
             fps = av_q2d(s->r_frame_rate);
+        otevreno = true;
+        naZacatku = true;
     }
 
     void spocitej()
@@ -346,7 +350,7 @@ struct VideoReader::Stav {
     // decoding must start at the beginning.
     bool posunPred(int n)
     {
-        if (!casovani)
+        if (!casovani || !otevreno)
             return false;
         const int64_t cil = casy[size_t(n - 1)];
         int k = -1;

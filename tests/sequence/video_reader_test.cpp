@@ -183,6 +183,22 @@ TEST(VideoReader, DamagedBytesInMemoryThrow)
     }
 }
 
+TEST(VideoReader, AVideoGoneAfterOpeningThrowsOnEveryLaterAccess)
+{
+    QTemporaryDir tmp;
+    const QString cesta = tmp.filePath("zmizi.mp4");
+    test::zapisMpeg4(cesta, 30, 64, 48);
+    VideoReader video(cesta);
+    ASSERT_EQ(video.pocetSnimku(), 30);
+    ASSERT_TRUE(QFile::remove(cesta));
+    // Going back to the start opens the file again, which fails; a later frame that
+    // a keyframe seek could reach must not use the demuxer that failed to open.
+    (void)video.snimek(30);
+    EXPECT_THROW(video.snimek(2), ChybaVidea);
+    EXPECT_THROW(video.snimek(30), ChybaVidea);
+    EXPECT_THROW(video.snimek(1), ChybaVidea);
+}
+
 TEST(VideoReader, AFrameOfAnotherSizeThanTheStreamsIsADamagedFile)
 {
     QTemporaryDir tmp;
