@@ -56,6 +56,9 @@ constexpr int64_t maxPixeluDekoderu(int w, int h)
     return std::min(GmaxPixelu, (2 * int64_t(w) + 256) * (2 * int64_t(h) + 256));
 }
 
+// The pixels the scaler may write past the end of a row (its widest vector block).
+constexpr size_t rezervaRadku = 64;
+
 // Frames up to this many pixels are decoded on one thread.
 constexpr int64_t maleSnimky = 256 * 256;
 
@@ -247,28 +250,32 @@ struct VideoReader::Stav {
         return int(it - casy.begin()) + 1;
     }
 
-    // The frame as bottom-up 24-bit rows from cil on (krok bytes apart; negative for
-    // rows stored upwards). Every picture goes through this one conversion.
-    void naBgr24(const AVFrame* f, uint8_t* cil, int krok)
+    // The frame as top-down 24-bit rows in pomocny, the returned number of bytes apart.
+    // Every picture goes through this one conversion. The scaler's vector code writes
+    // whole blocks of pixels (a 10-pixel row as 16, the last row past its end too), so
+    // rows have room for a block more and the buffer a row more; the pixels are copied
+    // out from there.
+    size_t naBgr24(const AVFrame* f)
     {
         sws.reset(sws_getCachedContext(sws.release(), f->width, f->height, AVPixelFormat(f->format), f->width,
                                        f->height, AV_PIX_FMT_BGR24, flagyPrevodu, nullptr, nullptr, nullptr));
         if (!sws)
             throw ChybaVidea();
-        uint8_t* c[4] = {cil, nullptr, nullptr, nullptr};
-        const int radek[4] = {krok, 0, 0, 0};
+        const size_t krok = ((size_t(f->width) + rezervaRadku) * 3 + 63) / 64 * 64;
+        pomocny.resize(krok * (size_t(f->height) + 1));
+        uint8_t* c[4] = {pomocny.data(), nullptr, nullptr, nullptr};
+        const int radek[4] = {int(krok), 0, 0, 0};
         if (sws_scale(sws.get(), f->data, f->linesize, 0, f->height, c, radek) != f->height)
             throw ChybaVidea();
+        return krok;
     }
 
     Bitmap prevod(const AVFrame* f)
     {
-        const size_t radek = size_t(f->width) * 3;
-        pomocny.resize(radek * size_t(f->height));
-        naBgr24(f, pomocny.data(), int(radek));
+        const size_t krok = naBgr24(f);
         Bitmap bmp(f->width, f->height);
         for (int y = 0; y < bmp.vyska(); ++y) {
-            const uint8_t* z = pomocny.data() + radek * size_t(y);
+            const uint8_t* z = pomocny.data() + krok * size_t(y);
             TColor* r = bmp.radek(y);
             for (int x = 0; x < bmp.sirka(); ++x)
                 r[x] = TColor(z[3 * x + 2]) | TColor(z[3 * x + 1]) << 8 | TColor(z[3 * x]) << 16;
@@ -280,8 +287,11 @@ struct VideoReader::Stav {
     {
         if (int64_t(f->width) * f->height > GmaxPixelu)
             throw ChybaVidea();
+        const size_t krok = naBgr24(f);
         const size_t radek = pripravBmp(data, f->width, f->height);
-        naBgr24(f, data.data() + velikostHlavickyBmp + radek * size_t(f->height - 1), -int(radek));
+        for (int y = 0; y < f->height; ++y)
+            std::memcpy(data.data() + velikostHlavickyBmp + radek * size_t(f->height - 1 - y),
+                        pomocny.data() + krok * size_t(y), size_t(f->width) * 3);
     }
 
     enum class Konec { hotovo, zastaveno, minuto };

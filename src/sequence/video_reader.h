@@ -68,7 +68,7 @@ public:
     bool projdi(const std::vector<int>& cisla, const std::function<bool(int, Bitmap&)>& prijmi);
 
     // projdi with each frame as the whole content of a 24-bit BMP file (see
-    // frame_bmp.h), converted straight into it; same pixels as projdi.
+    // frame_bmp.h); same pixels as projdi.
     bool projdiBmp(const std::vector<int>& cisla, const std::function<bool(int, std::vector<uint8_t>&)>& prijmi);
 
 private:

@@ -1,3 +1,4 @@
+#include "sequence/frame_bmp.h"
 #include "sequence/video_reader.h"
 #include "video_fixture.h"
 
@@ -197,6 +198,29 @@ TEST(VideoReader, AVideoGoneAfterOpeningThrowsOnEveryLaterAccess)
     EXPECT_THROW(video.snimek(2), ChybaVidea);
     EXPECT_THROW(video.snimek(30), ChybaVidea);
     EXPECT_THROW(video.snimek(1), ChybaVidea);
+}
+
+TEST(VideoReader, NarrowFramesConvertWithinTheirRows)
+{
+    // The colour conversion's vector code writes rows in blocks of pixels: a 10-pixel
+    // row must not spill into the BMP row padding, the next row or past the buffer.
+    QTemporaryDir tmp;
+    const QString cesta = tmp.filePath("uzke.mp4");
+    test::zapisMpeg4(cesta, 3, 10, 8);
+    VideoReader video = VideoReader::zPameti(obsahSouboru(cesta));
+    ASSERT_EQ(video.sirka(), 10);
+    const Bitmap vzor = video.snimek(2);
+    std::vector<uint8_t> bmp;
+    ASSERT_TRUE(video.projdiBmp({2}, [&](int, std::vector<uint8_t>& d) { return bmp = d, true; }));
+    const size_t radek = 32;
+    ASSERT_EQ(bmp.size(), velikostHlavickyBmp + radek * 8);
+    for (int y = 0; y < 8; ++y) {
+        const uint8_t* r = bmp.data() + velikostHlavickyBmp + radek * size_t(7 - y);
+        for (int x = 0; x < 10; ++x)
+            EXPECT_EQ(TColor(r[3 * x + 2]) | TColor(r[3 * x + 1]) << 8 | TColor(r[3 * x]) << 16, vzor.pixel(x, y))
+                << x << ", " << y;
+        EXPECT_EQ(r[30] | r[31], 0) << "padding of row " << y;
+    }
 }
 
 TEST(VideoReader, AFrameOfAnotherSizeThanTheStreamsIsADamagedFile)
