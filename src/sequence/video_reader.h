@@ -9,11 +9,15 @@
 //
 // A reader belongs to one thread. Every failure (a file that is missing, empty,
 // truncated, not a video, or a frame that cannot be decoded) throws ChybaVidea.
+// Every frame has the stream's size: a frame of another size is a damaged file, and
+// the decoder is never allowed to allocate a larger picture than the stream's (so a
+// forged frame header claims no more memory than the first one did).
 #pragma once
 
 #include "core/bitmap.h"
 #include "core/errors.h"
 
+#include <QByteArray>
 #include <QString>
 
 #include <cstdint>
@@ -42,6 +46,9 @@ public:
     // Opens the video and counts its frames (one pass over the packets, no decoding).
     // Throws ChybaVidea when there is no decodable video stream or no frame at all.
     explicit VideoReader(const QString& cesta);
+    // The same for a file whose whole content is obsah, read from memory (kept by the
+    // reader; nothing is written to disk).
+    static VideoReader zPameti(QByteArray obsah);
     ~VideoReader();
     VideoReader(const VideoReader&) = delete;
     VideoReader& operator=(const VideoReader&) = delete;
@@ -61,12 +68,13 @@ public:
     bool projdi(const std::vector<int>& cisla, const std::function<bool(int, Bitmap&)>& prijmi);
 
     // projdi with each frame as the whole content of a 24-bit BMP file (see
-    // frame_bmp.h), converted straight into it; same pixels as projdi.
+    // frame_bmp.h); same pixels as projdi.
     bool projdiBmp(const std::vector<int>& cisla, const std::function<bool(int, std::vector<uint8_t>&)>& prijmi);
 
 private:
-    bool projdiSnimky(const std::vector<int>& cisla, const void* prijmi);
     struct Stav;
+    explicit VideoReader(std::unique_ptr<Stav> stav);
+    bool projdiSnimky(const std::vector<int>& cisla, const void* prijmi);
     std::unique_ptr<Stav> stav_;
 };
 
