@@ -423,6 +423,21 @@ void OblastiPosunu::postavUseky(int jemnost)
 
 #ifdef FRAVO_AVX2_OBLASTI
 
+// The offsets' coordinate along family r's normal: fx and fy themselves for the first
+// two, a product sum for the diagonals. Without fused multiply-adds, so the look-up
+// tables and the exact search see the same value.
+namespace {
+[[gnu::always_inline]] __attribute__((target("avx2"))) inline __m256d
+souradniceRodiny(double nx, double ny, size_t r, __m256d fx, __m256d fy)
+{
+    if (r == 0)
+        return fx;
+    if (r == 1)
+        return fy;
+    return _mm256_add_pd(_mm256_mul_pd(_mm256_set1_pd(nx), fx), _mm256_mul_pd(_mm256_set1_pd(ny), fy));
+}
+} // namespace
+
 __attribute__((target("avx2"))) void OblastiPosunu::najdi(const double* fxs, const double* fys, int32_t* ven) const
 {
     if (jemnost_ > 0) {
@@ -434,10 +449,7 @@ __attribute__((target("avx2"))) void OblastiPosunu::najdi(const double* fxs, con
         alignas(16) int32_t bunky[4][4];
         for (size_t r = 0; r < 4; ++r) {
             const Rodina& rodina = rodiny_[r];
-            const __m256d v = r == 0   ? fx
-                              : r == 1 ? fy
-                                       : _mm256_add_pd(_mm256_mul_pd(_mm256_set1_pd(rodina.nx), fx),
-                                                       _mm256_mul_pd(_mm256_set1_pd(rodina.ny), fy));
+            const __m256d v = souradniceRodiny(rodina.nx, rodina.ny, r, fx, fy);
             const __m256d poloha =
                 _mm256_mul_pd(_mm256_add_pd(v, _mm256_set1_pd(od_[r])), _mm256_set1_pd(meritko_[r]));
             const __m128i i = _mm256_cvttpd_epi32(_mm256_max_pd(poloha, _mm256_setzero_pd()));
@@ -467,10 +479,7 @@ __attribute__((target("avx2"))) void OblastiPosunu::najdiPresne(const double* fx
     __m256d blizko = _mm256_setzero_pd();
     for (size_t r = 0; r < 4; ++r) {
         const Rodina& rodina = rodiny_[r];
-        const __m256d v = r == 0   ? fx
-                          : r == 1 ? fy
-                                   : _mm256_add_pd(_mm256_mul_pd(_mm256_set1_pd(rodina.nx), fx),
-                                                   _mm256_mul_pd(_mm256_set1_pd(rodina.ny), fy));
+        const __m256d v = souradniceRodiny(rodina.nx, rodina.ny, r, fx, fy);
         const __m256d krok = _mm256_set1_pd(double(rodina.krok));
         for (const double p : rodina.prahy) {
             const __m256d d = _mm256_sub_pd(v, _mm256_set1_pd(p));
