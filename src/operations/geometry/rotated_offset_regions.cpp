@@ -496,14 +496,102 @@ __attribute__((target("avx2"))) void OblastiPosunu::najdiPresne(const double* fx
 
 namespace {
 
-[[gnu::always_inline]] __attribute__((target("avx2,fma"))) inline __m256d
-polynomVBodech(const std::array<double, 6>& k, __m256d X, __m256d Y, __m256d XX, __m256d XY, __m256d YY)
+// One weight polynomial at N fours of offsets, in Horner form about the centroid:
+// k0 + X · (k1 + k3 · X + k4 · Y) + Y · (k2 + k5 · Y), five fused multiply-adds.
+template <int N>
+[[gnu::always_inline]] __attribute__((target("avx2,fma"))) inline void
+polynom(const std::array<double, 6>& k, const __m256d (&X)[N], const __m256d (&Y)[N], __m256d (&w)[N])
 {
-    __m256d w = _mm256_fmadd_pd(_mm256_set1_pd(k[1]), X, _mm256_set1_pd(k[0]));
-    w = _mm256_fmadd_pd(_mm256_set1_pd(k[2]), Y, w);
-    w = _mm256_fmadd_pd(_mm256_set1_pd(k[3]), XX, w);
-    w = _mm256_fmadd_pd(_mm256_set1_pd(k[4]), XY, w);
-    return _mm256_fmadd_pd(_mm256_set1_pd(k[5]), YY, w);
+    const __m256d k0 = _mm256_set1_pd(k[0]), k1 = _mm256_set1_pd(k[1]), k2 = _mm256_set1_pd(k[2]);
+    const __m256d k3 = _mm256_set1_pd(k[3]), k4 = _mm256_set1_pd(k[4]), k5 = _mm256_set1_pd(k[5]);
+#pragma GCC unroll 2
+    for (int v = 0; v < N; ++v) {
+        const __m256d podelX = _mm256_fmadd_pd(k4, Y[v], _mm256_fmadd_pd(k3, X[v], k1));
+        const __m256d podelY = _mm256_fmadd_pd(k5, Y[v], k2);
+        w[v] = _mm256_fmadd_pd(Y[v], podelY, _mm256_fmadd_pd(X[v], podelX, k0));
+    }
+}
+
+// The rounded channel ch of four sums into barvy; blizko gains the lanes whose sum
+// lies within kPolovina of a half.
+[[gnu::always_inline]] __attribute__((target("avx2"))) inline void zaokrouhliKanal(__m256d v, int ch, __m256d& blizko,
+                                                                                 __m128i& barvy)
+{
+    const __m256d t = _mm256_floor_pd(v);
+    const __m256d f = _mm256_sub_pd(v, t);
+    const __m256d odPuly = _mm256_andnot_pd(_mm256_set1_pd(-0.0), _mm256_sub_pd(f, _mm256_set1_pd(0.5)));
+    blizko = _mm256_or_pd(blizko, _mm256_cmp_pd(odPuly, _mm256_set1_pd(kPolovina), _CMP_LT_OQ));
+    __m256d c = _mm256_add_pd(t, _mm256_and_pd(_mm256_cmp_pd(f, _mm256_set1_pd(0.5), _CMP_GE_OQ), _mm256_set1_pd(1.0)));
+    c = _mm256_min_pd(_mm256_max_pd(c, _mm256_setzero_pd()), _mm256_set1_pd(255.0));
+    barvy = _mm_or_si128(barvy, _mm_slli_epi32(_mm256_cvttpd_epi32(c), 8 * ch));
+}
+
+// The colours of N fours of pixels of one region (four v of them from p[v], offsets
+// fxs[4v …], fys[4v …]); the lanes barva must weigh instead. Two fours at a time give
+// the processor independent chains of sums to overlap and share the region's
+// coefficients; with the root term a template argument, the sums stay in registers.
+template <int N, bool odmocnina>
+[[gnu::always_inline]] __attribute__((target("avx2,fma"))) inline int
+barvyOblasti(const OblastiPosunu::Oblast& o, const OkoliCtyr* p, const double* fxs, const double* fys, TColor* ven)
+{
+    // barva takes blue as all above green: a pixel with its top byte set in any
+    // weighed cell is its case.
+    int znovu = 0;
+#pragma GCC unroll 2
+    for (int v = 0; v < N; ++v) {
+        __m128i horni = _mm_setzero_si128();
+        for (int b = 0; b < o.pocet; ++b)
+            horni = _mm_or_si128(horni, _mm_load_si128(reinterpret_cast<const __m128i*>(p[v].p[o.bunka[size_t(b)]].data())));
+        znovu |= _mm_movemask_ps(_mm_castsi128_ps(_mm_cmpgt_epi32(_mm_srli_epi32(horni, 24), _mm_setzero_si128())))
+                 << (4 * v);
+    }
+
+    __m256d X[N], Y[N], koren[N], soucet[N][3];
+#pragma GCC unroll 2
+    for (int v = 0; v < N; ++v) {
+        X[v] = _mm256_sub_pd(_mm256_loadu_pd(fxs + 4 * v), _mm256_set1_pd(o.x0));
+        Y[v] = _mm256_sub_pd(_mm256_loadu_pd(fys + 4 * v), _mm256_set1_pd(o.y0));
+        soucet[v][0] = soucet[v][1] = soucet[v][2] = _mm256_setzero_pd();
+    }
+    if constexpr (odmocnina) {
+        __m256d podOdmocninou[N];
+        polynom<N>(o.podOdmocninou, X, Y, podOdmocninou);
+#pragma GCC unroll 2
+        for (int v = 0; v < N; ++v) {
+            const __m256d c = _mm256_fmadd_pd(_mm256_set1_pd(o.cinitel[2]), Y[v],
+                                              _mm256_fmadd_pd(_mm256_set1_pd(o.cinitel[1]), X[v],
+                                                              _mm256_set1_pd(o.cinitel[0])));
+            koren[v] = _mm256_mul_pd(c, _mm256_sqrt_pd(podOdmocninou[v]));
+        }
+    }
+    for (int b = 0; b < o.pocet; ++b) {
+        __m256d w[N];
+        polynom<N>(o.k[size_t(b)], X, Y, w);
+#pragma GCC unroll 2
+        for (int v = 0; v < N; ++v) {
+            if constexpr (odmocnina)
+                w[v] = _mm256_fmadd_pd(_mm256_set1_pd(o.znamenko[size_t(b)]), koren[v], w[v]);
+            // The channels by shifts alone: no mask constant to hold in a register.
+            const __m128i pixely =
+                _mm_load_si128(reinterpret_cast<const __m128i*>(p[v].p[o.bunka[size_t(b)]].data()));
+            const __m128i r = _mm_srli_epi32(_mm_slli_epi32(pixely, 24), 24);
+            const __m128i g = _mm_srli_epi32(_mm_slli_epi32(pixely, 16), 24);
+            soucet[v][0] = _mm256_fmadd_pd(w[v], _mm256_cvtepi32_pd(r), soucet[v][0]);
+            soucet[v][1] = _mm256_fmadd_pd(w[v], _mm256_cvtepi32_pd(g), soucet[v][1]);
+            soucet[v][2] = _mm256_fmadd_pd(w[v], _mm256_cvtepi32_pd(_mm_srli_epi32(pixely, 16)), soucet[v][2]);
+        }
+    }
+#pragma GCC unroll 2
+    for (int v = 0; v < N; ++v) {
+        __m256d blizko = _mm256_setzero_pd();
+        __m128i barvy = _mm_setzero_si128();
+        zaokrouhliKanal(soucet[v][0], 0, blizko, barvy);
+        zaokrouhliKanal(soucet[v][1], 1, blizko, barvy);
+        zaokrouhliKanal(soucet[v][2], 2, blizko, barvy);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(ven + 4 * v), barvy);
+        znovu |= _mm256_movemask_pd(blizko) << (4 * v);
+    }
+    return znovu;
 }
 
 } // namespace
@@ -513,46 +601,14 @@ __attribute__((target("avx2,fma"))) int OblastiPosunu::ctyriBarvy(int32_t r, con
                                                                 const double* fys, TColor* ven) const
 {
     const Oblast& o = oblasti_[size_t(r)];
-    const __m256d X = _mm256_sub_pd(_mm256_loadu_pd(fxs), _mm256_set1_pd(o.x0));
-    const __m256d Y = _mm256_sub_pd(_mm256_loadu_pd(fys), _mm256_set1_pd(o.y0));
-    const __m256d XX = _mm256_mul_pd(X, X), XY = _mm256_mul_pd(X, Y), YY = _mm256_mul_pd(Y, Y);
-    const __m128i bajt = _mm_set1_epi32(0xFF);
-    __m256d soucet[3] = {_mm256_setzero_pd(), _mm256_setzero_pd(), _mm256_setzero_pd()};
-    __m128i horni = _mm_setzero_si128();
-    __m256d koren = _mm256_setzero_pd();
-    if (o.odmocnina) {
-        const __m256d c = _mm256_fmadd_pd(_mm256_set1_pd(o.cinitel[2]), Y,
-                                          _mm256_fmadd_pd(_mm256_set1_pd(o.cinitel[1]), X,
-                                                          _mm256_set1_pd(o.cinitel[0])));
-        koren = _mm256_mul_pd(c, _mm256_sqrt_pd(polynomVBodech(o.podOdmocninou, X, Y, XX, XY, YY)));
-    }
-    for (int b = 0; b < o.pocet; ++b) {
-        __m256d w = polynomVBodech(o.k[size_t(b)], X, Y, XX, XY, YY);
-        if (o.odmocnina)
-            w = _mm256_fmadd_pd(_mm256_set1_pd(o.znamenko[size_t(b)]), koren, w);
-        const __m128i pixely = _mm_load_si128(reinterpret_cast<const __m128i*>(p.p[o.bunka[size_t(b)]].data()));
-        horni = _mm_or_si128(horni, pixely);
-        soucet[0] = _mm256_fmadd_pd(w, _mm256_cvtepi32_pd(_mm_and_si128(pixely, bajt)), soucet[0]);
-        soucet[1] = _mm256_fmadd_pd(w, _mm256_cvtepi32_pd(_mm_and_si128(_mm_srli_epi32(pixely, 8), bajt)), soucet[1]);
-        soucet[2] = _mm256_fmadd_pd(w, _mm256_cvtepi32_pd(_mm_srli_epi32(pixely, 16)), soucet[2]);
-    }
-    // barva takes blue as all above green: a pixel with its top byte set is its case.
-    int znovu = _mm_movemask_ps(_mm_castsi128_ps(_mm_cmpgt_epi32(_mm_srli_epi32(horni, 24), _mm_setzero_si128())));
-    __m256d blizko = _mm256_setzero_pd();
-    __m128i barvy = _mm_setzero_si128();
-    for (int ch = 0; ch < 3; ++ch) {
-        const __m256d v = soucet[ch];
-        const __m256d t = _mm256_floor_pd(v);
-        const __m256d f = _mm256_sub_pd(v, t);
-        const __m256d odPuly = _mm256_andnot_pd(_mm256_set1_pd(-0.0), _mm256_sub_pd(f, _mm256_set1_pd(0.5)));
-        blizko = _mm256_or_pd(blizko, _mm256_cmp_pd(odPuly, _mm256_set1_pd(kPolovina), _CMP_LT_OQ));
-        __m256d c = _mm256_add_pd(t, _mm256_and_pd(_mm256_cmp_pd(f, _mm256_set1_pd(0.5), _CMP_GE_OQ),
-                                                   _mm256_set1_pd(1.0)));
-        c = _mm256_min_pd(_mm256_max_pd(c, _mm256_setzero_pd()), _mm256_set1_pd(255.0));
-        barvy = _mm_or_si128(barvy, _mm_slli_epi32(_mm256_cvttpd_epi32(c), 8 * ch));
-    }
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(ven), barvy);
-    return znovu | _mm256_movemask_pd(blizko);
+    return o.odmocnina ? barvyOblasti<1, true>(o, &p, fxs, fys, ven) : barvyOblasti<1, false>(o, &p, fxs, fys, ven);
+}
+
+__attribute__((target("avx2,fma"))) int OblastiPosunu::osmBarvy(int32_t r, const OkoliCtyr (&p)[2], const double* fxs,
+                                                              const double* fys, TColor* ven) const
+{
+    const Oblast& o = oblasti_[size_t(r)];
+    return o.odmocnina ? barvyOblasti<2, true>(o, p, fxs, fys, ven) : barvyOblasti<2, false>(o, p, fxs, fys, ven);
 }
 
 #else
@@ -566,6 +622,11 @@ void OblastiPosunu::najdi(const double*, const double*, int32_t* ven) const
 }
 
 int OblastiPosunu::ctyriBarvy(int32_t, const OkoliCtyr&, const double*, const double*, TColor*) const { return 0xF; }
+
+int OblastiPosunu::osmBarvy(int32_t, const OkoliCtyr (&)[2], const double*, const double*, TColor*) const
+{
+    return 0xFF;
+}
 
 #endif
 

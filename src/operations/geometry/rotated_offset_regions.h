@@ -53,6 +53,9 @@ public:
     // Colours of four pixels whose offsets lie in region r, as barva gives them;
     // returns the lanes (bit k for pixel k) that barva must weigh instead.
     int ctyriBarvy(int32_t r, const OkoliCtyr& p, const double* fx, const double* fy, TColor* ven) const;
+    // ctyriBarvy of eight pixels of region r: pixels 0–3 from p[0], 4–7 from p[1]
+    // (bits 0–7 of the result).
+    int osmBarvy(int32_t r, const OkoliCtyr (&p)[2], const double* fx, const double* fy, TColor* ven) const;
 
     // One family of region borders: the offset's coordinate n · (fx, fy) against the
     // sorted values where a border lies.

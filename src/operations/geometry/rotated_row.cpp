@@ -188,34 +188,62 @@ public:
 
 private:
     // The queued pixels poradi_[od … po − 1], all of region oblast (or weighed by
-    // ctyriBarvy for kZadna).
+    // ctyriBarvy for kZadna). A region's pixels go eight at a time while more than
+    // four are left; a short eight or four repeats its first pixel.
     __attribute__((target("avx2"))) void vyresUsek(const OtocenyPixel& otoceny, const TColor* pixely, int64_t sirka,
                                                    TColor* ven, int od, int po, int32_t oblast)
     {
-        alignas(32) double fx[4], fy[4];
-        OkoliCtyr okoli;
-        TColor barvy[4];
-        for (int zacatek = od; zacatek < po; zacatek += 4) {
+        alignas(32) double fx[8], fy[8];
+        OkoliCtyr okoli[2];
+        TColor barvy[8];
+        int zacatek = od;
+        if (oblast != OblastiPosunu::kZadna) {
+            for (; po - zacatek > 4; zacatek += 8) {
+                const int n = std::min(8, po - zacatek);
+                priprav(pixely, sirka, zacatek, n, 8, fx, fy, okoli);
+                const int znovu = oblasti_.osmBarvy(oblast, okoli, fx, fy, barvy);
+                zapis(otoceny, ven, zacatek, n, znovu, okoli, fx, fy, barvy);
+            }
+        }
+        for (; zacatek < po; zacatek += 4) {
             const int n = std::min(4, po - zacatek);
+            priprav(pixely, sirka, zacatek, n, 4, fx, fy, okoli);
+            int znovu = 0;
+            if (oblast == OblastiPosunu::kZadna)
+                otoceny.ctyriBarvy(okoli[0], fx, fy, barvy);
+            else
+                znovu = oblasti_.ctyriBarvy(oblast, okoli[0], fx, fy, barvy);
+            zapis(otoceny, ven, zacatek, n, znovu, okoli, fx, fy, barvy);
+        }
+    }
+
+    // The offsets and neighbourhoods of queued pixels poradi_[zacatek …], n of them
+    // in sirkaSkupiny (4 or 8) lanes; the lanes past n repeat the first pixel.
+    [[gnu::always_inline]] __attribute__((target("avx2"))) inline void
+    priprav(const TColor* pixely, int64_t sirka, int zacatek, int n, int sirkaSkupiny, double* fx, double* fy,
+            OkoliCtyr* okoli) const
+    {
+        for (int ctverice = 0; ctverice < sirkaSkupiny / 4; ++ctverice) {
             const TColor* rohy[4];
             for (int k = 0; k < 4; ++k) {
-                // A short last four repeats its first pixel.
-                const int i = poradi_[zacatek + (k < n ? k : 0)];
-                fx[k] = fx_[i];
-                fy[k] = fy_[i];
+                const int lane = 4 * ctverice + k;
+                const int i = poradi_[zacatek + (lane < n ? lane : 0)];
+                fx[lane] = fx_[i];
+                fy[lane] = fy_[i];
                 rohy[k] = pixely + (int64_t(iy_[i]) - 1) * sirka + (ix_[i] - 1);
             }
-            nactiOkoli(rohy, sirka, okoli);
-            if (oblast == OblastiPosunu::kZadna) {
-                otoceny.ctyriBarvy(okoli, fx, fy, barvy);
-            } else {
-                const int znovu = oblasti_.ctyriBarvy(oblast, okoli, fx, fy, barvy);
-                for (int k = 0; k < n; ++k)
-                    if (znovu & (1 << k))
-                        barvy[k] = otoceny.barva(okoliPixelu(okoli, k), fx[k], fy[k]);
-            }
-            for (int k = 0; k < n; ++k)
-                ven[x_[poradi_[zacatek + k]]] = barvy[k];
+            nactiOkoli(rohy, sirka, okoli[ctverice]);
+        }
+    }
+
+    // The n colours into the target, lanes in znovu weighed by barva instead.
+    void zapis(const OtocenyPixel& otoceny, TColor* ven, int zacatek, int n, int znovu, const OkoliCtyr* okoli,
+               const double* fx, const double* fy, TColor* barvy) const
+    {
+        for (int k = 0; k < n; ++k) {
+            if (znovu & (1 << k))
+                barvy[k] = otoceny.barva(okoliPixelu(okoli[k / 4], k % 4), fx[k], fy[k]);
+            ven[x_[poradi_[zacatek + k]]] = barvy[k];
         }
     }
 
