@@ -68,22 +68,24 @@ bool otocitLibPixely(const Bitmap& zdroj, Bitmap& cil, const TOblast& oblast, bo
     // Every point is computed from its own x and y exactly as the point rotation does
     // (stepping along the row would drift from it); only the row's terms are shared.
     return projdiOblastVPasech(oblast.radky(), cil.sirka(), cil.vyska(), KrokyOkna{progress}, vlakna,
-                               poKusech([&](int32_t y, int32_t x0, int32_t x1) {
-                                   TColor* ven = cil.radek(y);
-                                   const double dy = double(y) - sy;
-                                   const double sDy = s * dy;
-                                   const double cDy = c * dy;
-                                   if (!zahladit) {
-                                       for (int32_t x = x0; x <= x1; ++x) {
+                               [&](int, std::span<const KusRadku> kusy) {
+                                   if (zahladit) {
+                                       hladke(cil, kusy);
+                                       return;
+                                   }
+                                   for (const KusRadku& k : kusy) {
+                                       TColor* ven = cil.radek(k.y);
+                                       const double dy = double(k.y) - sy;
+                                       const double sDy = s * dy;
+                                       const double cDy = c * dy;
+                                       for (int32_t x = k.od; x <= k.po; ++x) {
                                            const double dx = double(x) - sx;
                                            const double X = sx + c * dx - sDy;
                                            const double Y = sy + s * dx + cDy;
                                            ven[x] = vstup.pixel(zaokrouhliSouradnici(X), zaokrouhliSouradnici(Y));
                                        }
-                                       return;
                                    }
-                                   hladke(ven, y, x0, x1);
-                               }));
+                               });
 }
 
 } // namespace detail

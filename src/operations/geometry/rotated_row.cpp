@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <vector>
 
 #if defined(__GNUC__) && defined(__x86_64__)
@@ -119,7 +120,9 @@ namespace {
     }
 }
 
-// Pixels of a row piece whose neighbourhoods lie inside the source, waiting to be
+} // namespace
+
+// Pixels of row pieces whose neighbourhoods lie inside the source, waiting to be
 // weighed. Where the angle has offset regions, pixels are taken region by region,
 // four of one region at a time, so that the four share the region's polynomials.
 // Otherwise four pixels weighed together cost what their busiest one costs (a cell
@@ -138,10 +141,10 @@ public:
     bool plno() const { return pocet_ + 4 > kNejvic; }
 
     // oblast: the pixel's offset region (OblastiPosunu::najdi), when the angle has them.
-    void pridej(int32_t x, double fx, double fy, int32_t ix, int32_t iy, int32_t oblast)
+    void pridej(TColor* kam, double fx, double fy, int32_t ix, int32_t iy, int32_t oblast)
     {
         const int i = pocet_++;
-        x_[i] = x;
+        kam_[i] = kam;
         fx_[i] = fx;
         fy_[i] = fy;
         ix_[i] = ix;
@@ -157,8 +160,7 @@ public:
         klic_[i] = uint16_t(gx * kMrizka + gy);
     }
 
-    __attribute__((target("avx2"))) void vyres(const OtocenyPixel& otoceny, const TColor* pixely, int64_t sirka,
-                                               TColor* ven)
+    __attribute__((target("avx2"))) void vyres(const OtocenyPixel& otoceny, const TColor* pixely, int64_t sirka)
     {
         if (pocet_ == 0)
             return;
@@ -173,13 +175,13 @@ public:
         // zacatky_[g] now ends key g.
 
         if (!oblasti_.platne()) {
-            vyresUsek(otoceny, pixely, sirka, ven, 0, pocet_, OblastiPosunu::kZadna);
+            vyresUsek(otoceny, pixely, sirka, 0, pocet_, OblastiPosunu::kZadna);
         } else {
             int od = 0;
             for (size_t g = 0; g < klicu; ++g) {
                 const int po = zacatky_[g];
                 if (po > od)
-                    vyresUsek(otoceny, pixely, sirka, ven, od, po, int32_t(g) - 1);
+                    vyresUsek(otoceny, pixely, sirka, od, po, int32_t(g) - 1);
                 od = po;
             }
         }
@@ -191,7 +193,7 @@ private:
     // ctyriBarvy for kZadna). A region's pixels go eight at a time while more than
     // four are left; a short eight or four repeats its first pixel.
     __attribute__((target("avx2"))) void vyresUsek(const OtocenyPixel& otoceny, const TColor* pixely, int64_t sirka,
-                                                   TColor* ven, int od, int po, int32_t oblast)
+                                                   int od, int po, int32_t oblast)
     {
         alignas(32) double fx[8], fy[8];
         OkoliCtyr okoli[2];
@@ -202,7 +204,7 @@ private:
                 const int n = std::min(8, po - zacatek);
                 priprav(pixely, sirka, zacatek, n, 8, fx, fy, okoli);
                 const int znovu = oblasti_.osmBarvy(oblast, okoli, fx, fy, barvy);
-                zapis(otoceny, ven, zacatek, n, znovu, okoli, fx, fy, barvy);
+                zapis(otoceny, zacatek, n, znovu, okoli, fx, fy, barvy);
             }
         }
         for (; zacatek < po; zacatek += 4) {
@@ -213,7 +215,7 @@ private:
                 otoceny.ctyriBarvy(okoli[0], fx, fy, barvy);
             else
                 znovu = oblasti_.ctyriBarvy(oblast, okoli[0], fx, fy, barvy);
-            zapis(otoceny, ven, zacatek, n, znovu, okoli, fx, fy, barvy);
+            zapis(otoceny, zacatek, n, znovu, okoli, fx, fy, barvy);
         }
     }
 
@@ -237,13 +239,13 @@ private:
     }
 
     // The n colours into the target, lanes in znovu weighed by barva instead.
-    void zapis(const OtocenyPixel& otoceny, TColor* ven, int zacatek, int n, int znovu, const OkoliCtyr* okoli,
-               const double* fx, const double* fy, TColor* barvy) const
+    void zapis(const OtocenyPixel& otoceny, int zacatek, int n, int znovu, const OkoliCtyr* okoli, const double* fx,
+               const double* fy, TColor* barvy) const
     {
         for (int k = 0; k < n; ++k) {
             if (znovu & (1 << k))
                 barvy[k] = otoceny.barva(okoliPixelu(okoli[k / 4], k % 4), fx[k], fy[k]);
-            ven[x_[poradi_[zacatek + k]]] = barvy[k];
+            *kam_[poradi_[zacatek + k]] = barvy[k];
         }
     }
 
@@ -259,7 +261,7 @@ private:
     const OblastiPosunu& oblasti_;
     std::vector<int> zacatky_;
     int pocet_ = 0;
-    int32_t x_[kNejvic];
+    TColor* kam_[kNejvic];
     double fx_[kNejvic];
     double fy_[kNejvic];
     int32_t ix_[kNejvic];
@@ -268,13 +270,12 @@ private:
     int16_t poradi_[kNejvic];
 };
 
-} // namespace
-
 // Four neighbouring target pixels at a time: their positions computed with the same
 // double operations as pixel's. Groups that reach an edge of the source go through
 // pixel; the rest wait in CekajiciPixely.
 __attribute__((target("avx2"))) int32_t OtoceneRadky::ctverice(TColor* ven, int32_t x0, int32_t x1, double sDy,
-                                                             double cDy, Ctverice& zbytek) const
+                                                             double cDy, Ctverice& zbytek,
+                                                             CekajiciPixely& cekajici) const
 {
     const __m256d sx = _mm256_set1_pd(sx_), sy = _mm256_set1_pd(sy_), c = _mm256_set1_pd(c_), s = _mm256_set1_pd(s_);
     const __m256d posun = _mm256_set_pd(3, 2, 1, 0);
@@ -290,7 +291,6 @@ __attribute__((target("avx2"))) int32_t OtoceneRadky::ctverice(TColor* ven, int3
     alignas(32) double fx[4], fy[4];
     alignas(16) int32_t ix[4], iy[4];
     int32_t oblast[4] = {OblastiPosunu::kZadna, OblastiPosunu::kZadna, OblastiPosunu::kZadna, OblastiPosunu::kZadna};
-    CekajiciPixely cekajici(oblasti_);
     int32_t x = x0;
     for (; x + 3 <= x1; x += 4) {
         const __m256d dx = _mm256_sub_pd(_mm256_add_pd(_mm256_set1_pd(double(x)), posun), sx);
@@ -327,29 +327,95 @@ __attribute__((target("avx2"))) int32_t OtoceneRadky::ctverice(TColor* ven, int3
         if (oblasti_.platne())
             oblasti_.najdi(fx, fy, oblast);
         for (int k = 0; k < 4; ++k)
-            cekajici.pridej(x + k, fx[k], fy[k], ix[k], iy[k], oblast[k]);
+            cekajici.pridej(ven + x + k, fx[k], fy[k], ix[k], iy[k], oblast[k]);
         if (cekajici.plno())
-            cekajici.vyres(otoceny_, pixely_, sirka_, ven);
+            cekajici.vyres(otoceny_, pixely_, sirka_);
     }
-    cekajici.vyres(otoceny_, pixely_, sirka_, ven);
     return x;
 }
 
 #endif
 
-void OtoceneRadky::operator()(TColor* ven, int32_t y, int32_t x0, int32_t x1) const
+void OtoceneRadky::usek(TColor* ven, int32_t y, int32_t x0, int32_t x1, Ctverice& zbytek,
+                        CekajiciPixely* cekajici) const
 {
     const double dy = double(y) - sy_;
     const double sDy = s_ * dy;
     const double cDy = c_ * dy;
-    Ctverice zbytek;
     int32_t x = x0;
 #ifdef FRAVO_AVX2_OTOCENE_RADKY
-    if (otoceny_.vektorove())
-        x = ctverice(ven, x0, x1, sDy, cDy, zbytek);
+    if (cekajici)
+        x = ctverice(ven, x0, x1, sDy, cDy, zbytek, *cekajici);
 #endif
     for (; x <= x1; ++x)
         pixel(ven, x, sDy, cDy, zbytek);
+}
+
+void OtoceneRadky::operator()(TColor* ven, int32_t y, int32_t x0, int32_t x1) const
+{
+    Ctverice zbytek;
+#ifdef FRAVO_AVX2_OTOCENE_RADKY
+    if (otoceny_.vektorove()) {
+        CekajiciPixely cekajici(oblasti_);
+        usek(ven, y, x0, x1, zbytek, &cekajici);
+        cekajici.vyres(otoceny_, pixely_, sirka_);
+    } else
+#endif
+    {
+        usek(ven, y, x0, x1, zbytek, nullptr);
+    }
+    if (zbytek.pocet > 0)
+        zbytek.vyres(otoceny_);
+}
+
+namespace {
+
+// A band's tiles: kRadkuDlazdice pieces (rows, mostly) by kSloupcuDlazdice columns,
+// about as many pixels as the queue holds. Their source pixels (some 10 KiB) stay in
+// the nearest cache while the queue reads them in region order, where a whole row's
+// would not.
+constexpr int kRadkuDlazdice = 8;
+constexpr int32_t kSloupcuDlazdice = 256;
+
+// Where a piece starting at od enters the tile starting at column t: t itself, moved
+// on to keep the piece's fours where whole pieces have them.
+int32_t vstupDoDlazdice(int32_t od, int64_t t)
+{
+    return t <= od ? od : int32_t(od + (t - od + 3) / 4 * 4);
+}
+
+} // namespace
+
+void OtoceneRadky::operator()(Bitmap& cil, std::span<const KusRadku> kusy) const
+{
+    Ctverice zbytek;
+#ifdef FRAVO_AVX2_OTOCENE_RADKY
+    if (otoceny_.vektorove()) {
+        auto cekajici = std::make_unique<CekajiciPixely>(oblasti_);
+        for (size_t g = 0; g < kusy.size(); g += kRadkuDlazdice) {
+            const std::span<const KusRadku> skupina = kusy.subspan(g, std::min<size_t>(kRadkuDlazdice, kusy.size() - g));
+            int32_t od = skupina[0].od, po = skupina[0].po;
+            for (const KusRadku& k : skupina) {
+                od = std::min(od, k.od);
+                po = std::max(po, k.po);
+            }
+            for (int64_t t = od - od % kSloupcuDlazdice; t <= po; t += kSloupcuDlazdice) {
+                for (const KusRadku& k : skupina) {
+                    const int32_t x0 = vstupDoDlazdice(k.od, t);
+                    const int64_t dalsi = vstupDoDlazdice(k.od, t + kSloupcuDlazdice);
+                    const int32_t x1 = int32_t(std::min<int64_t>(k.po, dalsi - 1));
+                    if (x0 <= x1)
+                        usek(cil.radek(k.y), k.y, x0, x1, zbytek, cekajici.get());
+                }
+            }
+            cekajici->vyres(otoceny_, pixely_, sirka_);
+        }
+    } else
+#endif
+    {
+        for (const KusRadku& k : kusy)
+            usek(cil.radek(k.y), k.y, k.od, k.po, zbytek, nullptr);
+    }
     if (zbytek.pocet > 0)
         zbytek.vyres(otoceny_);
 }

@@ -7,10 +7,14 @@
 #include "core/types.h"
 #include "operations/geometry/rotated_offset_regions.h"
 #include "operations/geometry/rotated_pixel_colour.h"
+#include "operations/region_walk.h"
 
 #include <cstdint>
+#include <span>
 
 namespace fravo::detail {
+
+class CekajiciPixely;
 
 class OtoceneRadky {
 public:
@@ -20,13 +24,21 @@ public:
     // Pixels x0 … x1 of target row y into ven[x0 … x1].
     void operator()(TColor* ven, int32_t y, int32_t x0, int32_t x1) const;
 
+    // The pieces of a row band into cil, the same colours as piece by piece. The band
+    // is taken a few rows at a time in column tiles, so that the source pixels the
+    // waiting pixels read stay in the nearest cache.
+    void operator()(Bitmap& cil, std::span<const KusRadku> kusy) const;
+
 private:
     struct Ctverice;
 
     // Pixel x, black or queued in ctverice (weighed when four are queued).
     void pixel(TColor* ven, int32_t x, double sDy, double cDy, Ctverice& ctverice) const;
     // Pixels from x0 on, four at a time; the first pixel not done.
-    int32_t ctverice(TColor* ven, int32_t x0, int32_t x1, double sDy, double cDy, Ctverice& zbytek) const;
+    int32_t ctverice(TColor* ven, int32_t x0, int32_t x1, double sDy, double cDy, Ctverice& zbytek,
+                     CekajiciPixely& cekajici) const;
+    // Pixels x0 … x1 of row y; the last pixels of a piece not in a four go to zbytek.
+    void usek(TColor* ven, int32_t y, int32_t x0, int32_t x1, Ctverice& zbytek, CekajiciPixely* cekajici) const;
 
     const TColor* pixely_;
     int64_t sirka_;
