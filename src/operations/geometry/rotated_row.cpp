@@ -140,15 +140,16 @@ public:
 
     bool plno() const { return pocet_ + 4 > kNejvic; }
 
-    // oblast: the pixel's offset region (OblastiPosunu::najdi), when the angle has them.
-    void pridej(TColor* kam, double fx, double fy, int32_t ix, int32_t iy, int32_t oblast)
+    // kam: where the colour goes; roh: the first of the 3 × 3 source pixels (the
+    // neighbourhood's top left); oblast: the pixel's offset region (OblastiPosunu::najdi),
+    // when the angle has them.
+    void pridej(TColor* kam, double fx, double fy, const TColor* roh, int32_t oblast)
     {
         const int i = pocet_++;
         kam_[i] = kam;
         fx_[i] = fx;
         fy_[i] = fy;
-        ix_[i] = ix;
-        iy_[i] = iy;
+        roh_[i] = roh;
         if (oblasti_.platne()) {
             klic_[i] = uint16_t(oblast + 1);
             return;
@@ -160,7 +161,7 @@ public:
         klic_[i] = uint16_t(gx * kMrizka + gy);
     }
 
-    __attribute__((target("avx2"))) void vyres(const OtocenyPixel& otoceny, const TColor* pixely, int64_t sirka)
+    __attribute__((target("avx2"))) void vyres(const OtocenyPixel& otoceny, int64_t sirka)
     {
         if (pocet_ == 0)
             return;
@@ -170,18 +171,25 @@ public:
             ++zacatky_[klic_[i] + 1u];
         for (size_t g = 0; g < klicu; ++g)
             zacatky_[g + 1] += zacatky_[g];
-        for (int i = 0; i < pocet_; ++i)
-            poradi_[zacatky_[klic_[i]]++] = int16_t(i);
+        // The pixels themselves move into key order, so that a region's fours are read
+        // from consecutive places.
+        for (int i = 0; i < pocet_; ++i) {
+            const int d = zacatky_[klic_[i]]++;
+            serazene_.kam[d] = kam_[i];
+            serazene_.fx[d] = fx_[i];
+            serazene_.fy[d] = fy_[i];
+            serazene_.roh[d] = roh_[i];
+        }
         // zacatky_[g] now ends key g.
 
         if (!oblasti_.platne()) {
-            vyresUsek(otoceny, pixely, sirka, 0, pocet_, OblastiPosunu::kZadna);
+            vyresUsek(otoceny, sirka, 0, pocet_, OblastiPosunu::kZadna);
         } else {
             int od = 0;
             for (size_t g = 0; g < klicu; ++g) {
                 const int po = zacatky_[g];
                 if (po > od)
-                    vyresUsek(otoceny, pixely, sirka, od, po, int32_t(g) - 1);
+                    vyresUsek(otoceny, sirka, od, po, int32_t(g) - 1);
                 od = po;
             }
         }
@@ -189,63 +197,72 @@ public:
     }
 
 private:
-    // The queued pixels poradi_[od … po − 1], all of region oblast (or weighed by
-    // ctyriBarvy for kZadna). A region's pixels go eight at a time while more than
-    // four are left; a short eight or four repeats its first pixel.
-    __attribute__((target("avx2"))) void vyresUsek(const OtocenyPixel& otoceny, const TColor* pixely, int64_t sirka,
-                                                   int od, int po, int32_t oblast)
+    // The sorted pixels od … po − 1, all of region oblast (or weighed by ctyriBarvy
+    // for kZadna). A region's pixels go eight at a time while more than four are left;
+    // a short eight or four repeats its first pixel.
+    __attribute__((target("avx2"))) void vyresUsek(const OtocenyPixel& otoceny, int64_t sirka, int od, int po,
+                                                   int32_t oblast)
     {
-        alignas(32) double fx[8], fy[8];
         OkoliCtyr okoli[2];
         TColor barvy[8];
         int zacatek = od;
         if (oblast != OblastiPosunu::kZadna) {
             for (; po - zacatek > 4; zacatek += 8) {
                 const int n = std::min(8, po - zacatek);
-                priprav(pixely, sirka, zacatek, n, 8, fx, fy, okoli);
-                const int znovu = oblasti_.osmBarvy(oblast, okoli, fx, fy, barvy);
-                zapis(otoceny, zacatek, n, znovu, okoli, fx, fy, barvy);
+                const Skupina s = priprav(sirka, zacatek, n, 8, okoli);
+                const int znovu = oblasti_.osmBarvy(oblast, okoli, s.fx, s.fy, barvy);
+                zapis(otoceny, zacatek, n, znovu, okoli, s, barvy);
             }
         }
         for (; zacatek < po; zacatek += 4) {
             const int n = std::min(4, po - zacatek);
-            priprav(pixely, sirka, zacatek, n, 4, fx, fy, okoli);
+            const Skupina s = priprav(sirka, zacatek, n, 4, okoli);
             int znovu = 0;
             if (oblast == OblastiPosunu::kZadna)
-                otoceny.ctyriBarvy(okoli[0], fx, fy, barvy);
+                otoceny.ctyriBarvy(okoli[0], s.fx, s.fy, barvy);
             else
-                znovu = oblasti_.ctyriBarvy(oblast, okoli[0], fx, fy, barvy);
-            zapis(otoceny, zacatek, n, znovu, okoli, fx, fy, barvy);
+                znovu = oblasti_.ctyriBarvy(oblast, okoli[0], s.fx, s.fy, barvy);
+            zapis(otoceny, zacatek, n, znovu, okoli, s, barvy);
         }
     }
 
-    // The offsets and neighbourhoods of queued pixels poradi_[zacatek …], n of them
-    // in sirkaSkupiny (4 or 8) lanes; the lanes past n repeat the first pixel.
-    [[gnu::always_inline]] __attribute__((target("avx2"))) inline void
-    priprav(const TColor* pixely, int64_t sirka, int zacatek, int n, int sirkaSkupiny, double* fx, double* fy,
-            OkoliCtyr* okoli) const
+    // The offsets of a group of sorted pixels: in place for a full group, a padded
+    // copy for a short one.
+    struct Skupina {
+        const double* fx;
+        const double* fy;
+    };
+
+    // The neighbourhoods of sorted pixels zacatek …, n of them in sirkaSkupiny (4 or 8)
+    // lanes; the lanes past n repeat the first pixel.
+    [[gnu::always_inline]] __attribute__((target("avx2"))) inline Skupina
+    priprav(int64_t sirka, int zacatek, int n, int sirkaSkupiny, OkoliCtyr* okoli)
     {
-        for (int ctverice = 0; ctverice < sirkaSkupiny / 4; ++ctverice) {
-            const TColor* rohy[4];
-            for (int k = 0; k < 4; ++k) {
-                const int lane = 4 * ctverice + k;
-                const int i = poradi_[zacatek + (lane < n ? lane : 0)];
-                fx[lane] = fx_[i];
-                fy[lane] = fy_[i];
-                rohy[k] = pixely + (int64_t(iy_[i]) - 1) * sirka + (ix_[i] - 1);
-            }
-            nactiOkoli(rohy, sirka, okoli[ctverice]);
+        if (n == sirkaSkupiny) {
+            for (int ctverice = 0; ctverice < sirkaSkupiny / 4; ++ctverice)
+                nactiOkoli(serazene_.roh + zacatek + 4 * ctverice, sirka, okoli[ctverice]);
+            return {serazene_.fx + zacatek, serazene_.fy + zacatek};
         }
+        const TColor* rohy[8];
+        for (int k = 0; k < sirkaSkupiny; ++k) {
+            const int i = zacatek + (k < n ? k : 0);
+            doplnene_.fx[k] = serazene_.fx[i];
+            doplnene_.fy[k] = serazene_.fy[i];
+            rohy[k] = serazene_.roh[i];
+        }
+        for (int ctverice = 0; ctverice < sirkaSkupiny / 4; ++ctverice)
+            nactiOkoli(rohy + 4 * ctverice, sirka, okoli[ctverice]);
+        return {doplnene_.fx, doplnene_.fy};
     }
 
     // The n colours into the target, lanes in znovu weighed by barva instead.
-    void zapis(const OtocenyPixel& otoceny, int zacatek, int n, int znovu, const OkoliCtyr* okoli, const double* fx,
-               const double* fy, TColor* barvy) const
+    void zapis(const OtocenyPixel& otoceny, int zacatek, int n, int znovu, const OkoliCtyr* okoli, const Skupina& s,
+               TColor* barvy) const
     {
         for (int k = 0; k < n; ++k) {
             if (znovu & (1 << k))
-                barvy[k] = otoceny.barva(okoliPixelu(okoli[k / 4], k % 4), fx[k], fy[k]);
-            *kam_[poradi_[zacatek + k]] = barvy[k];
+                barvy[k] = otoceny.barva(okoliPixelu(okoli[k / 4], k % 4), s.fx[k], s.fy[k]);
+            *serazene_.kam[zacatek + k] = barvy[k];
         }
     }
 
@@ -264,10 +281,18 @@ private:
     TColor* kam_[kNejvic];
     double fx_[kNejvic];
     double fy_[kNejvic];
-    int32_t ix_[kNejvic];
-    int32_t iy_[kNejvic];
+    const TColor* roh_[kNejvic];
     uint16_t klic_[kNejvic];
-    int16_t poradi_[kNejvic];
+    struct {
+        TColor* kam[kNejvic];
+        double fx[kNejvic];
+        double fy[kNejvic];
+        const TColor* roh[kNejvic];
+    } serazene_;
+    struct {
+        alignas(32) double fx[8];
+        alignas(32) double fy[8];
+    } doplnene_;
 };
 
 // Four neighbouring target pixels at a time: their positions computed with the same
@@ -289,7 +314,7 @@ __attribute__((target("avx2"))) int32_t OtoceneRadky::ctverice(TColor* ven, int3
     const __m256d venX0 = _mm256_set1_pd(-1), venX1 = _mm256_set1_pd(double(sirka_));
     const __m256d venY1 = _mm256_set1_pd(double(vyska_));
     alignas(32) double fx[4], fy[4];
-    alignas(16) int32_t ix[4], iy[4];
+    alignas(32) int64_t rohy[4];
     int32_t oblast[4] = {OblastiPosunu::kZadna, OblastiPosunu::kZadna, OblastiPosunu::kZadna, OblastiPosunu::kZadna};
     int32_t x = x0;
     for (; x + 3 <= x1; x += 4) {
@@ -322,14 +347,20 @@ __attribute__((target("avx2"))) int32_t OtoceneRadky::ctverice(TColor* ven, int3
         }
         _mm256_store_pd(fx, _mm256_sub_pd(X, X0));
         _mm256_store_pd(fy, _mm256_sub_pd(Y, Y0));
-        _mm_store_si128(reinterpret_cast<__m128i*>(ix), _mm256_cvttpd_epi32(X0));
-        _mm_store_si128(reinterpret_cast<__m128i*>(iy), _mm256_cvttpd_epi32(Y0));
+        // The neighbourhoods' top left pixels, Y0 · sirka + X0 − sirka − 1, exact in
+        // doubles (under 2^52) and taken to integers by the bits of 2^52 added.
+        const __m256d dvaNa52 = _mm256_set1_pd(4503599627370496.0);
+        const __m256d index = _mm256_add_pd(
+            _mm256_add_pd(_mm256_mul_pd(Y0, _mm256_set1_pd(double(sirka_))), X0),
+            _mm256_set1_pd(4503599627370496.0 - double(sirka_) - 1));
+        _mm256_store_si256(reinterpret_cast<__m256i*>(rohy),
+                           _mm256_sub_epi64(_mm256_castpd_si256(index), _mm256_castpd_si256(dvaNa52)));
         if (oblasti_.platne())
             oblasti_.najdi(fx, fy, oblast);
         for (int k = 0; k < 4; ++k)
-            cekajici.pridej(ven + x + k, fx[k], fy[k], ix[k], iy[k], oblast[k]);
+            cekajici.pridej(ven + x + k, fx[k], fy[k], pixely_ + rohy[k], oblast[k]);
         if (cekajici.plno())
-            cekajici.vyres(otoceny_, pixely_, sirka_);
+            cekajici.vyres(otoceny_, sirka_);
     }
     return x;
 }
@@ -358,7 +389,7 @@ void OtoceneRadky::operator()(TColor* ven, int32_t y, int32_t x0, int32_t x1) co
     if (otoceny_.vektorove()) {
         CekajiciPixely cekajici(oblasti_);
         usek(ven, y, x0, x1, zbytek, &cekajici);
-        cekajici.vyres(otoceny_, pixely_, sirka_);
+        cekajici.vyres(otoceny_, sirka_);
     } else
 #endif
     {
@@ -408,7 +439,7 @@ void OtoceneRadky::operator()(Bitmap& cil, std::span<const KusRadku> kusy) const
                         usek(cil.radek(k.y), k.y, x0, x1, zbytek, cekajici.get());
                 }
             }
-            cekajici->vyres(otoceny_, pixely_, sirka_);
+            cekajici->vyres(otoceny_, sirka_);
         }
     } else
 #endif
