@@ -140,25 +140,36 @@ public:
 
     bool plno() const { return pocet_ + 4 > kNejvic; }
 
-    // kam: where the colour goes; roh: the first of the 3 × 3 source pixels (the
-    // neighbourhood's top left); oblast: the pixel's offset region (OblastiPosunu::najdi),
-    // when the angle has them.
-    void pridej(TColor* kam, double fx, double fy, const TColor* roh, int32_t oblast)
+    // Four neighbouring pixels from kam on: their offsets, the indices of their 3 × 3
+    // source pixels' top left pixel in pixely, and their offset regions
+    // (OblastiPosunu::najdi) when the angle has them.
+    __attribute__((target("avx2"))) void pridej(TColor* kam, __m256d fx, __m256d fy, __m256i rohy,
+                                                const TColor* pixely, const int32_t* oblast)
     {
-        const int i = pocet_++;
-        kam_[i] = kam;
-        fx_[i] = fx;
-        fy_[i] = fy;
-        roh_[i] = roh;
+        const int i = pocet_;
+        pocet_ += 4;
+        const __m256i ctyriBajty = _mm256_set_epi64x(12, 8, 4, 0);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(kam_ + i),
+                            _mm256_add_epi64(_mm256_set1_epi64x(int64_t(kam)), ctyriBajty));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(roh_ + i),
+                            _mm256_add_epi64(_mm256_set1_epi64x(int64_t(pixely)), _mm256_slli_epi64(rohy, 2)));
+        _mm256_storeu_pd(fx_ + i, fx);
+        _mm256_storeu_pd(fy_ + i, fy);
         if (oblasti_.platne()) {
-            klic_[i] = uint16_t(oblast + 1);
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(klic_ + i),
+                             _mm_add_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(oblast)), _mm_set1_epi32(1)));
             return;
         }
         // Offsets lie within [−0.5, 0.5]; the grid cell only orders, so its edges
         // need no care.
-        const int gx = std::clamp(int((fx + 0.5) * kMrizka), 0, kMrizka - 1);
-        const int gy = std::clamp(int((fy + 0.5) * kMrizka), 0, kMrizka - 1);
-        klic_[i] = uint16_t(gx * kMrizka + gy);
+        alignas(32) double x[4], y[4];
+        _mm256_store_pd(x, fx);
+        _mm256_store_pd(y, fy);
+        for (int k = 0; k < 4; ++k) {
+            const int gx = std::clamp(int((x[k] + 0.5) * kMrizka), 0, kMrizka - 1);
+            const int gy = std::clamp(int((y[k] + 0.5) * kMrizka), 0, kMrizka - 1);
+            klic_[i + k] = gx * kMrizka + gy;
+        }
     }
 
     __attribute__((target("avx2"))) void vyres(const OtocenyPixel& otoceny, int64_t sirka)
@@ -282,7 +293,7 @@ private:
     double fx_[kNejvic];
     double fy_[kNejvic];
     const TColor* roh_[kNejvic];
-    uint16_t klic_[kNejvic];
+    int32_t klic_[kNejvic];
     struct {
         TColor* kam[kNejvic];
         double fx[kNejvic];
@@ -314,7 +325,6 @@ __attribute__((target("avx2"))) int32_t OtoceneRadky::ctverice(TColor* ven, int3
     const __m256d venX0 = _mm256_set1_pd(-1), venX1 = _mm256_set1_pd(double(sirka_));
     const __m256d venY1 = _mm256_set1_pd(double(vyska_));
     alignas(32) double fx[4], fy[4];
-    alignas(32) int64_t rohy[4];
     int32_t oblast[4] = {OblastiPosunu::kZadna, OblastiPosunu::kZadna, OblastiPosunu::kZadna, OblastiPosunu::kZadna};
     int32_t x = x0;
     for (; x + 3 <= x1; x += 4) {
@@ -345,20 +355,20 @@ __attribute__((target("avx2"))) int32_t OtoceneRadky::ctverice(TColor* ven, int3
                 pixel(ven, x + k, sDy, cDy, zbytek);
             continue;
         }
-        _mm256_store_pd(fx, _mm256_sub_pd(X, X0));
-        _mm256_store_pd(fy, _mm256_sub_pd(Y, Y0));
+        const __m256d vFx = _mm256_sub_pd(X, X0);
+        const __m256d vFy = _mm256_sub_pd(Y, Y0);
+        _mm256_store_pd(fx, vFx);
+        _mm256_store_pd(fy, vFy);
         // The neighbourhoods' top left pixels, Y0 · sirka + X0 − sirka − 1, exact in
         // doubles (under 2^52) and taken to integers by the bits of 2^52 added.
         const __m256d dvaNa52 = _mm256_set1_pd(4503599627370496.0);
         const __m256d index = _mm256_add_pd(
             _mm256_add_pd(_mm256_mul_pd(Y0, _mm256_set1_pd(double(sirka_))), X0),
             _mm256_set1_pd(4503599627370496.0 - double(sirka_) - 1));
-        _mm256_store_si256(reinterpret_cast<__m256i*>(rohy),
-                           _mm256_sub_epi64(_mm256_castpd_si256(index), _mm256_castpd_si256(dvaNa52)));
+        const __m256i rohy = _mm256_sub_epi64(_mm256_castpd_si256(index), _mm256_castpd_si256(dvaNa52));
         if (oblasti_.platne())
             oblasti_.najdi(fx, fy, oblast);
-        for (int k = 0; k < 4; ++k)
-            cekajici.pridej(ven + x + k, fx[k], fy[k], pixely_ + rohy[k], oblast[k]);
+        cekajici.pridej(ven + x, vFx, vFy, rohy, pixely_, oblast);
         if (cekajici.plno())
             cekajici.vyres(otoceny_, sirka_);
     }
