@@ -1,6 +1,6 @@
 // The offset regions' polynomials against barva, pixel by pixel: whatever lanes they
 // keep must round to barva's colour, and for angles clear of the quarter turns they
-// must keep nearly all of them.
+// must keep nearly all of them. Eight lanes at a time give what four do.
 #include "core/colour.h"
 #include "operations/geometry/rotated_offset_regions.h"
 #include "operations/geometry/rotated_pixel_colour.h"
@@ -114,6 +114,28 @@ TEST(OblastiPosunu, KeptLanesRoundToBarvaAndFewGoBack)
                 }
                 ASSERT_EQ(ven[k], otoceny.barva(okoliPixelu(p, k), fx[k], fy[k]))
                     << "offset " << fx[k] << ", " << fy[k] << ", kind " << druh;
+            }
+
+            // Eight at a time: these four as the second half, behind the same four
+            // with their lanes reversed, must give the four-lane colours and lanes back.
+            OkoliCtyr osm[2] = {p, p};
+            double fx8[8], fy8[8];
+            for (size_t k = 0; k < 4; ++k) {
+                for (size_t b = 0; b < 9; ++b)
+                    osm[0].p[b][k] = p.p[b][3 - k];
+                fx8[k] = fx[3 - k];
+                fy8[k] = fy[3 - k];
+                fx8[4 + k] = fx[k];
+                fy8[4 + k] = fy[k];
+            }
+            TColor ven8[8];
+            const int znovu8 = oblasti.osmBarvy(kde[0], osm, fx8, fy8, ven8);
+            for (size_t k = 0; k < 4; ++k) {
+                for (const size_t lane : {3 - k, 4 + k}) {
+                    ASSERT_EQ(bool(znovu8 & (1 << lane)), bool(znovu & (1 << k))) << "lane " << lane;
+                    if (!(znovu & (1 << k)))
+                        ASSERT_EQ(ven8[lane], ven[k]) << "lane " << lane << ", offset " << fx[k] << ", " << fy[k];
+                }
             }
         }
         // A set top byte (a quarter of one kind's pixels) sends its lanes back; the
