@@ -392,23 +392,6 @@ void OtoceneRadky::usek(TColor* ven, int32_t y, int32_t x0, int32_t x1, Ctverice
         pixel(ven, x, sDy, cDy, zbytek);
 }
 
-void OtoceneRadky::operator()(TColor* ven, int32_t y, int32_t x0, int32_t x1) const
-{
-    Ctverice zbytek;
-#ifdef FRAVO_AVX2_OTOCENE_RADKY
-    if (otoceny_.vektorove()) {
-        CekajiciPixely cekajici(oblasti_);
-        usek(ven, y, x0, x1, zbytek, &cekajici);
-        cekajici.vyres(otoceny_, sirka_);
-    } else
-#endif
-    {
-        usek(ven, y, x0, x1, zbytek, nullptr);
-    }
-    if (zbytek.pocet > 0)
-        zbytek.vyres(otoceny_);
-}
-
 namespace {
 
 // A band's tiles: kRadkuDlazdice pieces (rows, mostly) by kSloupcuDlazdice columns,

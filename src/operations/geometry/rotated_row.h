@@ -1,6 +1,6 @@
-// The smoothed rotation of a target row: the colours barvaOtocenehoPixelu gives
-// every pixel, those whose neighbourhood reaches the source weighed four at a time
-// (by the polynomials of their offset regions where the angle has them).
+// The smoothed rotation of target row pieces: the colours barvaOtocenehoPixelu gives
+// every pixel, those whose neighbourhood reaches the source weighed four or eight at
+// a time (by the polynomials of their offset regions where the angle has them).
 #pragma once
 
 #include "core/bitmap.h"
@@ -21,12 +21,9 @@ public:
     // The source turned by uhel about (sx, sy); the source must outlive this.
     OtoceneRadky(const Bitmap& zdroj, double sx, double sy, double uhel);
 
-    // Pixels x0 … x1 of target row y into ven[x0 … x1].
-    void operator()(TColor* ven, int32_t y, int32_t x0, int32_t x1) const;
-
-    // The pieces of a row band into cil, the same colours as piece by piece. The band
-    // is taken a few rows at a time in column tiles, so that the source pixels the
-    // waiting pixels read stay in the nearest cache.
+    // The pieces of a row band of the target into cil. The band is taken a few rows
+    // at a time in column tiles, so that the source pixels the waiting pixels read
+    // stay in the nearest cache.
     void operator()(Bitmap& cil, std::span<const KusRadku> kusy) const;
 
 private:
