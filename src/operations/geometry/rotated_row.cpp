@@ -403,9 +403,9 @@ constexpr int32_t kSloupcuDlazdice = 256;
 
 // Where a piece starting at od enters the tile starting at column t: t itself, moved
 // on to keep the piece's fours where whole pieces have them.
-int32_t vstupDoDlazdice(int32_t od, int64_t t)
+int64_t vstupDoDlazdice(int32_t od, int64_t t)
 {
-    return t <= od ? od : int32_t(od + (t - od + 3) / 4 * 4);
+    return t <= od ? od : od + (t - od + 3) / 4 * 4;
 }
 
 } // namespace
@@ -425,11 +425,10 @@ void OtoceneRadky::operator()(Bitmap& cil, std::span<const KusRadku> kusy) const
             }
             for (int64_t t = od - od % kSloupcuDlazdice; t <= po; t += kSloupcuDlazdice) {
                 for (const KusRadku& k : skupina) {
-                    const int32_t x0 = vstupDoDlazdice(k.od, t);
-                    const int64_t dalsi = vstupDoDlazdice(k.od, t + kSloupcuDlazdice);
-                    const int32_t x1 = int32_t(std::min<int64_t>(k.po, dalsi - 1));
+                    const int64_t x0 = vstupDoDlazdice(k.od, t);
+                    const int64_t x1 = std::min<int64_t>(k.po, vstupDoDlazdice(k.od, t + kSloupcuDlazdice) - 1);
                     if (x0 <= x1)
-                        usek(cil.radek(k.y), k.y, x0, x1, zbytek, cekajici.get());
+                        usek(cil.radek(k.y), k.y, int32_t(x0), int32_t(x1), zbytek, cekajici.get());
                 }
             }
             cekajici->vyres(otoceny_, sirka_);
