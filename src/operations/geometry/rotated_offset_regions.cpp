@@ -541,7 +541,8 @@ barvyOblasti(const OblastiPosunu::Oblast& o, const OkoliCtyr* p, const double* f
     for (int v = 0; v < N; ++v) {
         __m128i horni = _mm_setzero_si128();
         for (int b = 0; b < o.pocet; ++b)
-            horni = _mm_or_si128(horni, _mm_load_si128(reinterpret_cast<const __m128i*>(p[v].p[o.bunka[size_t(b)]].data())));
+            horni = _mm_or_si128(
+                horni, _mm_load_si128(reinterpret_cast<const __m128i*>(p[v].p[o.bunka[size_t(b)]].data())));
         znovu |= _mm_movemask_ps(_mm_castsi128_ps(_mm_cmpgt_epi32(_mm_srli_epi32(horni, 24), _mm_setzero_si128())))
                  << (4 * v);
     }

@@ -124,7 +124,7 @@ namespace {
 
 // Pixels of row pieces whose neighbourhoods lie inside the source, waiting to be
 // weighed. Where the angle has offset regions, pixels are taken region by region,
-// four of one region at a time, so that the four share the region's polynomials.
+// eight or four of one region at a time, so that they share the region's polynomials.
 // Otherwise four pixels weighed together cost what their busiest one costs (a cell
 // none of them reaches is skipped), so they are taken in the order of their centres'
 // offsets: pixels with nearby offsets reach the same cells.
@@ -157,7 +157,8 @@ public:
         _mm256_storeu_pd(fy_ + i, fy);
         if (oblasti_.platne()) {
             _mm_storeu_si128(reinterpret_cast<__m128i*>(klic_ + i),
-                             _mm_add_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(oblast)), _mm_set1_epi32(1)));
+                             _mm_add_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(oblast)),
+                                           _mm_set1_epi32(1)));
             return;
         }
         // Offsets lie within [−0.5, 0.5]; the grid cell only orders, so its edges
@@ -417,7 +418,8 @@ void OtoceneRadky::operator()(Bitmap& cil, std::span<const KusRadku> kusy) const
     if (otoceny_.vektorove()) {
         auto cekajici = std::make_unique<CekajiciPixely>(oblasti_);
         for (size_t g = 0; g < kusy.size(); g += kRadkuDlazdice) {
-            const std::span<const KusRadku> skupina = kusy.subspan(g, std::min<size_t>(kRadkuDlazdice, kusy.size() - g));
+            const std::span<const KusRadku> skupina =
+                kusy.subspan(g, std::min<size_t>(kRadkuDlazdice, kusy.size() - g));
             int32_t od = skupina[0].od, po = skupina[0].po;
             for (const KusRadku& k : skupina) {
                 od = std::min(od, k.od);
