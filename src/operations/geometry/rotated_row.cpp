@@ -148,6 +148,7 @@ public:
     {
         const int i = pocet_;
         pocet_ += 4;
+        static_assert(sizeof(TColor) == 4, "addresses below step by four bytes a pixel");
         const __m256i ctyriBajty = _mm256_set_epi64x(12, 8, 4, 0);
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(kam_ + i),
                             _mm256_add_epi64(_mm256_set1_epi64x(int64_t(kam)), ctyriBajty));
