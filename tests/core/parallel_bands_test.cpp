@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <future>
 #include <mutex>
 #include <set>
 #include <stdexcept>
@@ -85,6 +86,61 @@ TEST(PasovaVlakna, AThrowingCallerPartWaitsForTheHelpers)
                 soucet += i;
         });
     EXPECT_EQ(soucet.load(), 4950);
+}
+
+
+// Queued splits: zarad returns while a helper still works on an earlier split, each
+// helper does its parts in the order handed out, skipping splits with fewer parts,
+// and dokonci returns only when every part is done.
+TEST(PasovaVlakna, QueuedSplitsKeepTheirOrderAndDoNotWaitForALaggingHelper)
+{
+    constexpr int splitu = 40;
+    PasovaVlakna vlakna(3);
+    struct Zaznam {
+        int casti = 0;
+        int cislo = 0;
+        std::vector<int>* poradi = nullptr; // per helper
+        std::shared_future<void>* uvolneni = nullptr;
+        std::atomic<bool>* vcas = nullptr;
+    };
+    std::vector<std::vector<int>> poradi(3);
+    std::promise<void> pust;
+    std::shared_future<void> uvolneni = pust.get_future().share();
+    std::atomic<bool> vcas{false};
+    std::vector<Zaznam> zaznamy(splitu);
+    const auto ukol = [](const void* data, int cast) {
+        const Zaznam& z = *static_cast<const Zaznam*>(data);
+        // Helper 1 holds its first part until the caller has handed out every split: a
+        // zarad that waited for it would never get there.
+        if (z.cislo == 0 && cast == 1)
+            z.vcas->store(z.uvolneni->wait_for(std::chrono::seconds(10)) == std::future_status::ready);
+        z.poradi[size_t(cast)].push_back(z.cislo);
+    };
+    for (int k = 0; k < splitu; ++k) {
+        zaznamy[size_t(k)] = {1 + (k % 3 == 2 ? 1 : k % 3 == 1 ? 2 : 0), k, poradi.data(), &uvolneni, &vcas};
+        if (k == 0)
+            zaznamy[0].casti = 3;
+        vlakna.zarad(zaznamy[size_t(k)].casti, ukol, &zaznamy[size_t(k)]);
+    }
+    pust.set_value();
+    vlakna.dokonci();
+    EXPECT_TRUE(vcas.load());
+    for (int cast = 1; cast < 3; ++cast) {
+        std::vector<int> ocekavane;
+        for (int k = 0; k < splitu; ++k)
+            if (cast < zaznamy[size_t(k)].casti)
+                ocekavane.push_back(k);
+        EXPECT_EQ(poradi[size_t(cast)], ocekavane) << "helper " << cast;
+    }
+    // Queued and waited-for splits mix on the same threads.
+    std::atomic<int64_t> soucet{0};
+    vlakna.rozdel(
+        10, [](int64_t) { return int64_t(1); },
+        [&](int64_t od, int64_t po) {
+            for (int64_t i = od; i < po; ++i)
+                soucet += i;
+        });
+    EXPECT_EQ(soucet.load(), 45);
 }
 
 } // namespace
