@@ -16,6 +16,7 @@
 #include "operations/point_operation.h"
 
 #include "core/bitmap.h"
+#include "core/parallel_bands.h"
 #include "core/colour.h"
 #include "core/constants.h"
 #include "core/geometry.h"
@@ -78,6 +79,26 @@ void BM_Memcpy(benchmark::State& state)
     mer(state, [&] { kopie(obrazek(), cil); });
 }
 BENCHMARK(BM_Memcpy)->Apply(bench::vMs);
+
+// The ceiling of what a second core can give a rule bound by memory: the same plain
+// pass in row bands of whole batches, one thread or two, as the point rules split it.
+void BM_PlainPass_Threads(benchmark::State& state)
+{
+    Bitmap cil(strana, strana);
+    PasovaVlakna vlakna(int(state.range(0)));
+    const int radkuDavky = (1 << 20) / strana;
+    mer(state, [&] {
+        for (int y0 = 0; y0 < strana; y0 += radkuDavky)
+            vlakna.rozdel(
+                radkuDavky, [](int64_t) { return int64_t(1); },
+                [&](int64_t od, int64_t po) {
+                    const size_t delka = size_t(po - od) * strana * sizeof(TColor);
+                    std::memcpy(cil.radek(y0 + int(od)), obrazek().radek(y0 + int(od)), delka);
+                });
+        benchmark::ClobberMemory();
+    });
+}
+BENCHMARK(BM_PlainPass_Threads)->ArgName("vlakna")->Arg(1)->Arg(2)->UseRealTime()->Apply(bench::vMs);
 
 // What a new history state costs before any worker runs: a fresh picture copied
 // from the current one, its pages touched for the first time, and freed again as
