@@ -4,7 +4,13 @@ namespace fravo {
 
 namespace {
 thread_local bool jedenZMnoha = false;
-}
+
+struct SadaVlakna {
+    std::unique_ptr<PasovaVlakna> vlakna;
+    bool pujcena = false;
+};
+thread_local SadaVlakna sadaVlakna;
+} // namespace
 
 int vlaknaProPixely()
 {
@@ -115,6 +121,30 @@ void PasovaVlakna::obsluhuj(int cast)
         if (dalsi == vydano_ && volajiciCeka_)
             hotovo_.notify_one();
     }
+}
+
+PujcenaVlakna::PujcenaVlakna(int vlakna)
+{
+    vlakna = std::max(vlakna, 1);
+    SadaVlakna& sada = sadaVlakna;
+    if (vlakna > 1 && !sada.pujcena) {
+        if (!sada.vlakna || sada.vlakna->vlakna() != vlakna)
+            sada.vlakna = std::make_unique<PasovaVlakna>(vlakna);
+        sada.pujcena = true;
+        pujcena_ = true;
+        pouzita_ = sada.vlakna.get();
+        return;
+    }
+    vlastni_ = std::make_unique<PasovaVlakna>(vlakna);
+    pouzita_ = vlastni_.get();
+}
+
+PujcenaVlakna::~PujcenaVlakna()
+{
+    if (!pujcena_)
+        return;
+    pouzita_->dokonci();
+    sadaVlakna.pujcena = false;
 }
 
 } // namespace fravo

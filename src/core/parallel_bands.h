@@ -10,6 +10,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
+#include <memory>
 #include <mutex>
 #include <thread>
 #include <type_traits>
@@ -177,6 +178,27 @@ private:
     bool volajiciCeka_ = false;
     bool konec_ = false;
     std::vector<std::jthread> pomocnici_; // last: they go before what they use
+};
+
+// The band threads the calling thread keeps for its operations: started by the first
+// that needs them and reused by every later call on this thread, since starting a
+// thread costs about a tenth of a millisecond on a virtual machine, as much as a
+// second core gains a point operation on a small picture. They stop when the thread
+// ends. Work started from within band work (the set is lent out already) or asking
+// another count gets a set of its own for the call.
+class PujcenaVlakna {
+public:
+    explicit PujcenaVlakna(int vlakna);
+    ~PujcenaVlakna();
+    PujcenaVlakna(const PujcenaVlakna&) = delete;
+    PujcenaVlakna& operator=(const PujcenaVlakna&) = delete;
+
+    PasovaVlakna& operator*() const { return *pouzita_; }
+
+private:
+    std::unique_ptr<PasovaVlakna> vlastni_;
+    PasovaVlakna* pouzita_ = nullptr;
+    bool pujcena_ = false;
 };
 
 } // namespace fravo

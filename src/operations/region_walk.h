@@ -160,12 +160,12 @@ bool projdiOblastVPasech(const RadkyOblasti& radky, int32_t sirka, int32_t vyska
     return true;
 }
 
-// The same with threads of its own, started at the first batch worth sharing.
+// The same on the calling thread's band threads, started at the first batch worth sharing.
 template <class Kroky, class Pas>
 bool projdiOblastVPasech(const RadkyOblasti& radky, int32_t sirka, int32_t vyska, Kroky&& kroky, int vlakna, Pas&& pas)
 {
-    PasovaVlakna svoje(vlakna);
-    return projdiOblastVPasech(radky, sirka, vyska, kroky, svoje, pas);
+    const PujcenaVlakna svoje(vlakna);
+    return projdiOblastVPasech(radky, sirka, vyska, kroky, *svoje, pas);
 }
 
 // The band work of projdiOblastVPasech given per piece: kus(y, od, po) for each.

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <future>
 #include <mutex>
 #include <set>
@@ -141,6 +142,55 @@ TEST(PasovaVlakna, QueuedSplitsKeepTheirOrderAndDoNotWaitForALaggingHelper)
                 soucet += i;
         });
     EXPECT_EQ(soucet.load(), 45);
+}
+
+
+// The calling thread's band threads outlive a call: the next call on the same thread
+// finds the same helpers, while work started from within band work, or on another
+// thread, gets threads of its own.
+TEST(PujcenaVlakna, LaterCallsReuseTheThreadsAndNestedWorkGetsItsOwn)
+{
+    const auto pomocnici = [](PasovaVlakna& v, const std::function<void()>& uvnitr = {}) {
+        std::mutex zamek;
+        std::set<std::thread::id> ids;
+        v.rozdel(
+            4, [](int64_t) { return int64_t(1); },
+            [&](int cast, int64_t, int64_t) {
+                if (cast == 0) {
+                    if (uvnitr)
+                        uvnitr();
+                    return;
+                }
+                const std::lock_guard<std::mutex> z(zamek);
+                ids.insert(std::this_thread::get_id());
+            });
+        return ids;
+    };
+    std::set<std::thread::id> prvni;
+    {
+        const PujcenaVlakna v(3);
+        prvni = pomocnici(*v);
+    }
+    ASSERT_EQ(prvni.size(), 2u);
+    std::set<std::thread::id> vnorene;
+    {
+        const PujcenaVlakna v(3);
+        EXPECT_EQ(pomocnici(*v, [&] {
+            const PujcenaVlakna uvnitr(3);
+            vnorene = pomocnici(*uvnitr);
+        }), prvni);
+    }
+    ASSERT_EQ(vnorene.size(), 2u);
+    for (const std::thread::id& id : vnorene)
+        EXPECT_FALSE(prvni.count(id)) << "nested work ran on the threads lent out";
+    std::set<std::thread::id> jinde;
+    std::thread([&] {
+        const PujcenaVlakna v(3);
+        jinde = pomocnici(*v);
+    }).join();
+    ASSERT_EQ(jinde.size(), 2u);
+    for (const std::thread::id& id : jinde)
+        EXPECT_FALSE(prvni.count(id)) << "another thread's work ran on this thread's helpers";
 }
 
 } // namespace
