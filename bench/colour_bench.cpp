@@ -85,9 +85,9 @@ BENCHMARK(BM_Memcpy)->Apply(bench::vMs);
 void BM_PlainPass_Threads(benchmark::State& state)
 {
     Bitmap cil(strana, strana);
-    PasovaVlakna vlakna(int(state.range(0)));
     const int radkuDavky = (1 << 20) / strana;
-    mer(state, [&] {
+    const auto prace = [&](int v) {
+        PasovaVlakna vlakna(v);
         for (int y0 = 0; y0 < strana; y0 += radkuDavky)
             vlakna.rozdel(
                 radkuDavky, [](int64_t) { return int64_t(1); },
@@ -96,9 +96,14 @@ void BM_PlainPass_Threads(benchmark::State& state)
                     std::memcpy(cil.radek(y0 + int(od)), obrazek().radek(y0 + int(od)), delka);
                 });
         benchmark::ClobberMemory();
-    });
+    };
+    if (state.range(0) == 0) {
+        bench::stridaveVlakna(state, prace);
+        return;
+    }
+    mer(state, [&] { prace(int(state.range(0))); });
 }
-BENCHMARK(BM_PlainPass_Threads)->ArgName("vlakna")->Arg(1)->Arg(2)->UseRealTime()->Apply(bench::vMs);
+BENCHMARK(BM_PlainPass_Threads)->ArgName("vlakna")->Arg(1)->Arg(2)->Arg(0)->UseRealTime()->Apply(bench::vMs);
 
 // What a new history state costs before any worker runs: a fresh picture copied
 // from the current one, its pages touched for the first time, and freed again as
@@ -125,10 +130,15 @@ void holaSmycka(benchmark::State& state, const Nova& nova, int vlakna = 1)
         zruseno = false;
         return n;
     };
-    mer(state, [&] {
-        prevedBody(radky, obrazek(), cil, nova, bezProgressu, Zruseni::reaguje, vlakna);
+    const auto prace = [&](int v) {
+        prevedBody(radky, obrazek(), cil, nova, bezProgressu, Zruseni::reaguje, v);
         benchmark::ClobberMemory();
-    });
+    };
+    if (vlakna == 0) {
+        bench::stridaveVlakna(state, prace);
+        return;
+    }
+    mer(state, [&] { prace(vlakna); });
 }
 
 void BM_Bare_Negative(benchmark::State& state)
@@ -173,13 +183,13 @@ void BM_Bare_BrightnessContrast_Threads(benchmark::State& state)
 {
     holaSmycka(state, JasKontrast(12, 1.3), int(state.range(0)));
 }
-BENCHMARK(BM_Bare_BrightnessContrast_Threads)->ArgName("vlakna")->Arg(1)->Arg(2)->UseRealTime()->Apply(bench::vMs);
+BENCHMARK(BM_Bare_BrightnessContrast_Threads)->ArgName("vlakna")->Arg(1)->Arg(2)->Arg(0)->UseRealTime()->Apply(bench::vMs);
 
 void BM_Bare_RgbGainKeptByContrast_Threads(benchmark::State& state)
 {
     holaSmycka(state, ZmenaRGB({1.4, 1, 1, true, false, false, true, true}), int(state.range(0)));
 }
-BENCHMARK(BM_Bare_RgbGainKeptByContrast_Threads)->ArgName("vlakna")->Arg(1)->Arg(2)->UseRealTime()->Apply(bench::vMs);
+BENCHMARK(BM_Bare_RgbGainKeptByContrast_Threads)->ArgName("vlakna")->Arg(1)->Arg(2)->Arg(0)->UseRealTime()->Apply(bench::vMs);
 
 // The same rules asked pixel by pixel through their tables, as the worker did before
 // the rules got a row form: the before figure of the row form, in the same process.
