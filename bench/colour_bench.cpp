@@ -16,7 +16,6 @@
 #include "operations/point_operation.h"
 
 #include "core/bitmap.h"
-#include "core/parallel_bands.h"
 #include "core/colour.h"
 #include "core/constants.h"
 #include "core/geometry.h"
@@ -80,30 +79,6 @@ void BM_Memcpy(benchmark::State& state)
 }
 BENCHMARK(BM_Memcpy)->Apply(bench::vMs);
 
-// The ceiling of what a second core can give a rule bound by memory: the same plain
-// pass in row bands of whole batches, one thread or two, as the point rules split it.
-void BM_PlainPass_Threads(benchmark::State& state)
-{
-    Bitmap cil(strana, strana);
-    const int radkuDavky = (1 << 20) / strana;
-    const auto prace = [&](int v) {
-        PasovaVlakna vlakna(v);
-        for (int y0 = 0; y0 < strana; y0 += radkuDavky)
-            vlakna.rozdel(
-                radkuDavky, [](int64_t) { return int64_t(1); },
-                [&](int64_t od, int64_t po) {
-                    const size_t delka = size_t(po - od) * strana * sizeof(TColor);
-                    std::memcpy(cil.radek(y0 + int(od)), obrazek().radek(y0 + int(od)), delka);
-                });
-        benchmark::ClobberMemory();
-    };
-    if (state.range(0) == 0) {
-        bench::stridaveVlakna(state, prace);
-        return;
-    }
-    mer(state, [&] { prace(int(state.range(0))); });
-}
-BENCHMARK(BM_PlainPass_Threads)->ArgName("vlakna")->Arg(1)->Arg(2)->Arg(0)->UseRealTime()->Apply(bench::vMs);
 
 // What a new history state costs before any worker runs: a fresh picture copied
 // from the current one, its pages touched for the first time, and freed again as
@@ -190,6 +165,14 @@ void BM_Bare_RgbGainKeptByContrast_Threads(benchmark::State& state)
     holaSmycka(state, ZmenaRGB({1.4, 1, 1, true, false, false, true, true}), int(state.range(0)));
 }
 BENCHMARK(BM_Bare_RgbGainKeptByContrast_Threads)->ArgName("vlakna")->Arg(1)->Arg(2)->Arg(0)->UseRealTime()->Apply(bench::vMs);
+
+// The ceiling of what a second core can give a rule bound by memory: a rule that keeps
+// every colour, through the same walk and bands as the rules above.
+void BM_Bare_Copy_Threads(benchmark::State& state)
+{
+    holaSmycka(state, [](TColor c) { return c; }, int(state.range(0)));
+}
+BENCHMARK(BM_Bare_Copy_Threads)->ArgName("vlakna")->Arg(1)->Arg(2)->Arg(0)->UseRealTime()->Apply(bench::vMs);
 
 // The same rules asked pixel by pixel through their tables, as the worker did before
 // the rules got a row form: the before figure of the row form, in the same process.
