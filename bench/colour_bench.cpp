@@ -79,6 +79,7 @@ void BM_Memcpy(benchmark::State& state)
 }
 BENCHMARK(BM_Memcpy)->Apply(bench::vMs);
 
+
 // What a new history state costs before any worker runs: a fresh picture copied
 // from the current one, its pages touched for the first time, and freed again as
 // the oldest state is once five exist.
@@ -104,10 +105,15 @@ void holaSmycka(benchmark::State& state, const Nova& nova, int vlakna = 1)
         zruseno = false;
         return n;
     };
-    mer(state, [&] {
-        prevedBody(radky, obrazek(), cil, nova, bezProgressu, Zruseni::reaguje, vlakna);
+    const auto prace = [&](int v) {
+        prevedBody(radky, obrazek(), cil, nova, bezProgressu, Zruseni::reaguje, v);
         benchmark::ClobberMemory();
-    });
+    };
+    if (vlakna == 0) {
+        bench::stridaveVlakna(state, prace);
+        return;
+    }
+    mer(state, [&] { prace(vlakna); });
 }
 
 void BM_Bare_Negative(benchmark::State& state)
@@ -152,13 +158,21 @@ void BM_Bare_BrightnessContrast_Threads(benchmark::State& state)
 {
     holaSmycka(state, JasKontrast(12, 1.3), int(state.range(0)));
 }
-BENCHMARK(BM_Bare_BrightnessContrast_Threads)->ArgName("vlakna")->Arg(1)->Arg(2)->UseRealTime()->Apply(bench::vMs);
+BENCHMARK(BM_Bare_BrightnessContrast_Threads)->ArgName("vlakna")->Arg(1)->Arg(2)->Arg(0)->UseRealTime()->Apply(bench::vMs);
 
 void BM_Bare_RgbGainKeptByContrast_Threads(benchmark::State& state)
 {
     holaSmycka(state, ZmenaRGB({1.4, 1, 1, true, false, false, true, true}), int(state.range(0)));
 }
-BENCHMARK(BM_Bare_RgbGainKeptByContrast_Threads)->ArgName("vlakna")->Arg(1)->Arg(2)->UseRealTime()->Apply(bench::vMs);
+BENCHMARK(BM_Bare_RgbGainKeptByContrast_Threads)->ArgName("vlakna")->Arg(1)->Arg(2)->Arg(0)->UseRealTime()->Apply(bench::vMs);
+
+// The ceiling of what a second core can give a rule bound by memory: a rule that keeps
+// every colour, through the same walk and bands as the rules above.
+void BM_Bare_Copy_Threads(benchmark::State& state)
+{
+    holaSmycka(state, [](TColor c) { return c; }, int(state.range(0)));
+}
+BENCHMARK(BM_Bare_Copy_Threads)->ArgName("vlakna")->Arg(1)->Arg(2)->Arg(0)->UseRealTime()->Apply(bench::vMs);
 
 // The same rules asked pixel by pixel through their tables, as the worker did before
 // the rules got a row form: the before figure of the row form, in the same process.

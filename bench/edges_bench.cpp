@@ -110,11 +110,16 @@ void BM_Bare_CannyStages_Threads(benchmark::State& state)
         TObdelnikova::create(&rodina, p.pulUhloprickaA, p.pulUhloprickaB, p.stredX, p.stredY, p.sklonA, p.sklonB);
     const RadkyOblasti& radky = cely->radky();
     HranyCanny hrany;
-    const int vlakna = int(state.range(0));
-    for (auto _ : state) {
-        cannyHrany(obraz, radky, true, int32_t(cely->pocetBodu()), {20, 50, 1.2}, nullptr, hrany, vlakna);
+    const auto prace = [&](int v) {
+        cannyHrany(obraz, radky, true, int32_t(cely->pocetBodu()), {20, 50, 1.2}, nullptr, hrany, v);
         benchmark::DoNotOptimize(hrany.data());
+    };
+    if (state.range(0) == 0) {
+        bench::stridaveVlakna(state, prace);
+        return;
     }
+    for (auto _ : state)
+        prace(int(state.range(0)));
 }
 BENCHMARK(BM_Bare_CannyStages_Threads)->Apply(bench::jednoADveVlakna);
 

@@ -156,6 +156,13 @@ void veVlaknech(benchmark::State& state, const Jadro& jadro)
         return n;
     };
     const int vlakna = int(state.range(0));
+    if (vlakna == 0) {
+        bench::stridaveVlakna(state, [&](int v) {
+            jadro(radky, zdroj, cil, bezProgressu, v);
+            benchmark::ClobberMemory();
+        });
+        return;
+    }
     for (auto _ : state) {
         jadro(radky, zdroj, cil, bezProgressu, vlakna);
         benchmark::ClobberMemory();

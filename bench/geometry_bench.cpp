@@ -112,15 +112,22 @@ void jadro(benchmark::State& state, Pripad p, int vlakna)
     cil->radky(); // built once, as the worker finds it after the protocol
     Bitmap vysledek(cil->KoncX() + 1, cil->KoncY() + 1);
     const double floor = memcpySekund(vysledek.sirka(), vysledek.vyska());
+    const auto prace = [&](int v) {
+        if (p.druh == Druh::roztahnout)
+            detail::roztahnoutPixely(zdroj, vysledek, *cil, p.zahladit, p.hodnota, p.hodnota, nullptr, v);
+        else
+            detail::otocitLibPixely(zdroj, vysledek, *cil, p.zahladit, sx, sy, p.hodnota, nullptr, v);
+        benchmark::DoNotOptimize(vysledek.radek(0));
+    };
+    if (vlakna == 0) {
+        bench::stridaveVlakna(state, prace);
+        return;
+    }
 
     double celkem = 0;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
-        if (p.druh == Druh::roztahnout)
-            detail::roztahnoutPixely(zdroj, vysledek, *cil, p.zahladit, p.hodnota, p.hodnota, nullptr, vlakna);
-        else
-            detail::otocitLibPixely(zdroj, vysledek, *cil, p.zahladit, sx, sy, p.hodnota, nullptr, vlakna);
-        benchmark::DoNotOptimize(vysledek.radek(0));
+        prace(vlakna);
         celkem += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     }
     state.counters["vs_memcpy"] = celkem / double(state.iterations()) / floor;

@@ -4,7 +4,13 @@ namespace fravo {
 
 namespace {
 thread_local bool jedenZMnoha = false;
-}
+
+struct SadaVlakna {
+    std::unique_ptr<PasovaVlakna> vlakna;
+    bool pujcena = false;
+};
+thread_local SadaVlakna sadaVlakna;
+} // namespace
 
 int vlaknaProPixely()
 {
@@ -28,6 +34,7 @@ PasovaVlakna::PasovaVlakna(int vlakna)
 
 PasovaVlakna::~PasovaVlakna()
 {
+    dokonci();
     {
         const std::lock_guard<std::mutex> z(zamek_);
         konec_ = true;
@@ -36,59 +43,108 @@ PasovaVlakna::~PasovaVlakna()
     pomocnici_.clear();
 }
 
+// Under zamek_.
+void PasovaVlakna::zajistiPomocniky(int pocet)
+{
+    while (int(pomocnici_.size()) < pocet) {
+        const int cast = int(pomocnici_.size()) + 1;
+        // A helper started now owes nothing of the splits handed out before it.
+        dalsi_.push_back(vydano_);
+        pomocnici_.emplace_back([this, cast] { obsluhuj(cast); });
+    }
+}
+
+void PasovaVlakna::zarad(int casti, Ukol ukol, const void* data)
+{
+    if (casti <= 1)
+        return;
+    bool vzbudit = false;
+    {
+        const std::lock_guard<std::mutex> z(zamek_);
+        zajistiPomocniky(casti - 1);
+        fronta_.push_back({casti, ukol, data});
+        ++vydano_;
+        vzbudit = spiciPomocnici_ > 0;
+    }
+    if (vzbudit)
+        prace_.notify_all();
+}
+
+void PasovaVlakna::dokonci()
+{
+    std::unique_lock<std::mutex> z(zamek_);
+    const auto vseHotovo = [this] {
+        return std::all_of(dalsi_.begin(), dalsi_.end(), [this](uint64_t d) { return d == vydano_; });
+    };
+    volajiciCeka_ = true;
+    hotovo_.wait(z, vseHotovo);
+    volajiciCeka_ = false;
+    fronta_.clear();
+    prvni_ = vydano_;
+}
+
 void PasovaVlakna::spust(int casti, Ukol ukol, const void* data)
 {
-    const int pomocniku = casti - 1;
-    if (pomocniku > 0) {
-        {
-            const std::lock_guard<std::mutex> z(zamek_);
-            while (int(pomocnici_.size()) < pomocniku)
-                pomocnici_.emplace_back([this, cast = int(pomocnici_.size()) + 1] { obsluhuj(cast); });
-            casti_ = casti;
-            zbyva_ = pomocniku;
-            ukol_ = ukol;
-            data_ = data;
-            ++kolo_;
-        }
-        prace_.notify_all();
-    }
+    zarad(casti, ukol, data);
     // The helpers use the caller's work and data: they must be done before either goes,
     // also when this thread's part throws.
-    const auto pockej = [&] {
-        if (pomocniku <= 0)
-            return;
-        std::unique_lock<std::mutex> z(zamek_);
-        hotovo_.wait(z, [this] { return zbyva_ == 0; });
-    };
     try {
         ukol(data, 0);
     } catch (...) {
-        pockej();
+        dokonci();
         throw;
     }
-    pockej();
+    dokonci();
 }
 
 void PasovaVlakna::obsluhuj(int cast)
 {
-    uint64_t videno = 0;
     std::unique_lock<std::mutex> z(zamek_);
+    // A reference into the deque stays valid while later helpers are added.
+    uint64_t& dalsi = dalsi_[size_t(cast - 1)];
     for (;;) {
-        prace_.wait(z, [&] { return konec_ || kolo_ != videno; });
-        if (konec_)
+        while (!konec_ && dalsi == vydano_) {
+            ++spiciPomocnici_;
+            prace_.wait(z);
+            --spiciPomocnici_;
+        }
+        if (dalsi == vydano_)
             return;
-        videno = kolo_;
-        // A split with fewer parts leaves this helper waiting.
-        if (cast >= casti_)
-            continue;
-        const Ukol ukol = ukol_;
-        const void* data = data_;
-        z.unlock();
-        ukol(data, cast);
-        z.lock();
-        if (--zbyva_ == 0)
+        const Rozdeleni r = fronta_[size_t(dalsi - prvni_)];
+        // A split with fewer parts has nothing for this helper.
+        if (cast < r.casti) {
+            z.unlock();
+            r.ukol(r.data, cast);
+            z.lock();
+        }
+        ++dalsi;
+        if (dalsi == vydano_ && volajiciCeka_)
             hotovo_.notify_one();
     }
+}
+
+PujcenaVlakna::PujcenaVlakna(int vlakna)
+{
+    vlakna = std::max(vlakna, 1);
+    SadaVlakna& sada = sadaVlakna;
+    if (vlakna > 1 && !sada.pujcena) {
+        if (!sada.vlakna || sada.vlakna->vlakna() != vlakna)
+            sada.vlakna = std::make_unique<PasovaVlakna>(vlakna);
+        sada.pujcena = true;
+        pujcena_ = true;
+        pouzita_ = sada.vlakna.get();
+        return;
+    }
+    vlastni_ = std::make_unique<PasovaVlakna>(vlakna);
+    pouzita_ = vlastni_.get();
+}
+
+PujcenaVlakna::~PujcenaVlakna()
+{
+    if (!pujcena_)
+        return;
+    pouzita_->dokonci();
+    sadaVlakna.pujcena = false;
 }
 
 } // namespace fravo

@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <condition_variable>
 #include <cstdint>
+#include <deque>
+#include <memory>
 #include <mutex>
 #include <thread>
 #include <type_traits>
@@ -138,25 +140,65 @@ public:
         spust(int(hranice.size()) - 1, [](const void* c, int p) { (*static_cast<const Cast*>(c))(p); }, &cast);
     }
 
-private:
+    // Work handed out in a stream: zarad gives part p = 1 … casti − 1 of a split to
+    // helper p, ukol(data, p), to be done after the parts it was given before, and
+    // returns at once; the caller does part 0 itself. dokonci waits until every part
+    // handed out is done. So a helper that lags keeps working through its queue while
+    // the caller prepares the next split, instead of each split waiting for the
+    // slowest thread and paying for putting it to sleep and waking it again. data must
+    // stay valid until dokonci returns.
     using Ukol = void (*)(const void*, int);
+    void zarad(int casti, Ukol ukol, const void* data);
+    void dokonci();
 
+private:
     // Runs ukol(data, p) for p = 1 … casti − 1 on the helpers and ukol(data, 0) here,
     // and returns when all are done.
     void spust(int casti, Ukol ukol, const void* data);
     void obsluhuj(int cast);
+    void zajistiPomocniky(int pocet);
+
+    struct Rozdeleni {
+        int casti;
+        Ukol ukol;
+        const void* data;
+    };
 
     const int vlakna_;
     std::mutex zamek_;
     std::condition_variable prace_;  // a new split, or the end
-    std::condition_variable hotovo_; // the helpers of a split are done
-    uint64_t kolo_ = 0;              // counts the splits
-    int casti_ = 0;
-    int zbyva_ = 0;
-    Ukol ukol_ = nullptr;
-    const void* data_ = nullptr;
+    std::condition_variable hotovo_; // a helper finished its queue
+    // The splits handed out since the queue was last empty: split number prvni_ + i is
+    // fronta_[i]; vydano_ splits have been handed out.
+    std::deque<Rozdeleni> fronta_;
+    uint64_t prvni_ = 0;
+    uint64_t vydano_ = 0;
+    std::deque<uint64_t> dalsi_;     // per helper: the number of the next split it takes
+    int spiciPomocnici_ = 0;
+    bool volajiciCeka_ = false;
     bool konec_ = false;
     std::vector<std::jthread> pomocnici_; // last: they go before what they use
+};
+
+// The band threads the calling thread keeps for its operations: started by the first
+// that needs them and reused by every later call on this thread, since starting a
+// thread costs about a tenth of a millisecond on a virtual machine, as much as a
+// second core gains a point operation on a small picture. They stop when the thread
+// ends. Work started from within band work (the set is lent out already) or asking
+// another count gets a set of its own for the call.
+class PujcenaVlakna {
+public:
+    explicit PujcenaVlakna(int vlakna);
+    ~PujcenaVlakna();
+    PujcenaVlakna(const PujcenaVlakna&) = delete;
+    PujcenaVlakna& operator=(const PujcenaVlakna&) = delete;
+
+    PasovaVlakna& operator*() const { return *pouzita_; }
+
+private:
+    std::unique_ptr<PasovaVlakna> vlastni_;
+    PasovaVlakna* pouzita_ = nullptr;
+    bool pujcena_ = false;
 };
 
 } // namespace fravo

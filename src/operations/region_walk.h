@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <deque>
 #include <span>
 #include <type_traits>
 #include <vector>
@@ -104,43 +105,67 @@ bool projdiOblastVPasech(const RadkyOblasti& radky, int32_t sirka, int32_t vyska
                          PasovaVlakna& vlakna, Pas&& pas)
 {
     // A batch is counted before its pixels are done: large enough to be worth sharing,
-    // small enough for the window to move and a cancel to land soon. The same threads
-    // do every batch.
+    // small enough for the window to move and a cancel to land soon. Its bands are
+    // queued to the same threads batch after batch, so no batch waits for the slowest
+    // band of the one before: only the walk as a whole waits for its helpers.
     constexpr int64_t davka = int64_t(1) << 20;
     constexpr int64_t maloNaVlakna = int64_t(1) << 16;
+    using Prace = std::remove_reference_t<Pas>;
+    // Kept until the helpers are done with them.
+    struct Davka {
+        std::vector<KusRadku> kusy;
+        std::vector<int64_t> hranice;
+        Prace* pas = nullptr;
+    };
+    const auto pasDavky = [](const void* data, int cast) {
+        const Davka& d = *static_cast<const Davka*>(data);
+        const size_t c = size_t(cast);
+        if (c + 1 < d.hranice.size() && d.hranice[c] < d.hranice[c + 1])
+            (*d.pas)(cast, std::span<const KusRadku>(d.kusy.data() + d.hranice[c], size_t(d.hranice[c + 1] - d.hranice[c])));
+    };
+    std::deque<Davka> davky;
+    // Declared after davky: also when a band throws, the helpers are done before the
+    // batches go.
+    struct Dokonceni {
+        PasovaVlakna& vlakna;
+        ~Dokonceni() { vlakna.dokonci(); }
+    } dokonceni{vlakna};
     const std::vector<RadekOblasti>& useky = radky.seznam();
-    std::vector<KusRadku> kusy;
     for (size_t i = 0; i < useky.size();) {
+        Davka& d = davky.emplace_back();
+        d.pas = &pas;
         int64_t vDavce = 0;
         bool zruseno = false;
-        kusy.clear();
         while (i < useky.size() && vDavce < davka && !zruseno) {
             const RadekOblasti& usek = useky[i++];
             const int64_t pocet = kroky(int64_t(usek.x1) - usek.x0 + 1, zruseno);
             KusRadku k{};
             if (detail::orizniUsek(usek, pocet, sirka, vyska, k)) {
-                kusy.push_back(k);
+                d.kusy.push_back(k);
                 vDavce += int64_t(k.po) - k.od + 1;
             }
         }
-        vlakna.rozdel(
-            int64_t(kusy.size()), vDavce < maloNaVlakna ? 1 : vlakna.vlakna(),
-            [&](int64_t k) { return int64_t(kusy[size_t(k)].po) - kusy[size_t(k)].od + 2; },
-            [&](int cast, int64_t od, int64_t po) {
-                pas(cast, std::span<const KusRadku>(kusy.data() + od, size_t(po - od)));
+        if (!d.kusy.empty()) {
+            const int64_t n = int64_t(d.kusy.size());
+            const int casti = int(std::clamp<int64_t>(vDavce < maloNaVlakna ? 1 : vlakna.vlakna(), 1, n));
+            d.hranice = detail::hranicePasu(n, casti, [&](int64_t k) {
+                return int64_t(d.kusy[size_t(k)].po) - d.kusy[size_t(k)].od + 2;
             });
+            vlakna.zarad(int(d.hranice.size()) - 1, pasDavky, &d);
+            pasDavky(&d, 0);
+        }
         if (zruseno)
             return false;
     }
     return true;
 }
 
-// The same with threads of its own, started at the first batch worth sharing.
+// The same on the calling thread's band threads, started at the first batch worth sharing.
 template <class Kroky, class Pas>
 bool projdiOblastVPasech(const RadkyOblasti& radky, int32_t sirka, int32_t vyska, Kroky&& kroky, int vlakna, Pas&& pas)
 {
-    PasovaVlakna svoje(vlakna);
-    return projdiOblastVPasech(radky, sirka, vyska, kroky, svoje, pas);
+    const PujcenaVlakna svoje(vlakna);
+    return projdiOblastVPasech(radky, sirka, vyska, kroky, *svoje, pas);
 }
 
 // The band work of projdiOblastVPasech given per piece: kus(y, od, po) for each.

@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <functional>
+#include <future>
 #include <mutex>
 #include <set>
 #include <stdexcept>
@@ -85,6 +87,110 @@ TEST(PasovaVlakna, AThrowingCallerPartWaitsForTheHelpers)
                 soucet += i;
         });
     EXPECT_EQ(soucet.load(), 4950);
+}
+
+
+// Queued splits: zarad returns while a helper still works on an earlier split, each
+// helper does its parts in the order handed out, skipping splits with fewer parts,
+// and dokonci returns only when every part is done.
+TEST(PasovaVlakna, QueuedSplitsKeepTheirOrderAndDoNotWaitForALaggingHelper)
+{
+    constexpr int splitu = 40;
+    PasovaVlakna vlakna(3);
+    struct Zaznam {
+        int casti = 0;
+        int cislo = 0;
+        std::vector<int>* poradi = nullptr; // per helper
+        std::shared_future<void>* uvolneni = nullptr;
+        std::atomic<bool>* vcas = nullptr;
+    };
+    std::vector<std::vector<int>> poradi(3);
+    std::promise<void> pust;
+    std::shared_future<void> uvolneni = pust.get_future().share();
+    std::atomic<bool> vcas{false};
+    std::vector<Zaznam> zaznamy(splitu);
+    const auto ukol = [](const void* data, int cast) {
+        const Zaznam& z = *static_cast<const Zaznam*>(data);
+        // Helper 1 holds its first part until the caller has handed out every split: a
+        // zarad that waited for it would never get there.
+        if (z.cislo == 0 && cast == 1)
+            z.vcas->store(z.uvolneni->wait_for(std::chrono::seconds(10)) == std::future_status::ready);
+        z.poradi[size_t(cast)].push_back(z.cislo);
+    };
+    for (int k = 0; k < splitu; ++k) {
+        zaznamy[size_t(k)] = {1 + (k % 3 == 2 ? 1 : k % 3 == 1 ? 2 : 0), k, poradi.data(), &uvolneni, &vcas};
+        if (k == 0)
+            zaznamy[0].casti = 3;
+        vlakna.zarad(zaznamy[size_t(k)].casti, ukol, &zaznamy[size_t(k)]);
+    }
+    pust.set_value();
+    vlakna.dokonci();
+    EXPECT_TRUE(vcas.load());
+    for (int cast = 1; cast < 3; ++cast) {
+        std::vector<int> ocekavane;
+        for (int k = 0; k < splitu; ++k)
+            if (cast < zaznamy[size_t(k)].casti)
+                ocekavane.push_back(k);
+        EXPECT_EQ(poradi[size_t(cast)], ocekavane) << "helper " << cast;
+    }
+    // Queued and waited-for splits mix on the same threads.
+    std::atomic<int64_t> soucet{0};
+    vlakna.rozdel(
+        10, [](int64_t) { return int64_t(1); },
+        [&](int64_t od, int64_t po) {
+            for (int64_t i = od; i < po; ++i)
+                soucet += i;
+        });
+    EXPECT_EQ(soucet.load(), 45);
+}
+
+
+// The calling thread's band threads outlive a call: the next call on the same thread
+// finds the same helpers, while work started from within band work, or on another
+// thread, gets threads of its own.
+TEST(PujcenaVlakna, LaterCallsReuseTheThreadsAndNestedWorkGetsItsOwn)
+{
+    const auto pomocnici = [](PasovaVlakna& v, const std::function<void()>& uvnitr = {}) {
+        std::mutex zamek;
+        std::set<std::thread::id> ids;
+        v.rozdel(
+            4, [](int64_t) { return int64_t(1); },
+            [&](int cast, int64_t, int64_t) {
+                if (cast == 0) {
+                    if (uvnitr)
+                        uvnitr();
+                    return;
+                }
+                const std::lock_guard<std::mutex> z(zamek);
+                ids.insert(std::this_thread::get_id());
+            });
+        return ids;
+    };
+    std::set<std::thread::id> prvni;
+    {
+        const PujcenaVlakna v(3);
+        prvni = pomocnici(*v);
+    }
+    ASSERT_EQ(prvni.size(), 2u);
+    std::set<std::thread::id> vnorene;
+    {
+        const PujcenaVlakna v(3);
+        EXPECT_EQ(pomocnici(*v, [&] {
+            const PujcenaVlakna uvnitr(3);
+            vnorene = pomocnici(*uvnitr);
+        }), prvni);
+    }
+    ASSERT_EQ(vnorene.size(), 2u);
+    for (const std::thread::id& id : vnorene)
+        EXPECT_FALSE(prvni.count(id)) << "nested work ran on the threads lent out";
+    std::set<std::thread::id> jinde;
+    std::thread([&] {
+        const PujcenaVlakna v(3);
+        jinde = pomocnici(*v);
+    }).join();
+    ASSERT_EQ(jinde.size(), 2u);
+    for (const std::thread::id& id : jinde)
+        EXPECT_FALSE(prvni.count(id)) << "another thread's work ran on this thread's helpers";
 }
 
 } // namespace

@@ -381,7 +381,8 @@ bool cannyHrany(const Bitmap& obraz, const RadkyOblasti& radky, bool celySnimek,
     hrany.nastav(xa, ya, xb, yb);
     const auto nic = [](int32_t, int32_t, int32_t) {};
     // One set of threads for all the stages.
-    PasovaVlakna pasy(vlakna);
+    const PujcenaVlakna pujcena(vlakna);
+    PasovaVlakna& pasy = *pujcena;
 
     if (hrany.prazdne()) {
         // No point in the picture: the stages only count their steps.
