@@ -1,9 +1,24 @@
 #include "core/parallel_bands.h"
 
+#include <chrono>
+
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
+#endif
+
 namespace fravo {
 
 namespace {
 thread_local bool jedenZMnoha = false;
+
+void pauza()
+{
+#if defined(__x86_64__) || defined(__i386__)
+    _mm_pause();
+#else
+    std::this_thread::yield();
+#endif
+}
 
 struct SadaVlakna {
     std::unique_ptr<PasovaVlakna> vlakna;
@@ -72,10 +87,26 @@ void PasovaVlakna::zarad(int casti, Ukol ukol, const void* data)
 
 void PasovaVlakna::dokonci()
 {
-    std::unique_lock<std::mutex> z(zamek_);
     const auto vseHotovo = [this] {
         return std::all_of(dalsi_.begin(), dalsi_.end(), [this](uint64_t d) { return d == vydano_; });
     };
+    // The helper is usually a band's last moments behind: waiting for it awake costs
+    // less than being put to sleep and woken, which on a virtual machine takes tens of
+    // microseconds, a few per cent of a short operation.
+    const auto dokud = std::chrono::steady_clock::now() + std::chrono::microseconds(100);
+    do {
+        {
+            const std::lock_guard<std::mutex> z(zamek_);
+            if (vseHotovo()) {
+                fronta_.clear();
+                prvni_ = vydano_;
+                return;
+            }
+        }
+        for (int i = 0; i < 32; ++i)
+            pauza();
+    } while (std::chrono::steady_clock::now() < dokud);
+    std::unique_lock<std::mutex> z(zamek_);
     volajiciCeka_ = true;
     hotovo_.wait(z, vseHotovo);
     volajiciCeka_ = false;
