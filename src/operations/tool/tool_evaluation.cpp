@@ -41,6 +41,7 @@ VyhodnoceniNastroje::VyhodnoceniNastroje(const TFravoPerceptronova& nastroj, con
     if (vlakna <= 0)
         vlakna = vlaknaProPixely();
     pameti_.resize(size_t(vlakna));
+    pasy_.emplace(vlakna);
     for (Pamet& p : pameti_) {
         p.vstupy.resize(size_t(nastroj.getPocetVstupu()));
         nastroj.pripravPamet(p.sit);
@@ -66,7 +67,7 @@ void VyhodnoceniNastroje::vyhodnot(std::span<const TBod> body, std::span<double>
 {
     const size_t n = body.size();
     const size_t vlaken = std::clamp<size_t>(n / nejmeneNaVlakno, 1, pameti_.size());
-    rozdelNaPasy(
+    (**pasy_).rozdel(
         int64_t(n), int(vlaken), [](int64_t) { return int64_t(1); },
         [&](int cast, int64_t od, int64_t po) {
             vyhodnotCast(body.subspan(size_t(od), size_t(po - od)), vystupy.subspan(size_t(od), size_t(po - od)),

@@ -6,11 +6,13 @@
 #pragma once
 
 #include "core/bitmap.h"
+#include "core/parallel_bands.h"
 #include "core/types.h"
 #include "neural/input_kind.h"
 #include "neural/perceptron.h"
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -46,6 +48,9 @@ private:
     int32_t r_ = 0;
     TTypVstupuPerceptronNeural typ_ = TVPNLightIntensity;
     std::vector<Pamet> pameti_; // one per thread
+    // The calling thread's band threads, held for every wave: a worker evaluates a
+    // picture in hundreds of waves.
+    std::optional<PujcenaVlakna> pasy_;
 };
 
 // Checks that a tool can be applied to a picture; throws Chyba naming it otherwise.
