@@ -19,6 +19,19 @@
 namespace fravo {
 namespace {
 
+// 0 + 1 + … + (n − 1), added up in parts on the threads.
+int64_t soucetIndexu(PasovaVlakna& vlakna, int64_t n)
+{
+    std::atomic<int64_t> soucet{0};
+    vlakna.rozdel(
+        n, [](int64_t) { return int64_t(1); },
+        [&](int64_t od, int64_t po) {
+            for (int64_t i = od; i < po; ++i)
+                soucet += i;
+        });
+    return soucet.load();
+}
+
 TEST(PasovaVlakna, SplitsOfEverySizeReuseTheThreadsStartedFirst)
 {
     PasovaVlakna vlakna(4);
@@ -79,14 +92,7 @@ TEST(PasovaVlakna, AThrowingCallerPartWaitsForTheHelpers)
                  std::runtime_error);
     EXPECT_EQ(hotovychPomocniku.load(), 2);
     // The threads stay usable.
-    std::atomic<int64_t> soucet{0};
-    vlakna.rozdel(
-        100, [](int64_t) { return int64_t(1); },
-        [&](int64_t od, int64_t po) {
-            for (int64_t i = od; i < po; ++i)
-                soucet += i;
-        });
-    EXPECT_EQ(soucet.load(), 4950);
+    EXPECT_EQ(soucetIndexu(vlakna, 100), 4950);
 }
 
 
@@ -134,16 +140,8 @@ TEST(PasovaVlakna, QueuedSplitsKeepTheirOrderAndDoNotWaitForALaggingHelper)
         EXPECT_EQ(poradi[size_t(cast)], ocekavane) << "helper " << cast;
     }
     // Queued and waited-for splits mix on the same threads.
-    std::atomic<int64_t> soucet{0};
-    vlakna.rozdel(
-        10, [](int64_t) { return int64_t(1); },
-        [&](int64_t od, int64_t po) {
-            for (int64_t i = od; i < po; ++i)
-                soucet += i;
-        });
-    EXPECT_EQ(soucet.load(), 45);
+    EXPECT_EQ(soucetIndexu(vlakna, 10), 45);
 }
-
 
 // The calling thread's band threads outlive a call: the next call on the same thread
 // finds the same helpers, while work started from within band work, or on another
