@@ -90,23 +90,17 @@ void PasovaVlakna::dokonci()
     const auto vseHotovo = [this] {
         return std::all_of(dalsi_.begin(), dalsi_.end(), [this](uint64_t d) { return d == vydano_; });
     };
+    std::unique_lock<std::mutex> z(zamek_);
     // The helper is usually a band's last moments behind: waiting for it awake costs
     // less than being put to sleep and woken, which on a virtual machine takes tens of
     // microseconds, a few per cent of a short operation.
     const auto dokud = std::chrono::steady_clock::now() + std::chrono::microseconds(100);
-    do {
-        {
-            const std::lock_guard<std::mutex> z(zamek_);
-            if (vseHotovo()) {
-                fronta_.clear();
-                prvni_ = vydano_;
-                return;
-            }
-        }
+    while (!vseHotovo() && std::chrono::steady_clock::now() < dokud) {
+        z.unlock();
         for (int i = 0; i < 32; ++i)
             pauza();
-    } while (std::chrono::steady_clock::now() < dokud);
-    std::unique_lock<std::mutex> z(zamek_);
+        z.lock();
+    }
     volajiciCeka_ = true;
     hotovo_.wait(z, vseHotovo);
     volajiciCeka_ = false;

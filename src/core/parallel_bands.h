@@ -69,40 +69,10 @@ void spustCast(Prace& prace, int cast, int64_t od, int64_t po)
 
 } // namespace detail
 
-// Calls prace(od, po) for consecutive parts [od, po) of [0, n), at most vlakna of
-// them, the first on this thread, the others on helpers, and returns when all are
-// done. Parts are cut so that their sums of delka(i) are about equal. prace must
-// only write what belongs to its own part, and must not throw. A prace that takes
-// prace(cast, od, po) also learns its part's number (0 … vlakna − 1), for scratch
-// memory of its own.
-//
-// The helpers are started for this one call; work split many times over should
-// share a PasovaVlakna instead.
-template <class Delka, class Prace>
-void rozdelNaPasy(int64_t n, int vlakna, Delka&& delka, Prace&& prace)
-{
-    if (n <= 0)
-        return;
-    vlakna = int(std::clamp<int64_t>(vlakna, 1, n));
-    if (vlakna == 1) {
-        detail::spustCast(prace, 0, 0, n);
-        return;
-    }
-    const std::vector<int64_t> hranice = detail::hranicePasu(n, vlakna, delka);
-    std::vector<std::jthread> pomocnici;
-    for (size_t p = 1; p + 1 < hranice.size(); ++p)
-        if (hranice[p] < hranice[p + 1])
-            pomocnici.emplace_back([&prace, cast = int(p), od = hranice[p], po = hranice[p + 1]] {
-                detail::spustCast(prace, cast, od, po);
-            });
-    if (hranice[0] < hranice[1])
-        detail::spustCast(prace, 0, hranice[0], hranice[1]);
-}
-
-// The helper threads of one operation call: started when band work first needs them
-// and kept, waiting, for every later split of the same call, so that work split into
-// many batches does not start its threads for each. Owned by the calling thread;
-// the destructor stops and joins them.
+// Helper threads for band work: started when a split first needs them and kept,
+// waiting, for every later split, so that work split into many batches does not start
+// its threads for each. Owned by the calling thread, for one call or (PujcenaVlakna)
+// for all its calls; the destructor waits for the queue, stops and joins them.
 class PasovaVlakna {
 public:
     // Up to vlakna threads, this one included.
@@ -113,7 +83,12 @@ public:
 
     int vlakna() const { return vlakna_; }
 
-    // rozdelNaPasy on these threads, at most vlakna() of them.
+    // Calls prace(od, po) for consecutive parts [od, po) of [0, n), at most vlakna() of
+    // them, the first on this thread, the others on the helpers, and returns when all
+    // are done. Parts are cut so that their sums of delka(i) are about equal. prace
+    // must only write what belongs to its own part, and must not throw. A prace that
+    // takes prace(cast, od, po) also learns its part's number (0 … vlakna − 1), for
+    // scratch memory of its own.
     template <class Delka, class Prace>
     void rozdel(int64_t n, Delka&& delka, Prace&& prace)
     {

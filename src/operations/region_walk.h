@@ -120,8 +120,10 @@ bool projdiOblastVPasech(const RadkyOblasti& radky, int32_t sirka, int32_t vyska
     const auto pasDavky = [](const void* data, int cast) {
         const Davka& d = *static_cast<const Davka*>(data);
         const size_t c = size_t(cast);
-        if (c + 1 < d.hranice.size() && d.hranice[c] < d.hranice[c + 1])
-            (*d.pas)(cast, std::span<const KusRadku>(d.kusy.data() + d.hranice[c], size_t(d.hranice[c + 1] - d.hranice[c])));
+        if (c + 1 >= d.hranice.size() || d.hranice[c] >= d.hranice[c + 1])
+            return;
+        const size_t od = size_t(d.hranice[c]);
+        (*d.pas)(cast, std::span<const KusRadku>(d.kusy.data() + od, size_t(d.hranice[c + 1]) - od));
     };
     std::deque<Davka> davky;
     // Declared after davky: also when a band throws, the helpers are done before the
