@@ -69,7 +69,18 @@ void PasovaVlakna::zajistiPomocniky(int pocet)
     }
 }
 
-void PasovaVlakna::zarad(int casti, Ukol ukol, const void* data)
+bool PasovaVlakna::vezmi(Rozdeleni& r, int cast)
+{
+    if (cast > 64)
+        return true;
+    const uint64_t bit = uint64_t(1) << (cast - 1);
+    if (r.zacate & bit)
+        return false;
+    r.zacate |= bit;
+    return true;
+}
+
+void PasovaVlakna::zarad(int casti, Ukol ukol, const void* data, bool lzeVzit)
 {
     if (casti <= 1)
         return;
@@ -77,19 +88,49 @@ void PasovaVlakna::zarad(int casti, Ukol ukol, const void* data)
     {
         const std::lock_guard<std::mutex> z(zamek_);
         zajistiPomocniky(casti - 1);
-        fronta_.push_back({casti, ukol, data});
+        fronta_.push_back({casti, ukol, data, lzeVzit});
         ++vydano_;
+        nedodelano_ += casti - 1;
         vzbudit = spiciPomocnici_ > 0;
     }
     if (vzbudit)
         prace_.notify_all();
 }
 
+int PasovaVlakna::pomoz(int krome)
+{
+    int hotovo = 0;
+    std::unique_lock<std::mutex> z(zamek_);
+    for (size_t i = 0; i + size_t(std::max(krome, 0)) < fronta_.size();) {
+        Rozdeleni& r = fronta_[i];
+        int cast = 1;
+        if (r.lzeVzit)
+            while (cast < std::min(r.casti, 65) && !vezmi(r, cast))
+                ++cast;
+        if (!r.lzeVzit || cast >= std::min(r.casti, 65)) {
+            ++i;
+            continue;
+        }
+        const Ukol ukol = r.ukol;
+        const void* data = r.data;
+        z.unlock();
+        try {
+            ukol(data, cast, 0);
+        } catch (...) {
+            z.lock();
+            --nedodelano_;
+            throw;
+        }
+        z.lock();
+        --nedodelano_;
+        ++hotovo;
+    }
+    return hotovo;
+}
+
 void PasovaVlakna::dokonci()
 {
-    const auto vseHotovo = [this] {
-        return std::all_of(dalsi_.begin(), dalsi_.end(), [this](uint64_t d) { return d == vydano_; });
-    };
+    const auto vseHotovo = [this] { return nedodelano_ == 0; };
     std::unique_lock<std::mutex> z(zamek_);
     // The helper is usually a band's last moments behind: waiting for it awake costs
     // less than being put to sleep and woken, which on a virtual machine takes tens of
@@ -104,6 +145,7 @@ void PasovaVlakna::dokonci()
     volajiciCeka_ = true;
     hotovo_.wait(z, vseHotovo);
     volajiciCeka_ = false;
+    // A helper that has not looked at the splits yet skips them: their parts are done.
     fronta_.clear();
     prvni_ = vydano_;
 }
@@ -114,7 +156,7 @@ void PasovaVlakna::spust(int casti, Ukol ukol, const void* data)
     // The helpers use the caller's work and data: they must be done before either goes,
     // also when this thread's part throws.
     try {
-        ukol(data, 0);
+        ukol(data, 0, 0);
     } catch (...) {
         dokonci();
         throw;
@@ -128,22 +170,28 @@ void PasovaVlakna::obsluhuj(int cast)
     // A reference into the deque stays valid while later helpers are added.
     uint64_t& dalsi = dalsi_[size_t(cast - 1)];
     for (;;) {
-        while (!konec_ && dalsi == vydano_) {
+        for (;;) {
+            dalsi = std::max(dalsi, prvni_);
+            if (konec_ || dalsi != vydano_)
+                break;
             ++spiciPomocnici_;
             prace_.wait(z);
             --spiciPomocnici_;
         }
         if (dalsi == vydano_)
             return;
-        const Rozdeleni r = fronta_[size_t(dalsi - prvni_)];
-        // A split with fewer parts has nothing for this helper.
-        if (cast < r.casti) {
-            z.unlock();
-            r.ukol(r.data, cast);
-            z.lock();
-        }
+        Rozdeleni& r = fronta_[size_t(dalsi - prvni_)];
         ++dalsi;
-        if (dalsi == vydano_ && volajiciCeka_)
+        // A split with fewer parts has nothing for this helper, and the caller may
+        // have done this part already.
+        if (cast >= r.casti || !vezmi(r, cast))
+            continue;
+        const Ukol ukol = r.ukol;
+        const void* data = r.data;
+        z.unlock();
+        ukol(data, cast, cast);
+        z.lock();
+        if (--nedodelano_ == 0 && volajiciCeka_)
             hotovo_.notify_one();
     }
 }

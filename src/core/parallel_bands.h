@@ -112,19 +112,30 @@ public:
                 detail::spustCast(prace, p, hranice[size_t(p)], hranice[size_t(p) + 1]);
         };
         using Cast = decltype(cast);
-        spust(int(hranice.size()) - 1, [](const void* c, int p) { (*static_cast<const Cast*>(c))(p); }, &cast);
+        spust(int(hranice.size()) - 1, [](const void* c, int p, int) { (*static_cast<const Cast*>(c))(p); }, &cast);
     }
 
     // Work handed out in a stream: zarad gives part p = 1 … casti − 1 of a split to
-    // helper p, ukol(data, p), to be done after the parts it was given before, and
+    // helper p, ukol(data, p, p), to be done after the parts it was given before, and
     // returns at once; the caller does part 0 itself. dokonci waits until every part
     // handed out is done. So a helper that lags keeps working through its queue while
     // the caller prepares the next split, instead of each split waiting for the
     // slowest thread and paying for putting it to sleep and waking it again. data must
     // stay valid until dokonci returns.
-    using Ukol = void (*)(const void*, int);
-    void zarad(int casti, Ukol ukol, const void* data);
+    //
+    // The parts of a split handed out with lzeVzit may also be taken by the caller
+    // (pomoz): ukol(data, p, 0) then runs here. The last argument names the thread, so
+    // that scratch memory is kept per thread, not per part.
+    using Ukol = void (*)(const void* data, int cast, int vlakno);
+    void zarad(int casti, Ukol ukol, const void* data, bool lzeVzit = false);
     void dokonci();
+
+    // Does here, in order, the parts no helper has started yet of the splits handed
+    // out with lzeVzit, all of them, or all but the last krome splits. A helper slowed
+    // by something else on its core then falls behind by at most a part or two, and
+    // the walk ends when the work is done rather than when the slowest thread's share
+    // is. Returns the number of parts done here.
+    int pomoz(int krome = 0);
 
 private:
     // Runs ukol(data, p) for p = 1 … casti − 1 on the helpers and ukol(data, 0) here,
@@ -137,7 +148,12 @@ private:
         int casti;
         Ukol ukol;
         const void* data;
+        bool lzeVzit;
+        // Parts 1 … 64 started, bit p − 1 for part p (beyond 64 only their helpers take them).
+        uint64_t zacate = 0;
     };
+    // Under zamek_: whether part cast of r is still free, and takes it if so.
+    static bool vezmi(Rozdeleni& r, int cast);
 
     const int vlakna_;
     std::mutex zamek_;
@@ -149,6 +165,7 @@ private:
     uint64_t prvni_ = 0;
     uint64_t vydano_ = 0;
     std::deque<uint64_t> dalsi_;     // per helper: the number of the next split it takes
+    int64_t nedodelano_ = 0;         // parts of helpers handed out and not done yet
     int spiciPomocnici_ = 0;
     bool volajiciCeka_ = false;
     bool konec_ = false;

@@ -97,9 +97,11 @@ auto poBodech(Radek&& radek, Bod&& bod)
 }
 
 // The same walk for work that writes only the pixels of its own pieces and reads
-// nothing another piece writes: pas(cast, kusy) does a row band of consecutive pieces,
-// on one of up to vlakna threads; cast (0 … vlakna − 1) names the thread's share, for
-// scratch memory of its own. kroky is asked on this thread only, in order.
+// nothing another piece writes: pas(vlakno, kusy) does a row band of consecutive
+// pieces, on one of up to vlakna threads; vlakno (0 … vlakna − 1) names the thread,
+// for scratch memory of its own. A thread may be given bands out of row order (this
+// one takes over bands a slow helper has not reached), so scratch kept between bands
+// must know which rows it holds. kroky is asked on this thread only, in order.
 template <class Kroky, class Pas>
 bool projdiOblastVPasech(const RadkyOblasti& radky, int32_t sirka, int32_t vyska, Kroky&& kroky,
                          PasovaVlakna& vlakna, Pas&& pas)
@@ -117,13 +119,13 @@ bool projdiOblastVPasech(const RadkyOblasti& radky, int32_t sirka, int32_t vyska
         std::vector<int64_t> hranice;
         Prace* pas = nullptr;
     };
-    const auto pasDavky = [](const void* data, int cast) {
+    const auto pasDavky = [](const void* data, int cast, int vlakno) {
         const Davka& d = *static_cast<const Davka*>(data);
         const size_t c = size_t(cast);
         if (c + 1 >= d.hranice.size() || d.hranice[c] >= d.hranice[c + 1])
             return;
         const size_t od = size_t(d.hranice[c]);
-        (*d.pas)(cast, std::span<const KusRadku>(d.kusy.data() + od, size_t(d.hranice[c + 1]) - od));
+        (*d.pas)(vlakno, std::span<const KusRadku>(d.kusy.data() + od, size_t(d.hranice[c + 1]) - od));
     };
     std::deque<Davka> davky;
     // Declared after davky: also when a band throws, the helpers are done before the
@@ -153,12 +155,18 @@ bool projdiOblastVPasech(const RadkyOblasti& radky, int32_t sirka, int32_t vyska
             d.hranice = detail::hranicePasu(n, casti, [&](int64_t k) {
                 return int64_t(d.kusy[size_t(k)].po) - d.kusy[size_t(k)].od + 2;
             });
-            vlakna.zarad(int(d.hranice.size()) - 1, pasDavky, &d);
-            pasDavky(&d, 0);
+            vlakna.zarad(int(d.hranice.size()) - 1, pasDavky, &d, true);
+            pasDavky(&d, 0, 0);
+            // Bands a helper has not reached by now, behind the one it is doing, are
+            // done here: its core may be slower than this one.
+            vlakna.pomoz(1);
         }
-        if (zruseno)
+        if (zruseno) {
+            vlakna.pomoz();
             return false;
+        }
     }
+    vlakna.pomoz();
     return true;
 }
 

@@ -115,7 +115,7 @@ TEST(PasovaVlakna, QueuedSplitsKeepTheirOrderAndDoNotWaitForALaggingHelper)
     std::shared_future<void> uvolneni = pust.get_future().share();
     std::atomic<bool> vcas{false};
     std::vector<Zaznam> zaznamy(splitu);
-    const auto ukol = [](const void* data, int cast) {
+    const auto ukol = [](const void* data, int cast, int) {
         const Zaznam& z = *static_cast<const Zaznam*>(data);
         // Helper 1 holds its first part until the caller has handed out every split: a
         // zarad that waited for it would never get there.
@@ -140,6 +140,70 @@ TEST(PasovaVlakna, QueuedSplitsKeepTheirOrderAndDoNotWaitForALaggingHelper)
         EXPECT_EQ(poradi[size_t(cast)], ocekavane) << "helper " << cast;
     }
     // Queued and waited-for splits mix on the same threads.
+    EXPECT_EQ(soucetIndexu(vlakna, 10), 45);
+}
+
+// A helper held on its first part: the caller takes the parts of later splits handed
+// out as takeable, in order and as thread 0, leaves the split it handed out last and
+// every split not handed out as takeable to the helpers, and each part runs once.
+TEST(PasovaVlakna, TheCallerTakesThePartsALaggingHelperHasNotStarted)
+{
+    constexpr int splitu = 10;
+    constexpr int neVzit = 5;
+    PasovaVlakna vlakna(2);
+    std::promise<void> pust;
+    std::shared_future<void> uvolneni = pust.get_future().share();
+    struct Zaznam {
+        int cislo = 0;
+        std::shared_future<void>* uvolneni = nullptr;
+        std::mutex* zamek = nullptr;
+        std::vector<std::pair<int, int>>* kdo = nullptr; // (split, thread) of every part 1
+        std::thread::id* volajici = nullptr;
+        std::promise<void>* zacal = nullptr;
+    };
+    std::promise<void> zacal;
+    std::mutex zamek;
+    std::vector<std::pair<int, int>> kdo;
+    std::thread::id volajici = std::this_thread::get_id();
+    std::vector<Zaznam> zaznamy(splitu);
+    const auto ukol = [](const void* data, int cast, int vlakno) {
+        const Zaznam& z = *static_cast<const Zaznam*>(data);
+        if (cast == 0)
+            return;
+        EXPECT_EQ(vlakno == 0, std::this_thread::get_id() == *z.volajici) << "split " << z.cislo;
+        if (z.cislo == 0) {
+            z.zacal->set_value();
+            z.uvolneni->wait_for(std::chrono::seconds(10));
+        }
+        const std::lock_guard<std::mutex> l(*z.zamek);
+        z.kdo->emplace_back(z.cislo, vlakno);
+    };
+    std::vector<int> vzateVcas;
+    for (int k = 0; k < splitu; ++k) {
+        zaznamy[size_t(k)] = {k, &uvolneni, &zamek, &kdo, &volajici, &zacal};
+        vlakna.zarad(2, ukol, &zaznamy[size_t(k)], k != neVzit);
+        if (k == 0)
+            zacal.get_future().wait();
+        vzateVcas.push_back(vlakna.pomoz(1));
+    }
+    // After split k was handed out, the parts of splits 1 … k − 1 not taken before
+    // (split 0's is held by the helper, split 5's is its own).
+    EXPECT_EQ(vzateVcas, (std::vector<int>{0, 0, 1, 1, 1, 1, 0, 1, 1, 1}));
+    pust.set_value();
+    vlakna.pomoz();
+    vlakna.dokonci();
+    std::vector<int> kolikrat(splitu);
+    std::vector<int> tady;
+    for (const auto& [cislo, vlakno] : kdo) {
+        ++kolikrat[size_t(cislo)];
+        if (vlakno == 0)
+            tady.push_back(cislo);
+        else
+            EXPECT_TRUE(cislo == 0 || cislo == neVzit || cislo == splitu - 1) << "helper did split " << cislo;
+    }
+    EXPECT_EQ(kolikrat, std::vector<int>(splitu, 1));
+    ASSERT_GE(tady.size(), 7u);
+    EXPECT_EQ(std::vector<int>(tady.begin(), tady.begin() + 7), (std::vector<int>{1, 2, 3, 4, 6, 7, 8}));
     EXPECT_EQ(soucetIndexu(vlakna, 10), 45);
 }
 

@@ -185,7 +185,8 @@ public:
         radky_ = maxima_ + (maximum ? 3 * plocha_ : 0);
     }
 
-    // The last row the stripe holds (below the first before the first stripe).
+    // The rows the stripe holds (none before the first stripe).
+    int32_t od() const { return od_; }
     int32_t po() const { return po_; }
 
     // Makes the stripe rows od … po (at most vyskaPasu of them, po ≤ yb).
@@ -279,7 +280,7 @@ bool nelinearniFiltr(const RadkyOblasti& radky, const Bitmap& zdroj, Bitmap& cil
         Pruh* pruh = &pruhy[size_t(cast)];
         const int32_t konec = kusy.back().y;
         for (const KusRadku& k : kusy) {
-            if (k.y > pruh->po())
+            if (k.y < pruh->od() || k.y > pruh->po())
                 pruh->spocitej(zdroj, k.y, std::min(konec, k.y + vyskaPasu - 1));
             pruh->sloz(k, cil.radek(k.y) + k.od);
         }
