@@ -135,13 +135,18 @@ bool projdiOblastVPasech(const RadkyOblasti& radky, int32_t sirka, int32_t vyska
         ~Dokonceni() { vlakna.dokonci(); }
     } dokonceni{vlakna};
     const std::vector<RadekOblasti>& useky = radky.seznam();
+    int64_t zbyva = radky.pocetPixelu();
     for (size_t i = 0; i < useky.size();) {
         Davka& d = davky.emplace_back();
         d.pas = &pas;
         int64_t vDavce = 0;
         bool zruseno = false;
-        while (i < useky.size() && vDavce < davka && !zruseno) {
+        // The last batches are smaller: a helper slower than this thread then holds
+        // up the end of the walk by a smaller band.
+        const int64_t tatoDavka = zbyva < 2 * davka ? davka / 4 : davka;
+        while (i < useky.size() && vDavce < tatoDavka && !zruseno) {
             const RadekOblasti& usek = useky[i++];
+            zbyva -= int64_t(usek.x1) - usek.x0 + 1;
             const int64_t pocet = kroky(int64_t(usek.x1) - usek.x0 + 1, zruseno);
             KusRadku k{};
             if (detail::orizniUsek(usek, pocet, sirka, vyska, k)) {
