@@ -4,6 +4,8 @@
 // row measured with one thread, with two, and with both in turn.
 #pragma once
 
+#include "machine_capacity.h"
+
 #include <benchmark/benchmark.h>
 
 #include <time.h>
@@ -37,23 +39,45 @@ inline void jednoADveVlakna(benchmark::internal::Benchmark* b)
 // speed drifts by a third within a minute (other guests on its host), so the rows
 // /vlakna:1 and /vlakna:2, taken a minute apart, can show any speed-up; pairs taken
 // milliseconds apart compare the same machine.
+//
+// Right after each pair the same is done with plain arithmetic shared out in small
+// pieces (KapacitaStroje): x_machine_fma is what two threads gain at that moment on
+// floating-point work that keeps a core's vector units busy, x_machine_int on a chain
+// of dependent integer steps. When the two virtual CPUs share a physical core the
+// first falls to about 1, and no compute-bound operation can do better.
 template <class Prace>
 void stridaveVlakna(benchmark::State& state, Prace&& prace)
 {
+    using Druh = KapacitaStroje::Druh;
+    static KapacitaStroje kapacita;
+    const bool vektory = KapacitaStroje::umiVektory();
     double jedno = 0;
     double dve = 0;
+    double stroj[2][2] = {}; // [kind][one thread, two]
     int64_t i = 0;
+    const auto trvani = [](auto&& f) {
+        const auto od = std::chrono::steady_clock::now();
+        f();
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - od).count();
+    };
     for (auto _ : state) {
         for (const int vlakna : (i++ % 2 == 0) ? std::array{1, 2} : std::array{2, 1}) {
-            const auto od = std::chrono::steady_clock::now();
-            prace(vlakna);
-            (vlakna == 1 ? jedno : dve) += std::chrono::duration<double>(std::chrono::steady_clock::now() - od).count();
+            (vlakna == 1 ? jedno : dve) += trvani([&] { prace(vlakna); });
+            state.PauseTiming();
+            for (const Druh d : {Druh::vektory, Druh::retezec})
+                if (d == Druh::retezec || vektory)
+                    stroj[int(d)][vlakna - 1] += trvani([&] { kapacita.pocitej(d, vlakna); });
+            state.ResumeTiming();
         }
     }
     const double n = double(std::max<int64_t>(i, 1));
-    state.counters["x_speedup"] = dve > 0 ? jedno / dve : 0;
+    const auto podil = [](double a, double b) { return b > 0 ? a / b : 0; };
+    state.counters["x_speedup"] = podil(jedno, dve);
     state.counters["one_ms"] = jedno / n * 1e3;
     state.counters["two_ms"] = dve / n * 1e3;
+    if (vektory)
+        state.counters["x_machine_fma"] = podil(stroj[int(Druh::vektory)][0], stroj[int(Druh::vektory)][1]);
+    state.counters["x_machine_int"] = podil(stroj[int(Druh::retezec)][0], stroj[int(Druh::retezec)][1]);
 }
 
 // CPU seconds of the calling thread: on a shared machine the wall clock measures the
