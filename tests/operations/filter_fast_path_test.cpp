@@ -4,6 +4,7 @@
 // stripes, regions cut by every edge of the picture and rows of several runs.
 #include "operations/filter/filter_kernels.h"
 #include "operations/filter/linear_presets.h"
+#include "operations/filter/linear_whole_numbers.h"
 
 #include "core/geometry.h"
 #include "core/rounding.h"
@@ -20,6 +21,9 @@
 #include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <limits>
+#include <optional>
+#include <string>
 #include <memory>
 #include <random>
 #include <vector>
@@ -147,6 +151,25 @@ TEST(FilterFastPath, LinearFilterEqualsItsDefinition)
     };
     for (const PredvolbaFiltru& p : predvolbyFiltru())
         pripady.push_back({p.nazev, p.matice()});
+    // Whole numbers over a power of two take the whole-number interior: random ones
+    // near the middle, ones that clip both ways, and the largest it takes.
+    const auto dyadicka = [&](int e, int32_t rozsah, double podilNul) {
+        std::uniform_int_distribution<int32_t> q(-rozsah, rozsah);
+        std::uniform_real_distribution<double> u(0, 1);
+        TMatice m{};
+        for (double& v : m)
+            v = u(g) < podilNul ? 0.0 : std::ldexp(double(q(g)), -e);
+        return m;
+    };
+    pripady.push_back({"eighths, results near the middle", dyadicka(3, 2, 0.3)});
+    pripady.push_back({"whole numbers that clip both ways", dyadicka(0, 3, 0.5)});
+    pripady.push_back({"2^-30 steps", dyadicka(30, 1 << 15, 0.0)});
+    pripady.push_back({"the largest whole numbers, both signs", [] {
+                           TMatice m{};
+                           for (size_t i = 0; i < m.size(); ++i)
+                               m[i] = i % 3 == 0 ? 32768.0 : i % 3 == 1 ? -32768.0 : 0.0;
+                           return m;
+                       }()});
     uint32_t seminko = 1;
     for (const Pripad& p : pripady) {
         SCOPED_TRACE(p.popis);
@@ -154,6 +177,55 @@ TEST(FilterFastPath, LinearFilterEqualsItsDefinition)
         porovnej([&](const RadkyOblasti& r, const Bitmap& z, Bitmap& c,
                      const KrokyBehu& k) { return linearniFiltr(r, z, c, m, k); },
                  [&](const Bitmap& b, int x, int y) { return linearniReference(b, x, y, m); }, seminko++);
+    }
+}
+
+// Which matrices the whole-number interior takes: every weight a whole number over
+// one power of two up to 2^30, none beyond 2^15 in size, none infinite.
+TEST(FilterFastPath, WholeNumberWeightsAreFoundExactly)
+{
+    struct Pripad {
+        const char* popis;
+        double vaha; // at the centre; the rest are zero but for a 1/8 in the corner
+        std::optional<int> e;
+        int32_t q;
+    };
+    const Pripad pripady[] = {
+        {"a whole number", 3.0, 0, 24},
+        {"a half", -0.5, 1, -4},
+        {"a sixteenth of 4", 0.25, 2, 2},
+        {"2^-15", std::ldexp(1.0, -15), 15, 1},
+        {"2^-19, the corner's weight then beyond 2^15", std::ldexp(1.0, -19), std::nullopt, 0},
+        {"a ninth", 1.0 / 9, std::nullopt, 0},
+        {"2^12 in eighths", 4096.0, 0, 32768},
+        {"just beyond 2^15 in eighths", 4096.125, std::nullopt, 0},
+        {"infinity", std::numeric_limits<double>::infinity(), std::nullopt, 0},
+        {"NaN", std::numeric_limits<double>::quiet_NaN(), std::nullopt, 0},
+    };
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.popis);
+        double vaha[5][5] = {};
+        vaha[0][0] = 0.125;
+        vaha[2][2] = p.vaha;
+        const std::optional<CeleVahy> w = celeVahy(vaha);
+        ASSERT_EQ(w.has_value(), p.e.has_value());
+        if (!w)
+            continue;
+        EXPECT_EQ(w->e, std::max(*p.e, 3));
+        ASSERT_EQ(w->cleny.size(), 2u);
+        EXPECT_EQ(w->cleny[0].q, int32_t(1) << (w->e - 3));
+        EXPECT_EQ(w->cleny[1].dy, 2);
+        EXPECT_EQ(w->cleny[1].dx, 2);
+        EXPECT_EQ(w->cleny[1].q, p.q);
+    }
+    // Every preset but the plain low-pass (ninths) takes it.
+    for (const PredvolbaFiltru& p : predvolbyFiltru()) {
+        const TMatice m = p.matice();
+        double vaha[5][5];
+        for (int dy = -2; dy <= 2; ++dy)
+            for (int dx = -2; dx <= 2; ++dx)
+                vaha[dy + 2][dx + 2] = m[size_t(indexMatice(dx, dy))];
+        EXPECT_EQ(celeVahy(vaha).has_value(), p.nazev != std::string("Dolní propust")) << p.nazev;
     }
 }
 

@@ -1,4 +1,5 @@
 #include "operations/filter/filter_kernels.h"
+#include "operations/filter/linear_whole_numbers.h"
 #include "operations/region_walk.h"
 
 #include "core/rounding.h"
@@ -7,6 +8,7 @@
 #include <array>
 #include <cassert>
 #include <cstring>
+#include <optional>
 #include <vector>
 
 namespace fravo {
@@ -141,24 +143,26 @@ VnitrekFn vyberVnitrek()
     return vnitrekSse;
 }
 
-// The channels of the source rows as doubles, columns od..po of the picture, each row
-// converted once however many output rows read it. Five rows are kept, row y in slot
-// y mod 5; a slot is followed by a block's width of zeros that the last block of a run
-// may read past the columns it stores.
+// The channels of the source rows as numbers of type T (doubles, or whole numbers for
+// the whole-number interior), columns od..po of the picture, each row converted once
+// however many output rows read it. Five rows are kept, row y in slot y mod 5; a slot
+// is followed by presah zeros that the last block of a run may read past the columns
+// it stores.
+template <class T, size_t presah>
 class RadkyKanalu {
 public:
     RadkyKanalu(const Bitmap& zdroj, int32_t od, int32_t po)
         : zdroj_(zdroj)
         , od_(od)
         , delka_(size_t(po - od + 1))
-        , krok_(delka_ + nejvetsiBlok + 4)
-        , data_(5 * 3 * krok_, 0.0)
+        , krok_(delka_ + presah + 4)
+        , data_(5 * 3 * krok_, T(0))
     {
         radek_.fill(-1);
     }
 
     // Row y's channel kanal, indexed by column − od.
-    const double* kanal(int32_t y, int kanal)
+    const T* kanal(int32_t y, int kanal)
     {
         const size_t slot = size_t(y % 5);
         if (radek_[slot] != y)
@@ -170,14 +174,14 @@ private:
     void preved(int32_t y, size_t slot)
     {
         const TColor* vstup = zdroj_.radek(y) + od_;
-        double* __restrict r = data_.data() + slot * 3 * krok_;
-        double* __restrict g = r + krok_;
-        double* __restrict b = g + krok_;
+        T* __restrict r = data_.data() + slot * 3 * krok_;
+        T* __restrict g = r + krok_;
+        T* __restrict b = g + krok_;
         for (size_t i = 0; i < delka_; ++i) {
             const TColor c = vstup[i];
-            r[i] = double(c & 0xFF);
-            g[i] = double((c >> 8) & 0xFF);
-            b[i] = double((c >> 16) & 0xFF);
+            r[i] = T(c & 0xFF);
+            g[i] = T((c >> 8) & 0xFF);
+            b[i] = T((c >> 16) & 0xFF);
         }
         radek_[slot] = y;
     }
@@ -185,7 +189,7 @@ private:
     const Bitmap& zdroj_;
     int32_t od_;
     size_t delka_, krok_;
-    std::vector<double> data_;
+    std::vector<T> data_;
     std::array<int32_t, 5> radek_;
 };
 
@@ -239,37 +243,57 @@ bool linearniFiltr(const RadkyOblasti& radky, const Bitmap& zdroj, Bitmap& cil, 
     // the picture has them.
     const int32_t odSloupce = std::max(0, std::min(radky.minX(), sirka - 1) - 2);
     const int32_t poSloupec = std::min(sirka - 1, std::max(radky.maxX(), 0) + 2);
-    const VnitrekFn spocitejVnitrek = vyberVnitrek();
     // Each thread keeps its own five rows of channels, made here so that a failed
-    // allocation reaches the caller and not a helper thread.
+    // allocation reaches the caller and not a helper thread. spocitej(kanaly, y, x,
+    // n, ven) does the n interior pixels of row y from column x.
     vlakna = std::max(vlakna, 1);
-    std::vector<RadkyKanalu> kanalyVlaken;
-    kanalyVlaken.reserve(size_t(vlakna));
-    for (int i = 0; i < vlakna; ++i)
-        kanalyVlaken.emplace_back(zdroj, odSloupce, std::max(odSloupce, poSloupec));
-
-    return projdiOblastVPasech(radky, sirka, vyska, kroky, vlakna, [&](int cast, std::span<const KusRadku> kusy) {
-        RadkyKanalu& kanaly = kanalyVlaken[size_t(cast)];
-        for (const auto& [y, od, po] : kusy) {
-            TColor* ven = cil.radek(y);
-            int32_t x = od;
-            if (y >= 2 && y + 2 < vyska) {
-                for (; x <= po && x < 2; ++x)
-                    ven[x] = okrajovy(x, y);
-                const int32_t poVnitrku = std::min(po, sirka - 3);
-                if (x <= poVnitrku) {
-                    const size_t sloupec = size_t(x - 2 - odSloupce);
-                    VnitrekRadku v;
-                    for (int k = 0; k < 3; ++k)
-                        for (int dy = 0; dy < 5; ++dy)
-                            v.kanal[k][dy] = kanaly.kanal(y + dy - 2, k) + sloupec;
-                    spocitejVnitrek(v, poVnitrku - x + 1, cleny.data(), cleny.size(), ven + x);
-                    x = poVnitrku + 1;
+    const auto projdi = [&]<class Radky>(std::vector<Radky>& kanalyVlaken, auto&& spocitej) {
+        kanalyVlaken.reserve(size_t(vlakna));
+        for (int i = 0; i < vlakna; ++i)
+            kanalyVlaken.emplace_back(zdroj, odSloupce, std::max(odSloupce, poSloupec));
+        return projdiOblastVPasech(radky, sirka, vyska, kroky, vlakna, [&](int cast, std::span<const KusRadku> kusy) {
+            Radky& kanaly = kanalyVlaken[size_t(cast)];
+            for (const auto& [y, od, po] : kusy) {
+                TColor* ven = cil.radek(y);
+                int32_t x = od;
+                if (y >= 2 && y + 2 < vyska) {
+                    for (; x <= po && x < 2; ++x)
+                        ven[x] = okrajovy(x, y);
+                    const int32_t poVnitrku = std::min(po, sirka - 3);
+                    if (x <= poVnitrku) {
+                        spocitej(kanaly, y, x, poVnitrku - x + 1, ven + x);
+                        x = poVnitrku + 1;
+                    }
                 }
+                for (; x <= po; ++x)
+                    ven[x] = okrajovy(x, y);
             }
-            for (; x <= po; ++x)
-                ven[x] = okrajovy(x, y);
-        }
+        });
+    };
+
+    // The same bytes from whole numbers, where the weights allow it: a third of the
+    // work of the doubles.
+    if (const std::optional<CeleVahy> cele = celeVahy(vaha)) {
+        const VnitrekCelyFn spocitejVnitrek = vyberVnitrekCely();
+        std::vector<RadkyKanalu<int32_t, presahCelehoBloku>> kanalyVlaken;
+        return projdi(kanalyVlaken, [&](auto& kanaly, int32_t y, int32_t x, int32_t n, TColor* ven) {
+            const size_t sloupec = size_t(x - 2 - odSloupce);
+            VnitrekRadkuCely v;
+            for (int k = 0; k < 3; ++k)
+                for (int dy = 0; dy < 5; ++dy)
+                    v.kanal[k][dy] = kanaly.kanal(y + dy - 2, k) + sloupec;
+            spocitejVnitrek(v, n, *cele, ven);
+        });
+    }
+    const VnitrekFn spocitejVnitrek = vyberVnitrek();
+    std::vector<RadkyKanalu<double, nejvetsiBlok>> kanalyVlaken;
+    return projdi(kanalyVlaken, [&](auto& kanaly, int32_t y, int32_t x, int32_t n, TColor* ven) {
+        const size_t sloupec = size_t(x - 2 - odSloupce);
+        VnitrekRadku v;
+        for (int k = 0; k < 3; ++k)
+            for (int dy = 0; dy < 5; ++dy)
+                v.kanal[k][dy] = kanaly.kanal(y + dy - 2, k) + sloupec;
+        spocitejVnitrek(v, n, cleny.data(), cleny.size(), ven);
     });
 }
 
