@@ -170,6 +170,18 @@ public:
         return data_.data() + (slot * 3 + size_t(kanal)) * krok_;
     }
 
+    // The five rows around row y of every channel, from index sloupec on, for an
+    // interior kernel (VnitrekRadku or VnitrekRadkuCely).
+    template <class Vnitrek>
+    Vnitrek okoli(int32_t y, size_t sloupec)
+    {
+        Vnitrek v;
+        for (int k = 0; k < 3; ++k)
+            for (int dy = 0; dy < 5; ++dy)
+                v.kanal[k][dy] = kanal(y + dy - 2, k) + sloupec;
+        return v;
+    }
+
 private:
     void preved(int32_t y, size_t slot)
     {
@@ -244,8 +256,9 @@ bool linearniFiltr(const RadkyOblasti& radky, const Bitmap& zdroj, Bitmap& cil, 
     const int32_t odSloupce = std::max(0, std::min(radky.minX(), sirka - 1) - 2);
     const int32_t poSloupec = std::min(sirka - 1, std::max(radky.maxX(), 0) + 2);
     // Each thread keeps its own five rows of channels, made here so that a failed
-    // allocation reaches the caller and not a helper thread. spocitej(kanaly, y, x,
-    // n, ven) does the n interior pixels of row y from column x.
+    // allocation reaches the caller and not a helper thread. spocitej(kanaly, y,
+    // sloupec, n, ven) does the n interior pixels of row y whose leftmost neighbours
+    // are at index sloupec of the channel rows.
     vlakna = std::max(vlakna, 1);
     const auto projdi = [&]<class Radky>(std::vector<Radky>& kanalyVlaken, auto&& spocitej) {
         kanalyVlaken.reserve(size_t(vlakna));
@@ -261,7 +274,7 @@ bool linearniFiltr(const RadkyOblasti& radky, const Bitmap& zdroj, Bitmap& cil, 
                         ven[x] = okrajovy(x, y);
                     const int32_t poVnitrku = std::min(po, sirka - 3);
                     if (x <= poVnitrku) {
-                        spocitej(kanaly, y, x, poVnitrku - x + 1, ven + x);
+                        spocitej(kanaly, y, size_t(x - 2 - odSloupce), poVnitrku - x + 1, ven + x);
                         x = poVnitrku + 1;
                     }
                 }
@@ -271,29 +284,19 @@ bool linearniFiltr(const RadkyOblasti& radky, const Bitmap& zdroj, Bitmap& cil, 
         });
     };
 
-    // The same bytes from whole numbers, where the weights allow it: a third of the
-    // work of the doubles.
+    // The same bytes from whole numbers, where the weights allow it, in about half the
+    // time of the doubles.
     if (const std::optional<CeleVahy> cele = celeVahy(vaha)) {
         const VnitrekCelyFn spocitejVnitrek = vyberVnitrekCely();
         std::vector<RadkyKanalu<int32_t, presahCelehoBloku>> kanalyVlaken;
-        return projdi(kanalyVlaken, [&](auto& kanaly, int32_t y, int32_t x, int32_t n, TColor* ven) {
-            const size_t sloupec = size_t(x - 2 - odSloupce);
-            VnitrekRadkuCely v;
-            for (int k = 0; k < 3; ++k)
-                for (int dy = 0; dy < 5; ++dy)
-                    v.kanal[k][dy] = kanaly.kanal(y + dy - 2, k) + sloupec;
-            spocitejVnitrek(v, n, *cele, ven);
+        return projdi(kanalyVlaken, [&](auto& kanaly, int32_t y, size_t sloupec, int32_t n, TColor* ven) {
+            spocitejVnitrek(kanaly.template okoli<VnitrekRadkuCely>(y, sloupec), n, *cele, ven);
         });
     }
     const VnitrekFn spocitejVnitrek = vyberVnitrek();
     std::vector<RadkyKanalu<double, nejvetsiBlok>> kanalyVlaken;
-    return projdi(kanalyVlaken, [&](auto& kanaly, int32_t y, int32_t x, int32_t n, TColor* ven) {
-        const size_t sloupec = size_t(x - 2 - odSloupce);
-        VnitrekRadku v;
-        for (int k = 0; k < 3; ++k)
-            for (int dy = 0; dy < 5; ++dy)
-                v.kanal[k][dy] = kanaly.kanal(y + dy - 2, k) + sloupec;
-        spocitejVnitrek(v, n, cleny.data(), cleny.size(), ven);
+    return projdi(kanalyVlaken, [&](auto& kanaly, int32_t y, size_t sloupec, int32_t n, TColor* ven) {
+        spocitejVnitrek(kanaly.template okoli<VnitrekRadku>(y, sloupec), n, cleny.data(), cleny.size(), ven);
     });
 }
 
