@@ -79,7 +79,6 @@ void BM_Memcpy(benchmark::State& state)
 }
 BENCHMARK(BM_Memcpy)->Apply(bench::vMs);
 
-
 // What a new history state costs before any worker runs: a fresh picture copied
 // from the current one, its pages touched for the first time, and freed again as
 // the oldest state is once five exist.

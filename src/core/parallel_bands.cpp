@@ -103,11 +103,12 @@ int PasovaVlakna::pomoz(int krome)
     std::unique_lock<std::mutex> z(zamek_);
     for (size_t i = 0; i + size_t(std::max(krome, 0)) < fronta_.size();) {
         Rozdeleni& r = fronta_[i];
+        // Parts beyond 64 have no bit and stay with their helpers.
+        const int mezCasti = r.lzeVzit ? std::min(r.casti, 65) : 0;
         int cast = 1;
-        if (r.lzeVzit)
-            while (cast < std::min(r.casti, 65) && !vezmi(r, cast))
-                ++cast;
-        if (!r.lzeVzit || cast >= std::min(r.casti, 65)) {
+        while (cast < mezCasti && !vezmi(r, cast))
+            ++cast;
+        if (cast >= mezCasti) {
             ++i;
             continue;
         }

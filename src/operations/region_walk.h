@@ -136,7 +136,8 @@ bool projdiOblastVPasech(const RadkyOblasti& radky, int32_t sirka, int32_t vyska
     } dokonceni{vlakna};
     const std::vector<RadekOblasti>& useky = radky.seznam();
     int64_t zbyva = radky.pocetPixelu();
-    for (size_t i = 0; i < useky.size();) {
+    bool dokonceno = true;
+    for (size_t i = 0; i < useky.size() && dokonceno;) {
         Davka& d = davky.emplace_back();
         d.pas = &pas;
         int64_t vDavce = 0;
@@ -166,13 +167,10 @@ bool projdiOblastVPasech(const RadkyOblasti& radky, int32_t sirka, int32_t vyska
             // done here: its core may be slower than this one.
             vlakna.pomoz(1);
         }
-        if (zruseno) {
-            vlakna.pomoz();
-            return false;
-        }
+        dokonceno = !zruseno;
     }
     vlakna.pomoz();
-    return true;
+    return dokonceno;
 }
 
 // The same on the calling thread's band threads, started at the first batch worth sharing.
